@@ -1,0 +1,65 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace Engine {
+
+class PreferenceFile;
+
+// Its message is written for the player.
+struct PreferenceStoreError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Integers, floats and texts that outlive the process. Changes stay in memory until Flush.
+class PreferenceStore {
+public:
+    using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+    using Keys = std::set<std::string, std::less<>>;
+
+    // A store without a file.
+    PreferenceStore();
+    // Holds the file for as long as it lives. A damaged file is moved aside and the store starts empty.
+    // Throws PreferenceStoreError when another store holds the file, or when it exists and cannot be read.
+    explicit PreferenceStore(const std::filesystem::path& path);
+    PreferenceStore(PreferenceStore&&) noexcept;
+    PreferenceStore& operator=(PreferenceStore&&) noexcept;
+    ~PreferenceStore();
+
+    // $XDG_DATA_HOME/<application>/preferences.db
+    static std::filesystem::path DefaultPath(std::string_view application);
+
+    // The fallback serves for a missing key and for a value of another type.
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    bool HasKey(std::string_view key) const { return values.contains(key); }
+
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes all changes or none, and waits for the disk. A failure is logged and the changes wait for the next flush.
+    bool Flush();
+
+private:
+    template <class T>
+    const T* Find(std::string_view key) const;
+    void Set(std::string_view key, Value value);
+
+    std::unique_ptr<PreferenceFile> file;
+    Values values;
+    Keys changed;
+};
+
+}  // namespace Engine
