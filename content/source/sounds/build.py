@@ -1,0 +1,52 @@
+"""Synthesizes every sound into content/sounds."""
+
+import subprocess
+from pathlib import Path
+
+import numpy as np
+
+import effects
+import music
+import voices
+from synthesis import RATE, in_room, samples
+
+OUTPUT = Path(__file__).resolve().parents[2] / "sounds"
+PEAK_LIMIT = 0.7
+
+
+def levelled(sound, decibels):
+    """Brings the loudest fifth of a second to the level, unless the peaks would pass the limit."""
+    window = samples(0.2)
+    power = (sound ** 2).reshape(len(sound), -1).mean(axis=1)
+    energy = np.cumsum(np.pad(power, window))
+    loudest = np.sqrt(np.max(energy[window:] - energy[:-window]) / window)
+    return sound * min(10 ** (decibels / 20) / loudest, PEAK_LIMIT / np.abs(sound).max())
+
+
+def write(name, sound, decibels):
+    pcm = np.round(levelled(sound, decibels) * 32767).astype("<i2")
+    # A fixed stream serial keeps a rebuilt file identical.
+    subprocess.run(["oggenc", "--quiet", "--raw", f"--raw-rate={RATE}", f"--raw-chan={sound.ndim}", "--quality=1", "--serial=1",
+                    f"--output={OUTPUT / name}.ogg", "-"], input=pcm.tobytes(), check=True)
+
+
+def main():
+    OUTPUT.mkdir(exist_ok=True)
+    for name, compose in music.TUNES.items():
+        write(name, compose(), -19)
+    for name, sound in voices.sounds():
+        write(name, sound, -18)
+    for name, sound in effects.ticks().items():
+        write(name, sound, -25)
+    for name, sound in effects.actions().items():
+        write(name, in_room(sound, seconds=0.25), -20)
+    for name, sound in effects.jingles().items():
+        write(name, in_room(sound, 0.2, 0.8), -16)
+    for name, sound in effects.ambience().items():
+        write(name, sound, -26)
+    for name, sound in effects.tool_loops().items():
+        write(name, sound, -25)
+
+
+if __name__ == "__main__":
+    main()
