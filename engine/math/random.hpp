@@ -38,4 +38,18 @@ private:
     std::uint64_t state = 0;
 };
 
+// The running application's generator, seeded from its settings.
+namespace Random {
+
+RandomGenerator& Shared();
+
+inline float Value() { return Shared().Value(); }
+inline float Range(float min, float max) { return Shared().Range(min, max); }
+inline int Range(int min, int max) { return Shared().Range(min, max); }
+inline Vector2 InsideUnitCircle() { return Shared().InsideUnitCircle(); }
+inline Vector3 InsideUnitSphere() { return Shared().InsideUnitSphere(); }
+inline Vector3 OnUnitSphere() { return Shared().OnUnitSphere(); }
+inline Quaternion Rotation() { return Shared().Rotation(); }
+
+}  // namespace Random
 }  // namespace Engine

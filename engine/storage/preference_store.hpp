@@ -34,9 +34,6 @@ public:
     PreferenceStore& operator=(PreferenceStore&&) noexcept;
     ~PreferenceStore();
 
-    // $XDG_DATA_HOME/<application>/preferences.db
-    static std::filesystem::path DefaultPath(std::string_view application);
-
     // The fallback serves for a missing key and for a value of another type.
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
@@ -61,5 +58,12 @@ private:
     Values values;
     Keys changed;
 };
+
+// The running application's store, opened on first use: "preferences.db" in its data folder, or in memory when it has
+// none. It is flushed when the application pauses or ends.
+PreferenceStore& Preferences();
+
+// $XDG_DATA_HOME/<name>. Throws PreferenceStoreError when the user has no home.
+std::filesystem::path UserDataFolder(std::string_view name);
 
 }  // namespace Engine
