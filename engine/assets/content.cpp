@@ -1,0 +1,234 @@
+#include "engine/assets/content.hpp"
+
+#include <algorithm>
+#include <fstream>
+
+#include "engine/assets/object_path.hpp"
+#include "engine/assets/tree_builder.hpp"
+#include "engine/assets/verifier.hpp"
+#include "engine/core/data_asset.hpp"
+#include "engine/core/log.hpp"
+#include "engine/scene/layers.hpp"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view Yaml = ".yaml";
+constexpr std::string_view ProjectFile = "project.yaml";
+constexpr std::string_view SceneFolder = "scenes/";
+// What the content was made from; the game never reads it.
+constexpr std::string_view SourceFolder = "source/";
+
+// The file's path, and the name after "#".
+std::pair<std::string, std::string_view> SplitReference(std::string_view reference) {
+    const std::size_t hash = reference.find('#');
+    return {fs::path(reference.substr(0, hash)).lexically_normal(),
+            hash == std::string_view::npos ? "" : reference.substr(hash + 1)};
+}
+
+std::string Stem(std::string_view path) { return fs::path(path).stem(); }
+std::string Extension(std::string_view path) { return fs::path(path).extension(); }
+std::string WithoutYaml(const std::string& path) { return path.substr(0, path.size() - Yaml.size()); }
+
+}  // namespace
+
+void ProjectSettings::Describe(Type<ProjectSettings>& type) {
+    type.Field("scenes", &ProjectSettings::scenes).Field("layers", &ProjectSettings::layers);
+}
+
+Content::Content() : folder(Application::Current().settings.contentFolder) {}
+
+void Content::AddImporter(std::string extension, Importer importer) {
+    importers[std::move(extension)] = std::move(importer);
+}
+
+void Content::AddFile(std::string path, std::string bytes) { memoryFiles[std::move(path)] = std::move(bytes); }
+
+Handle<Object> Content::Load(std::string_view reference, const ValueInfo& handle, const SourceLocation& referrer) {
+    const auto [path, name] = SplitReference(reference);
+    const File* file = Open(path, referrer);
+    if (!file || file->objects.empty()) return {};
+    for (const Handle<Object>& object : file->objects) {
+        if (!object || (!name.empty() && object->Name() != name)) continue;
+        if (const Handle<Object> part = AcceptedPart(*object, handle)) return part;
+    }
+    Report(referrer, fmt::format("\"{}\" holds no {}", reference, ShortNameOf(*handle.cppType)));
+    return {};
+}
+
+Handle<SceneObject> Content::LoadToPlace(const ContentNode& path) {
+    const auto known = files.find(SplitReference(path.Text()).first);
+    if (known != files.end() && known->second.isLoading) {
+        Report(path.Where(),
+               fmt::format("\"{}\" cannot be placed here, since it leads back to this file", path.Text()));
+        return {};
+    }
+    return Load(path.Text(), ValueOf<Handle<SceneObject>>(), path.Where()).As<SceneObject>();
+}
+
+const Content::File* Content::Open(const std::string& path, const SourceLocation& referrer) {
+    if (const auto known = files.find(path); known != files.end()) return &known->second;
+    if (!IsAssetPath(path) || !Exists(path)) {
+        Report(referrer, fmt::format("the content has no file \"{}\" that can be loaded", path));
+        return nullptr;
+    }
+    Project();
+    File& file = files[path];
+    path.ends_with(Yaml) ? LoadYaml(path, file) : Import(path, file);
+    file.isLoading = false;
+    return &file;
+}
+
+// The file's object is listed before its fields are read, so that files may refer to each other in a circle.
+void Content::LoadYaml(const std::string& path, File& file) {
+    const std::optional<ContentNode> node = Parse(path);
+    if (!node) return;
+    if (!node->Find("type")) {
+        TreeBuilder builder(*this);
+        SceneObject& root = builder.MakeTemplate(*node, Stem(path));
+        file.objects = {root};
+        return builder.Fill(root);
+    }
+
+    ContentReader reader(*this);
+    const ContentReader::Typed typed = reader.ReadTyped(*node, typeid(DataAsset));
+    if (!typed.type) return;
+    Object& asset = typed.type->CreateObject();
+    asset.SetName(Stem(path));
+    file.objects = {asset};
+    reader.Fill(typed.fields, asset);
+}
+
+void Content::Import(const std::string& path, File& file) {
+    const std::string settingsPath = path + std::string(Yaml);
+    ImportRequest request{path, ReadFile(path).value_or("")};
+    if (Exists(settingsPath)) request.settings = Parse(settingsPath).value_or(ContentNode());
+    try {
+        ContentReader reader(*this);
+        file.objects = importers.at(Extension(path))(request, reader);
+    } catch (const std::exception& error) {
+        Report(WholeFile(path), error.what());
+    }
+}
+
+Handle<SceneObject> Content::BuildScene(const std::string& name) {
+    const std::string path = fmt::format("{}{}{}", SceneFolder, name, Yaml);
+    const std::optional<ContentNode> node = Exists(path) ? Parse(path) : std::nullopt;
+    if (!node) return {};
+    Project();
+    TreeBuilder builder(*this);
+    SceneObject& holder = builder.MakeScene(*node, name);
+    builder.Fill(holder);
+    return holder;
+}
+
+const ProjectSettings& Content::Project() {
+    if (project) return *project;
+    project.emplace();
+    const std::optional<ContentNode> node = Exists(ProjectFile) ? Parse(std::string(ProjectFile)) : std::nullopt;
+    if (!node) return *project;
+
+    ContentReader(*this).Read(*node, *project);
+    constexpr std::size_t MostLayers = LayerCount - FirstProjectLayer;
+    if (project->layers.size() > MostLayers) {
+        Report(node->Where(), fmt::format("a project can have at most {} layers", MostLayers));
+        project->layers.resize(MostLayers);
+    }
+    std::ranges::copy(project->layers, Service<LayerNames>().names.begin() + FirstProjectLayer);
+    return *project;
+}
+
+std::optional<ContentNode> Content::Parse(const std::string& path) {
+    SourceLocation where = WholeFile(path);
+    try {
+        return ContentNode::Parse(ReadFile(path).value_or(""), *where.file);
+    } catch (const ContentSyntaxError& error) {
+        where.line = error.line;
+        Report(where, error.what());
+        return std::nullopt;
+    }
+}
+
+// Links are followed first, so that they cannot lead outside either.
+std::optional<fs::path> Content::Locate(std::string_view path) const {
+    std::error_code error;
+    const fs::path top = fs::canonical(folder, error);
+    const fs::path file = error ? fs::path() : fs::canonical(top / path, error);
+    if (error || !fs::is_regular_file(file, error)) return std::nullopt;
+    if (std::ranges::mismatch(top, file).in1 != top.end()) return std::nullopt;
+    return file;
+}
+
+bool Content::Exists(std::string_view path) const { return memoryFiles.contains(path) || Locate(path); }
+
+std::optional<std::string> Content::ReadFile(std::string_view path) const {
+    if (const auto found = memoryFiles.find(path); found != memoryFiles.end()) return found->second;
+    const std::optional<fs::path> file = Locate(path);
+    if (!file) return std::nullopt;
+    std::ifstream stream(*file, std::ios::binary | std::ios::ate);
+    if (!stream) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(stream.tellg()), '\0');
+    stream.seekg(0).read(bytes.data(), std::ssize(bytes));
+    return bytes;
+}
+
+bool Content::IsAssetPath(std::string_view text) const {
+    const std::string extension = Extension(text.substr(0, text.find('#')));
+    return extension == Yaml || importers.contains(extension);
+}
+
+SourceLocation Content::WholeFile(std::string_view path) const {
+    return {std::make_shared<const std::string>((folder / path).lexically_normal())};
+}
+
+std::vector<std::string> Content::LoadablePaths() const {
+    std::set<std::string> paths;
+    for (const auto& [path, bytes] : memoryFiles) paths.insert(path);
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder, error)) {
+        if (entry.is_regular_file()) paths.insert(entry.path().lexically_relative(folder));
+    }
+    std::erase_if(paths, [this](const std::string& path) {
+        const bool isImportSettings = path.ends_with(Yaml) && IsAssetPath(WithoutYaml(path));
+        return !IsAssetPath(path) || isImportSettings || path == ProjectFile || path.starts_with(SourceFolder);
+    });
+    return {paths.begin(), paths.end()};
+}
+
+// A template that is only ever placed is verified where it is placed: it may leave required fields to its users.
+void Content::CheckAll() {
+    for (const std::string& scene : Project().scenes) {
+        if (Exists(fmt::format("{}{}{}", SceneFolder, scene, Yaml))) continue;
+        Report(WholeFile(ProjectFile), fmt::format("there is no scene \"{}\"", scene));
+    }
+
+    std::vector<Handle<Object>> used;
+    for (const std::string& path : LoadablePaths()) {
+        if (path.starts_with(SceneFolder) && path.ends_with(Yaml)) {
+            used.push_back(BuildScene(WithoutYaml(path).substr(SceneFolder.size())));
+        } else if (const File* file = Open(path, WholeFile(path))) {
+            std::ranges::copy_if(file->objects, std::back_inserter(used), [&](const Handle<Object>& object) {
+                return object.As<DataAsset>() || path.starts_with("resources/");
+            });
+        }
+    }
+    Verify(used, *this);
+}
+
+void Content::Report(const SourceLocation& where, std::string message) {
+    if (where.file && where.line > 0) message = fmt::format("{}:{}: {}", *where.file, where.line, message);
+    if (where.file && where.line <= 0) message = fmt::format("{}: {}", *where.file, message);
+    if (std::ranges::find(mistakes, message) != mistakes.end()) return;
+    mistakes.push_back(message);
+    Log::Error(std::move(message));
+}
+
+SourceLocation Content::OriginOf(const Object& object) const {
+    if (const auto found = origins.find(object.GetIdentity()); found != origins.end()) return found->second;
+    const auto* component = dynamic_cast<const Component*>(&object);
+    return component ? OriginOf(component->GetSceneObject()) : SourceLocation();
+}
+
+}  // namespace Engine

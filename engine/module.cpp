@@ -1,0 +1,24 @@
+#include "engine/module.hpp"
+
+#include "engine/core/application.hpp"
+#include "engine/core/routine_scheduler.hpp"
+#include "engine/core/type_registry.hpp"
+#include "engine/scene/component_scheduler.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/scene/transform.hpp"
+
+namespace Engine {
+namespace {
+
+void RegisterScene(Application& application) {
+    application.Types().Add<SceneObject, Transform>();
+    application.Service<Scenes>();
+    application.Service<ComponentScheduler>();
+    application.Service<RoutineScheduler>();
+}
+
+}  // namespace
+
+void Register(Application& application) { RegisterScene(application); }
+
+}  // namespace Engine
