@@ -3,7 +3,18 @@
 #include <bit>
 #include <random>
 
+#include "engine/core/application.hpp"
+
 namespace Engine {
+namespace {
+
+struct SharedGenerator {
+    RandomGenerator generator{Application::Current().settings.seed};
+};
+
+}  // namespace
+
+RandomGenerator& Random::Shared() { return Service<SharedGenerator>().generator; }
 
 std::uint64_t RandomGenerator::FreshSeed() {
     std::random_device device;
