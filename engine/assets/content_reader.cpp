@@ -9,6 +9,7 @@
 #include "engine/core/data_asset.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/text/format.hpp"
 
 namespace Engine {
 namespace {
@@ -153,7 +154,13 @@ void ContentReader::ReadMap(const ContentNode& node, const ValueInfo& info, void
     if (!node.IsMap() && !node.IsNull()) return Expected(node, "names with values");
     for (const ContentNode& entry : node.Items()) {
         if (node.Find(entry.Key()) != &entry) Error(entry, fmt::format("\"{}\" is given twice", entry.Key()));
-        ReadValue(entry, *info.element, info.insert(map, entry.Key()));
+        if (info.key->kind == ValueKind::String) {
+            ReadValue(entry, *info.element, info.insert(map, entry.Key()));
+        } else if (const std::optional<int> number = ParseInt(entry.Key())) {
+            ReadValue(entry, *info.element, info.insert(map, *number));
+        } else {
+            Error(entry, fmt::format("the key \"{}\" is not a whole number", entry.Key()));
+        }
     }
 }
 

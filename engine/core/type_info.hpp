@@ -8,6 +8,7 @@
 #include <string_view>
 #include <typeinfo>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 #include "engine/core/enum_names.hpp"
@@ -31,7 +32,7 @@ enum class ValueKind {
     Enum,      // 32 bits wide
     Optional,  // std::optional
     List,      // std::vector
-    Map,       // std::map with text keys
+    Map,       // a table with text or int keys, such as std::map
     Struct,    // a described class, held by value
     Record,    // std::shared_ptr to a described class or to a subclass
     Handle,
@@ -42,6 +43,9 @@ struct Instance {
     const TypeInfo* type = nullptr;
     void* address = nullptr;
 };
+
+using MapKey = std::variant<std::string_view, std::int32_t>;
+using EntryVisitor = std::function<void(MapKey key, void* value)>;
 
 // How to work with a value of one C++ type, given its address. Only the members of its kind are set.
 struct ValueInfo {
@@ -60,9 +64,10 @@ struct ValueInfo {
     void (*reset)(void* container, std::size_t size) = nullptr;
     void* (*at)(const void* container, std::size_t index) = nullptr;
 
-    // Map
-    const std::string& (*keyAt)(const void* map, std::size_t index) = nullptr;
-    void* (*insert)(void* map, const std::string& key) = nullptr;
+    // Map. `reset` empties it, and makes room so that this many insertions move no value.
+    const ValueInfo* key = nullptr;
+    void (*forEachEntry)(const void* map, const EntryVisitor& visit) = nullptr;
+    void* (*insert)(void* map, MapKey key) = nullptr;
 
     // Struct, Record, and Handle to a data asset: the declared class.
     const TypeInfo& (*type)() = nullptr;

@@ -91,25 +91,36 @@ struct ValueTraits<std::vector<T>> {
     }
 };
 
-template <class T, class Order>
-struct ValueTraits<std::map<std::string, T, Order>> {
-    using Map = std::map<std::string, T, Order>;
+// All but `size` and `reset`, for a map that has `[]` and enumerates pairs.
+template <class Map, class Key, class Value>
+constexpr ValueInfo MapValue() {
+    static_assert(std::is_same_v<Key, std::string> || std::is_same_v<Key, std::int32_t>, "Keys are texts or ints.");
+    ValueInfo info{ValueKind::Map, &typeid(Map)};
+    info.key = &ValueInfoOf<Key>;
+    info.element = &ValueInfoOf<Value>;
+    info.at = [](const void* map, std::size_t index) -> void* {
+        return const_cast<Value*>(&std::next(Cast<Map>(map).begin(), index)->second);
+    };
+    info.forEachEntry = [](const void* map, const EntryVisitor& visit) {
+        for (auto& entry : Cast<Map>(map)) visit(entry.first, const_cast<Value*>(&entry.second));
+    };
+    info.insert = [](void* map, MapKey key) -> void* {
+        return &Cast<Map>(map)[Key(std::get < std::is_same_v<Key, std::string> ? 0 : 1 > (key))];
+    };
+    return info;
+}
 
-    static auto& Entry(const void* map, std::size_t index) { return *std::next(Cast<Map>(map).begin(), index); }
+template <class Key, class Value, class Order>
+struct ValueTraits<std::map<Key, Value, Order>> {
+    using Map = std::map<Key, Value, Order>;
 
     static constexpr ValueInfo Make() {
-        return {.kind = ValueKind::Map,
-                .cppType = &typeid(Map),
-                .element = &ValueInfoOf<T>,
-                .size = [](const void* map) { return Cast<Map>(map).size(); },
-                .reset = [](void* map, std::size_t) { Cast<Map>(map).clear(); },
-                .at = [](const void* map, std::size_t index) -> void* { return &Entry(map, index).second; },
-                .keyAt = [](const void* map, std::size_t index) -> auto& {return Entry(map, index).first;
+        ValueInfo info = MapValue<Map, Key, Value>();
+        info.size = [](const void* map) { return Cast<Map>(map).size(); };
+        info.reset = [](void* map, std::size_t) { Cast<Map>(map).clear(); };
+        return info;
     }
-    , .insert = [](void* map, const std::string& key) -> void* { return &Cast<Map>(map)[key]; }
 };
-}  // namespace Detail
-};  // namespace Engine
 
 template <class T>
 struct ValueTraits<std::shared_ptr<T>> {

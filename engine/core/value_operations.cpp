@@ -17,10 +17,11 @@ void CopyValue(const ValueInfo& info, void* to, const void* from, const CloneMap
 void CopyElements(const ValueInfo& info, void* to, const void* from, const CloneMap* clones) {
     const std::size_t size = info.size(from);
     info.reset(to, size);
-    for (std::size_t i = 0; i < size; ++i) {
-        void* element = info.insert ? info.insert(to, info.keyAt(from, i)) : info.at(to, i);
-        CopyValue(*info.element, element, info.at(from, i), clones);
+    if (info.kind == ValueKind::Map) {
+        return info.forEachEntry(
+            from, [&](MapKey key, void* value) { CopyValue(*info.element, info.insert(to, key), value, clones); });
     }
+    for (std::size_t i = 0; i < size; ++i) CopyValue(*info.element, info.at(to, i), info.at(from, i), clones);
 }
 
 void CopyRecord(const ValueInfo& info, void* to, const void* from, const CloneMap* clones) {
@@ -63,11 +64,17 @@ std::string EnumText(const ValueInfo& info, std::int32_t value) {
 
 std::string ElementsText(const ValueInfo& info, const void* container) {
     std::vector<std::string> texts;
-    for (std::size_t i = 0; i < info.size(container); ++i) {
-        const std::string key = info.keyAt ? info.keyAt(container, i) + ": " : "";
-        texts.push_back(key + ToText(*info.element, info.at(container, i)));
-    }
+    for (std::size_t i = 0; i < info.size(container); ++i)
+        texts.push_back(ToText(*info.element, info.at(container, i)));
     return fmt::format("{}", fmt::join(texts, ", "));
+}
+
+std::string EntriesText(const ValueInfo& info, const void* map) {
+    std::vector<std::string> texts;
+    info.forEachEntry(map, [&](MapKey key, void* value) {
+        std::visit([&](auto name) { texts.push_back(fmt::format("{}: {}", name, ToText(*info.element, value))); }, key);
+    });
+    return fmt::format("{{{}}}", fmt::join(texts, ", "));
 }
 
 std::string FieldsText(Instance instance) {
@@ -106,7 +113,7 @@ std::string ToText(const ValueInfo& info, const void* value) {
         case ValueKind::Enum: return EnumText(info, As<std::int32_t>(value));
         case ValueKind::Optional: return info.size(value) ? ElementsText(info, value) : "none";
         case ValueKind::List: return fmt::format("[{}]", ElementsText(info, value));
-        case ValueKind::Map: return fmt::format("{{{}}}", ElementsText(info, value));
+        case ValueKind::Map: return EntriesText(info, value);
         case ValueKind::Struct: return FieldsText({&info.type(), const_cast<void*>(value)});
         case ValueKind::Record: return FieldsText(info.pointee(value));
         case ValueKind::Handle: return ObjectIn(value) ? ObjectIn(value)->Path() : "none";

@@ -17,7 +17,7 @@ void Require(int status, std::string_view operation) {
     if (status != 1) throw std::runtime_error(fmt::format("{} failed.", operation));
 }
 
-/// The library counts in ints, and its results are up to a third longer than their input.
+// The library counts in ints, and its results are up to a third longer than their input.
 int Length(std::size_t size) {
     if (size > INT_MAX / 2) throw std::length_error("The data is too long.");
     return static_cast<int>(size);

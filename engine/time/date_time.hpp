@@ -12,6 +12,8 @@ class DateTime {
 public:
     static constexpr std::int64_t MaxTicks = 3'652'059 * TimeSpan::TicksPerDay - 1;
 
+    static void Describe(Type<DateTime>& type);
+
     constexpr DateTime() = default;
     explicit DateTime(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,

@@ -11,6 +11,9 @@
 
 namespace Engine {
 
+template <class T>
+class Type;
+
 // A length of time in ticks of 100 ns. Whatever would overflow gives the smallest or the largest span.
 class TimeSpan {
 public:
@@ -22,6 +25,8 @@ public:
 
     constexpr TimeSpan() = default;
     constexpr explicit TimeSpan(std::int64_t ticks) : ticks(ticks) {}
+
+    static void Describe(Type<TimeSpan>& type);
 
     static constexpr TimeSpan Min() { return TimeSpan(std::numeric_limits<std::int64_t>::min()); }
     static constexpr TimeSpan Max() { return TimeSpan(std::numeric_limits<std::int64_t>::max()); }

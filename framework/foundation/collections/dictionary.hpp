@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstddef>
+#include <algorithm>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
@@ -8,10 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/value_info.hpp"
+
 namespace Kavo {
 
-/// A hash table with an order that the game relies on: entries are enumerated as they were added, except that an entry
-/// added after removals takes the place of the one removed last.
+// A hash table with an order that the game relies on: entries are enumerated as they were added, except that an entry
+// added after removals takes the place of the one removed last.
 template <class Key, class Value>
 class Dictionary {
 public:
@@ -20,39 +22,52 @@ public:
 private:
     using Slots = std::vector<std::optional<Entry>>;
 
-public:
+    // Walks the entries, or only their values.
+    template <class Item>
     class Iterator {
     public:
         using iterator_category = std::forward_iterator_tag;
-        using value_type = Entry;
+        using value_type = Item;
         using difference_type = std::ptrdiff_t;
-        using pointer = const Entry*;
-        using reference = const Entry&;
+        using pointer = const Item*;
+        using reference = const Item&;
 
         Iterator() = default;
-        Iterator(typename Slots::const_iterator slot, typename Slots::const_iterator end) : slot(slot), end(end) {
-            SkipGaps();
-        }
+        Iterator(const Slots& slots, std::size_t index) : slots(&slots), index(index) { SkipGaps(); }
 
-        const Entry& operator*() const { return **slot; }
-        const Entry* operator->() const { return &**slot; }
-        bool operator==(const Iterator& other) const { return slot == other.slot; }
+        const Item& operator*() const {
+            if constexpr (std::is_same_v<Item, Entry>) {
+                return *(*slots)[index];
+            } else {
+                return (*slots)[index]->second;
+            }
+        }
+        const Item* operator->() const { return &**this; }
+        bool operator==(const Iterator&) const = default;
         Iterator operator++(int) { return std::exchange(*this, std::next(*this)); }
         Iterator& operator++() {
-            ++slot;
+            ++index;
             SkipGaps();
             return *this;
         }
 
     private:
         void SkipGaps() {
-            while (slot != end && !*slot) ++slot;
+            while (index < slots->size() && !(*slots)[index]) ++index;
         }
 
-        typename Slots::const_iterator slot;
-        typename Slots::const_iterator end;
+        const Slots* slots = nullptr;
+        std::size_t index = 0;
     };
 
+    struct ValueView {
+        const Slots& slots;
+
+        Iterator<Value> begin() const { return {slots, 0}; }
+        Iterator<Value> end() const { return {slots, slots.size()}; }
+    };
+
+public:
     Dictionary() = default;
     Dictionary(std::initializer_list<Entry> entries) {
         for (const auto& [key, value] : entries) Add(key, value);
@@ -61,12 +76,10 @@ public:
     int Count() const { return static_cast<int>(slotOfKey.size()); }
     bool ContainsKey(const Key& key) const { return slotOfKey.contains(key); }
     bool ContainsValue(const Value& value) const {
-        for (const Entry& entry : *this)
-            if (entry.second == value) return true;
-        return false;
+        return std::find(Values().begin(), Values().end(), value) != Values().end();
     }
 
-    /// Null for a missing key. The address is good until the next addition.
+    // Null for a missing key. The address is good until the next addition.
     const Value* Find(const Key& key) const {
         const auto found = slotOfKey.find(key);
         return found == slotOfKey.end() ? nullptr : &slots[found->second]->second;
@@ -78,13 +91,13 @@ public:
         throw std::out_of_range("The given key was not present in the dictionary.");
     }
 
-    /// Adds a default value for a missing key.
+    // Adds a default value for a missing key.
     Value& operator[](const Key& key) {
         Value* value = Find(key);
         return value ? *value : *TryAdd(key, Value());
     }
 
-    /// The stored value; null, and no change, when the key is taken.
+    // The stored value; null, and no change, when the key is taken.
     Value* TryAdd(const Key& key, Value value) {
         const std::size_t slot = freeSlots.empty() ? slots.size() : freeSlots.back();
         const auto [indexed, isNew] = slotOfKey.try_emplace(key, slot);
@@ -117,14 +130,15 @@ public:
         slots.clear();
     }
 
-    /// Until there are more entries than this, additions move no value.
+    // Until there are more entries than this, additions move no value.
     void Reserve(std::size_t count) {
         slots.reserve(count);
         slotOfKey.reserve(count);
     }
 
-    Iterator begin() const { return {slots.begin(), slots.end()}; }
-    Iterator end() const { return {slots.end(), slots.end()}; }
+    Iterator<Entry> begin() const { return {slots, 0}; }
+    Iterator<Entry> end() const { return {slots, slots.size()}; }
+    ValueView Values() const { return {slots}; }
 
 private:
     Slots slots;
@@ -133,3 +147,18 @@ private:
 };
 
 }  // namespace Kavo
+
+template <class Key, class Value>
+struct Engine::Detail::ValueTraits<Kavo::Dictionary<Key, Value>> {
+    using Map = Kavo::Dictionary<Key, Value>;
+
+    static constexpr ValueInfo Make() {
+        ValueInfo info = MapValue<Map, Key, Value>();
+        info.size = [](const void* map) -> std::size_t { return Cast<Map>(map).Count(); };
+        info.reset = [](void* map, std::size_t size) {
+            Cast<Map>(map).Clear();
+            Cast<Map>(map).Reserve(size);
+        };
+        return info;
+    }
+};

@@ -7,13 +7,13 @@
 
 namespace Kavo::General {
 
-/// A first-in first-out queue that can be read and thinned out like a list. Whatever would disturb its order is
-/// refused by the compiler.
+// A first-in first-out queue that can be read and thinned out like a list. Whatever would disturb its order is
+// refused by the compiler.
 template <class T>
 class ListQueue {
 public:
     void Enqueue(T item) { items.push_back(std::move(item)); }
-    /// Both throw std::out_of_range on an empty queue.
+    // Both throw std::out_of_range on an empty queue.
     const T& Peek() const { return items.at(0); }
     T Dequeue() {
         T item = std::move(items.at(0));
@@ -28,7 +28,7 @@ public:
     auto end() const { return items.end(); }
     operator const std::vector<T>&() const { return items; }
 
-    /// Removes the first equal item.
+    // Removes the first equal item.
     bool Remove(const T& item) {
         const auto found = std::find(begin(), end(), item);
         if (found == end()) return false;

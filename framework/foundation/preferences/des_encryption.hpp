@@ -14,11 +14,11 @@ public:
     virtual std::optional<std::string> TryDecrypt(std::string_view cipherText, std::string_view secret) const = 0;
 };
 
-/// The text form is the Base64 of a random initialisation vector followed by the cipher blocks. The key is derived from
-/// the secret, salted with that vector. It keeps a value from casual eyes, and no more.
+// The text form is the Base64 of a random initialisation vector followed by the cipher blocks. The key is derived from
+// the secret, salted with that vector. It keeps a value from casual eyes, and no more.
 class DESEncryption final : public IEncryption {
 public:
-    /// Throws std::invalid_argument for an empty secret.
+    // Throws std::invalid_argument for an empty secret.
     std::string Encrypt(std::string_view plainText, std::string_view password) const override;
     std::optional<std::string> TryDecrypt(std::string_view cipherText, std::string_view password) const override;
 

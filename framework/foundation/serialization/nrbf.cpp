@@ -22,26 +22,6 @@ std::int32_t Count(std::size_t size) {
 
 }  // namespace
 
-std::size_t SizeOf(Primitive primitive) {
-    using enum Primitive;
-    switch (primitive) {
-        case Boolean:
-        case Byte:
-        case SByte: return 1;
-        case Int16:
-        case UInt16: return 2;
-        case Int32:
-        case UInt32:
-        case Single: return 4;
-        case Int64:
-        case UInt64:
-        case Double:
-        case TimeSpan:
-        case DateTime: return 8;
-        default: return 0;
-    }
-}
-
 void Output::Header(Id root) { Put(Record::Header, root, NoHeaders, MajorVersion, MinorVersion); }
 
 void Output::Library(Id id, std::string_view name) {

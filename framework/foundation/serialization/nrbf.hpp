@@ -10,7 +10,7 @@
 
 #include "engine/crypto/crypto.hpp"
 
-/// The records of the MS-NRBF binary object format, with no knowledge of the objects that they stand for.
+// The records of the MS-NRBF binary object format, with no knowledge of the objects that they stand for.
 namespace Kavo::Serialization::Nrbf {
 
 static_assert(std::endian::native == std::endian::little, "Numbers are copied to and from the stream as they are.");
@@ -64,19 +64,37 @@ enum class Primitive : std::uint8_t {
     UInt64 = 16,
 };
 
-/// The size in the stream; 0 for the types whose size varies.
-std::size_t SizeOf(Primitive primitive);
+// The size in the stream; 0 for the types whose size varies.
+constexpr std::size_t SizeOf(Primitive primitive) {
+    using enum Primitive;
+    switch (primitive) {
+        case Boolean:
+        case Byte:
+        case SByte: return 1;
+        case Int16:
+        case UInt16: return 2;
+        case Int32:
+        case UInt32:
+        case Single: return 4;
+        case Int64:
+        case UInt64:
+        case Double:
+        case TimeSpan:
+        case DateTime: return 8;
+        default: return 0;
+    }
+}
 
 using Id = std::int32_t;
 
-/// The declared type of a member or an element.
+// The declared type of a member or an element.
 struct MemberType {
     BinaryType binary = BinaryType::Object;
     Primitive primitive = Primitive::None;
     std::string_view className;
     Id library = 0;
 
-    /// The type of a value that is stored without a record around it, else None.
+    // The type of a value that is stored without a record around it, else None.
     Primitive Bare() const { return binary == BinaryType::Primitive ? primitive : Primitive::None; }
 };
 
@@ -88,7 +106,7 @@ struct Member {
 struct ClassLayout {
     std::string_view name;
     std::vector<Member> members;
-    /// 0 for a class of the format's own.
+    // 0 for a class of the format's own.
     Id library = 0;
 };
 
@@ -102,9 +120,9 @@ class Output {
 public:
     void Header(Id root);
     void Library(Id id, std::string_view name);
-    /// The first object of a class. Its members' values follow.
+    // The first object of a class. Its members' values follow.
     void Class(Id id, const ClassLayout& layout);
-    /// A further object of the class of object `first`.
+    // A further object of the class of object `first`.
     void ClassWithId(Id id, Id first) { Put(Record::ClassWithId, id, first); }
     void Array(const ArrayHeader& header);
     void Reference(Id id) { Put(Record::Reference, id); }
@@ -120,7 +138,9 @@ public:
         ((std::memcpy(at, &values, sizeof(Values)), at += sizeof(Values)), ...);
     }
 
-    /// Ends the stream.
+    void Copy(const void* from, std::size_t size) { std::memcpy(Claim(size), from, size); }
+
+    // Ends the stream.
     Engine::Bytes Finish();
 
 private:
@@ -137,14 +157,14 @@ private:
     std::size_t used = 0;
 };
 
-/// Throws SerializationException for whatever the bytes do not bear out. Texts point into the bytes.
+// Throws SerializationException for whatever the bytes do not bear out. Texts point into the bytes.
 class Input {
 public:
     explicit Input(Engine::ByteView bytes) : bytes(bytes), elementBudget(bytes.size()) {}
 
-    /// The root's id.
+    // The root's id.
     Id Header();
-    /// Each of these reads what follows the record's type and, for a class, its id.
+    // Each of these reads what follows the record's type and, for a class, its id.
     ClassLayout Class(Record record);
     ArrayHeader Array(Record record);
     Primitive PrimitiveType();
@@ -161,6 +181,8 @@ public:
         std::memcpy(&value, Take(sizeof value), sizeof value);
         return value;
     }
+
+    void Copy(void* to, std::size_t size) { std::memcpy(to, Take(size), size); }
 
     std::size_t Size() const { return bytes.size(); }
     std::size_t Position() const { return position; }
@@ -184,7 +206,7 @@ private:
 
     Engine::ByteView bytes;
     std::size_t position = 0;
-    /// All arrays and member lists together get one element for each byte, so memory stays in step with the input.
+    // All arrays and member lists together get one element for each byte, so memory stays in step with the input.
     std::size_t elementBudget;
 };
 
