@@ -41,6 +41,12 @@ void ReadColor(Color& color, const ContentNode& node, ContentReader& reader) {
     }
 }
 
+template <class Key>
+void ReadKeys(std::vector<Key>& keys, const ContentNode& node, ContentReader& reader) {
+    reader.Read(node, keys);
+    if (!std::ranges::is_sorted(keys, {}, &Key::time)) reader.Error(node, "expected keys in order of time");
+}
+
 // Keys that give no tangents are joined by straight lines.
 void ReadCurve(AnimationCurve& curve, const ContentNode& node, ContentReader& reader) {
     if (node.IsMap()) return reader.ReadFields(node, curve);
@@ -48,7 +54,7 @@ void ReadCurve(AnimationCurve& curve, const ContentNode& node, ContentReader& re
         curve.keys = {{0, reader.Read<float>(node)}};
         return;
     }
-    reader.Read(node, curve.keys);
+    ReadKeys(curve.keys, node, reader);
     if (std::ranges::all_of(node.Items(), [](const ContentNode& key) { return key.Size() <= 2; })) curve.Straighten();
 }
 
@@ -58,7 +64,7 @@ void ReadGradient(Gradient& gradient, const ContentNode& node, ContentReader& re
         gradient.keys = {{0, reader.Read<Color>(node)}};
         return;
     }
-    reader.Read(node, gradient.keys);
+    ReadKeys(gradient.keys, node, reader);
 }
 
 }  // namespace

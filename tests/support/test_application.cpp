@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/module.hpp"
+#include "engine/time/wall_clock.hpp"
 
 namespace Testing {
 namespace {
@@ -52,6 +53,7 @@ std::vector<std::string> LogWatch::TakeWarnings() { return Take(messages, LogLev
 TestApplication::TestApplication(std::initializer_list<Module> modules, Engine::ApplicationSettings settings)
     : Application(Quiet(std::move(settings))) {
     Watch();
+    Engine::SetWallClock({2024, 6, 1, 12});
     Engine::Register(*this);
     for (const Module module : modules) module(*this);
 }

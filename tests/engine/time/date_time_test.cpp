@@ -2,8 +2,9 @@
 
 #include <ctime>
 
-#include "engine/core/application.hpp"
+#include "engine/assets/content_reader.hpp"
 #include "engine/time/wall_clock.hpp"
+#include "tests/support/test_application.hpp"
 
 namespace Engine {
 namespace {
@@ -31,6 +32,14 @@ TEST(DateTime, RefusesDatesThatDoNotExist) {
     EXPECT_THROW(DateTime(2015, 1, 1, 24), std::out_of_range);
     EXPECT_THROW(DateTime().AddMonths(-1), std::out_of_range);
     EXPECT_THROW(DateTime(2015, 1, 1) + TimeSpan::Max(), std::out_of_range);
+}
+
+TEST(TimeForms, ReadClockTextAndDates) {
+    Testing::TestApplication application;
+    ContentReader reader(Service<Content>());
+    const auto yaml = [](const char* text) { return ContentNode::Parse(text, "times.yaml"); };
+    EXPECT_EQ(reader.Read<TimeSpan>(yaml("1:30:00")), TimeSpan::FromHours(1.5));
+    EXPECT_EQ(reader.Read<DateTime>(yaml("2020-05-01 08:00")), DateTime(2020, 5, 1, 8));
 }
 
 TEST(WallClock, IsLocalSystemTimeUntilSetAndThenFollowsTheFrames) {

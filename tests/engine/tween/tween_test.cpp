@@ -1,8 +1,8 @@
 #include "engine/tween/tween.hpp"
 
-#include "engine/core/application.hpp"
-#include "engine/core/log.hpp"
+#include "engine/scene/transform.hpp"
 #include "tests/support/near.hpp"
+#include "tests/support/test_application.hpp"
 
 namespace Engine {
 namespace {
@@ -40,7 +40,7 @@ protected:
         return values;
     }
 
-    Application application{{.printsLog = false}};
+    Testing::TestApplication application;
     Dial dial;
 };
 
@@ -125,6 +125,60 @@ TEST_F(TweenTest, EndsQuietlyWithItsTargetAndOutlivesAFailingHandler) {
     EXPECT_THAT(Run(1), ElementsAre(8));
     EXPECT_EQ(dial.notices, ">!");
     EXPECT_FALSE(orphan);
+    EXPECT_TRUE(application.LoggedError("Handler"));
+}
+
+class TransformTweenTest : public TweenTest {
+protected:
+    TransformTweenTest() {
+        parent->SetPosition({10, 0, 0});
+        parent->SetEulerAngles({0, 90, 0});
+        child->SetParent(parent, false);
+        child->GetSceneObject().SetActive(false);
+    }
+
+    Handle<Transform> parent = application.Spawn("name: Parent")->GetTransform();
+    Handle<Transform> child = application.Spawn("name: Child")->GetTransform();
+};
+
+TEST_F(TransformTweenTest, MovesAnInactiveObjectInEitherSpace) {
+    Tween::Start(child, 0.5f)
+        .Add(Tweened::Position(child, {0, 0, 4}, {.local = true}))
+        .Add(Tweened::Rotation(child, FromEuler(0, 60, 0), {.relative = true}))
+        .Add(Tweened::Scale(child, Vector3(2), {.relative = true}));
+    Run(1);
+    EXPECT_TRUE(Near(child->Position(), {12, 0, 0}));
+    EXPECT_TRUE(Near(child->Rotation(), FromEuler(0, 120, 0)));
+    EXPECT_TRUE(Near(child->LocalScale(), Vector3(2)));
+
+    Tween::KillAll(child);
+    Tween::Start(child, 1)
+        .Add(Tweened::Path(child, CatmullRomSpline({{0, 0, 0}, {0, 8, 0}})))
+        .Add(Tweened::EulerAngles(child, {0, 0, 360}, {.relative = true, .local = true}));
+    Run(1);
+    EXPECT_TRUE(Near(child->Position(), {0, 2, 0}, 0.01f));
+    EXPECT_TRUE(Near(child->LocalRotation(), FromEuler(0, 30, 90)));
+}
+
+TEST_F(TransformTweenTest, AShakeStaysWithinItsMagnitudeAndEndsAtRest) {
+    Tween::Start(child, 1).Add(Tweened::Shake(child, {0, 1, 0}, ShakeType::Position, 2));
+    Run(1);
+    const Vector3 shaken = child->Position();
+    EXPECT_NE(shaken.y, 0);
+    EXPECT_TRUE(Near(shaken, {10, 0, 0}, 1));
+    Run(1);
+    EXPECT_EQ(child->Position(), shaken);
+    Run(2);
+    EXPECT_TRUE(Near(child->Position(), {10, 0, 0}));
+}
+
+TEST_F(TransformTweenTest, AMissingObjectLeavesATimer) {
+    const Handle<Transform> missing;
+    Tween::Start(missing, 0.25f)
+        .Add(Tweened::Property(missing, &Transform::Position, &Transform::SetPosition, Axis::Up))
+        .OnComplete(Bind(&dial, &Dial::Note, "!"));
+    Run(1);
+    EXPECT_EQ(dial.notices, "!");
 }
 
 TEST(Ease, EveryKindIsContinuousAndItsMirrorRunsItBackwards) {
