@@ -10,7 +10,7 @@ def archway(width, height, steps=7):
 
 
 def doorway(m, x, z, width, height, frame=WHITE, leaf=None, y=0.0):
-    outline = upright(archway(width, height)) + (x, y, z - 0.03)
+    outline = upright(archway(width, height, 5 if m.far else 9)) + (x, y, z - 0.03)
     m.patch(outline, rising(BARK * 0.5, DARK * 0.5, y, y + height) if leaf is None else leaf)
     m.tube(outline, 0.085, frame, 5)
     if leaf is not None:
@@ -19,8 +19,8 @@ def doorway(m, x, z, width, height, frame=WHITE, leaf=None, y=0.0):
 
 
 def window(m, x, y, z, radius=0.3, frame=WHITE):
-    m.patch(upright(arc(radius, steps=10, centre=(x, y)), z - 0.03), rising(SKY, BLUE, y - radius, y + radius))
-    m.hoop((x, y, z - 0.03), radius, 0.06, frame, 11, sides=4)
+    m.patch(upright(m.circle(radius, (x, y), 14), z - 0.03), rising(SKY, BLUE, y - radius, y + radius))
+    m.hoop((x, y, z - 0.03), radius, 0.06, frame, 14, sides=4)
     for dx, dy in ((radius, 0), (0, radius)):
         m.tube([(x - dx, y - dy, z - 0.04), (x + dx, y + dy, z - 0.04)], 0.028, frame, 3)
 
@@ -51,7 +51,7 @@ def cottage(m, width, depth, height, rise, wall, roof, trim=WHITE, gambrel=False
     front = upright(outline, -depth / 2)
     m.patch(front, wall)
     m.box((0, height / 2, 0.01), (width, height, depth), wall, 0)
-    m.box((0, 0.1, 0), (width + 0.14, 0.24, depth + 0.14), mix(wall, STONE, 0.6) * 0.85)
+    m.box((0, 0.1, 0), (width + 0.14, 0.24, depth + 0.04), mix(wall, WOOD, 0.5), 0)
     eaves = np.array(gable) + (0, 0.04)
     eaves[0] += (eaves[0] - eaves[1]) * overhang / np.linalg.norm(eaves[0] - eaves[1])
     for side in (-1, 1):
@@ -87,7 +87,7 @@ def cone_roof(m, y, radius, height, colours):
 
 
 def round_house(m, radius, height, wall):
-    m.lathe((0, 0, 0), [(radius + 0.08, -0.05), (radius + 0.08, 0.18), (radius, 0.26)], mix(wall, STONE, 0.6) * 0.85, 16)
+    m.lathe((0, 0, 0), [(radius + 0.02, -0.05), (radius + 0.02, 0.24)], mix(wall, WOOD, 0.5), 16)
     m.lathe((0, 0, 0), [(radius, 0.2), (radius, height * 0.55), (radius * 0.97, height)], wall, 16)
 
 

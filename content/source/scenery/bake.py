@@ -38,7 +38,7 @@ def shaded(mesh, casters=None, cell=0.07, strength=1.0):
         lit += weight * (nearest[keys[:count]] < projected[:count, 2] + cell)
         total += weight
     # Walls have vertices only in their corners, where full occlusion would blacken the whole face.
-    darkness = (1 - lit / total) * strength * (0.4 + 0.6 * np.maximum(mesh.normals[:, 1], 0))
+    darkness = (1 - lit / total) * strength * (0.25 + 0.95 * np.maximum(mesh.normals[:, 1], 0))
     warmth = mesh.colours[:, 0] > mesh.colours[:, 1]
     shadow = np.where(warmth[:, None], (0.56, 0.43, 0.44), SHADOW)
     return Mesh(mesh.points, mesh.normals, mesh.colours * mix(np.ones(3), shadow, darkness), mesh.triangles)

@@ -100,10 +100,10 @@ def _cheese_wheel(m, y, radius, height):
 def rat_house(m, level):
     m.slab((0, 0, 0), [(1.8, -0.05), (1.8, 2.8), (1.6, 2.95), (-1.7, 1.45), (-1.8, 1.3), (-1.8, -0.05)], 2.7, YELLOW, 0.12)
     for x, y, radius in ((-1.25, 0.95, 0.24), (1.25, 0.55, 0.3), (0.1, 1.8, 0.17), (-1.2, 0.35, 0.13)):
-        m.patch(upright(arc(radius, steps=11, centre=(x, y)), -1.37), rising(GOLD, ORANGE * 0.7, y - radius, y + radius))
+        m.patch(upright(m.circle(radius, (x, y)), -1.37), rising(GOLD, ORANGE * 0.7, y - radius, y + radius))
     with m.at(0, 2.245, 0, roll=24.4):
         for x, z, radius in ((-1.1, -0.5, 0.36), (0.1, 0.55, 0.44), (0.3, -0.65, 0.25), (-1.0, 0.7, 0.2), (1.25, -0.5, 0.3)):
-            m.patch(lying(arc(radius, steps=12, centre=(x, z))), lambda p: mix(GOLD, ORANGE * 0.7, (p[:, 2] - z) / radius / 2 + 0.5), (0, 1, 0))
+            m.patch(lying(m.circle(radius, (x, z))), lambda p: mix(GOLD, ORANGE * 0.7, (p[:, 2] - z) / radius / 2 + 0.5), (0, 1, 0))
     doorway(m, -0.1, -1.35, 1.05, 1.3, RED)
     window(m, 1.1, 1.85, -1.35, 0.34, RED)
     chimney(m, 1.15, 2.9, 0.7, RED)
@@ -208,7 +208,7 @@ def _woven_hut(m, colours):
 
 def alpaca_house(m, level):
     _woven_hut(m, [PINK, TEAL, YELLOW, CORAL, WHITE])
-    for x, size, colours in ((-3.05, 0.64, [TEAL, ORANGE, WHITE]), (3.1, 0.72, [PURPLE, YELLOW, PINK, WHITE]))[:level]:
+    for x, size, colours in ((3.05, 0.64, [TEAL, ORANGE, WHITE]), (-3.1, 0.72, [PURPLE, YELLOW, PINK, WHITE]))[:level]:
         with m.at(x, 0, 0, scale=size):
             _woven_hut(m, colours)
     with m.at(1.9, 0.3, -1.55, scale=0.8):
@@ -246,17 +246,27 @@ def building(m, style, level):
     if level == 2:
         for side in (-1, 1):
             post(m, side * 5.05, -0.9, 2.5, WHITE, 0.06)
-            bunting(m, (side * 5.05, 2.35, -0.9), (side * 1.7, 2.0, -1.6))
+            bunting(m, (side * 5.05, 2.35, -0.9), (side * 5.05, 2.35, 1.6))
+            post(m, side * 5.05, 1.6, 2.5, WHITE, 0.06)
+            flag(m, side * 5.05, 2.4, 1.6, style.accent)
+            bunting(m, (side * 5.05, 2.35, 1.6), (0, 2.9, 1.9))
             with m.at(side * 5.05, 2.7, -0.9, pitch=20, scale=0.65):
                 emblems.star(m)
 
 
 def tended_yard(m):
-    yard(m, lambda p: mix(mix(LIME, GRASS, 0.4), PATH, 1.9 - np.hypot(p[:, 0] / 2.2, (p[:, 2] + 1.6) / 1.3)), CREAM)
+    yard(m, lambda p: mix(mix(LIME, GRASS, 0.4), PATH, 3.2 - np.hypot(p[:, 0] / 1.35, (p[:, 2] + 1.0) / 0.9)), SAND)
 
 
 def bare_yard(m):
-    yard(m, lambda p: mix(GRASS, mix(SOIL, SAND, 0.5), 3.2 - np.hypot(p[:, 0] / 1.7, p[:, 2] / 0.85)), GRASS)
+    yard(m, lambda p: mix(GRASS, mix(WOOD, SAND, 0.65), 4.4 - np.hypot(p[:, 0] / 1.05, p[:, 2] / 0.56)), GRASS)
+
+
+def site_sign(m, style):
+    post(m, 0, -0.55, 1.5, WOOD, 0.12)
+    badge(m, 0, 1.65, -0.7, 1.35, style.emblem, style.accent, pitch=22)
+    with m.at(0.8, 1.05, -1.2, pitch=22, roll=10, scale=0.95):
+        emblems.padlock(m)
 
 
 def building_site(m, style):
@@ -265,10 +275,7 @@ def building_site(m, style):
         post(m, x, z, 0.85, PLANK)
     for a, b in zip(stakes, stakes[1:]):
         bunting(m, (a[0], 0.72, a[1]), (b[0], 0.72, b[1]), 0.12, [style.accent, WHITE])
-    post(m, 0, -0.55, 1.5, WOOD, 0.12)
-    badge(m, 0, 1.65, -0.7, 1.35, style.emblem, style.accent, pitch=22)
-    with m.at(0.85, 0.95, -1.25, pitch=22, roll=10, scale=0.85):
-        emblems.padlock(m)
+    site_sign(m, style)
     for y, yaw in ((0.08, 8), (0.23, 20), (0.38, -4)):
         with m.at(-2.0, y, 0.2, yaw=yaw):
             m.box((0, 0, 0), (1.7, 0.14, 0.5), mix(PLANK, WOOD, y * 2))
@@ -278,10 +285,21 @@ def building_site(m, style):
     bush(m, 4.3, 0.5, 0.55)
 
 
+def _island(m, width, depth):
+    m.floor(width, depth, depth * 0.43, LIME, cell=0.12)
+    m.tube(lying(rounded_rectangle(width, depth, depth * 0.43, 12), -0.13), 0.16, GRASS, 4, closed=True)
+
+
 def showpiece(m, style, level):
     """The house alone on a patch of lawn, for its picture."""
     width, shift = ((5.6, 0), (8.2, 0.9 * (-1 if style.house in (rat_house, duck_house) else 1)), (9.4, 0))[level]
     with m.at(shift):
-        m.floor(width, 4.4, 1.9, LIME, cell=0.25)
-        m.tube(lying(rounded_rectangle(width, 4.4, 1.9, 8), -0.13), 0.16, GRASS, 8, closed=True)
+        _island(m, width, 4.4)
     style.house(m, level)
+
+
+def locked_showpiece(m, style):
+    with m.at(z=-0.55):
+        _island(m, 2.6, 1.8)
+    site_sign(m, style)
+    flowers(m, -0.65, -0.8, WHITE)

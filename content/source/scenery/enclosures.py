@@ -4,7 +4,7 @@ import numpy as np
 import emblems
 from garden import *
 from palette import *
-from shapes import arc, lying, rounded_rectangle
+from shapes import arc, grid_triangles, lying, rounded_rectangle
 
 WIDTH, DEPTH, CORNER = 5.4, 4.8, 0.7
 POOL_RADII, POOL_CENTRE = np.array([2.0, 1.05]), (0, -0.1)
@@ -25,11 +25,10 @@ def _flecks(m, count, size, colours):
 
 
 def _rug(m, colours, radii=(1.9, 1.2)):
-    steps = m.sides(28)
     for i, colour in enumerate(colours):
         outer, inner = 1 - i / len(colours), 1 - (i + 1) / len(colours)
         with m.at(0, 0.012, -0.15, scale=(radii[0], 1, radii[1])):
-            m.lathe((0, 0, 0), [(outer, 0), (inner, 0)], colour, steps)
+            m.lathe((0, 0, 0), [(outer, 0), (inner, 0)], colour, 32)
 
 
 def _floor(m, paint):
@@ -62,7 +61,11 @@ def _parlour(m):
 
 
 def _lawn(m):
-    _floor(m, _dappled(LIME, mix(LIME, GRASS, 0.6)))
+    _floor(m, _dappled(mix(LIME, SAND, 0.18), mix(LIME, GRASS, 0.3)))
+    for i, x in enumerate(np.linspace(-1.9, 1.9, 7)):
+        with m.at(x, 0.006, 0.45 * np.sin(x * 1.3) + 0.16 * (-1) ** i, yaw=90):
+            for dx, dz, radius in ((0, 0, 0.1), (-0.11, 0.13, 0.045), (0, 0.18, 0.045), (0.11, 0.13, 0.045)):
+                m.patch(lying(m.circle(radius, (dx, dz), 7)), mix(GRASS, LEAF, 0.2), (0, 1, 0))
     for x, z in _scatter(12, 3):
         tuft(m, x, z, 0.15, (GRASS, LIME))
     flowers(m, 0, 1.95, WHITE)
@@ -78,7 +81,10 @@ def _pond(m):
     _floor(m, lambda p: mix(SAND, LIME, np.hypot(p[:, 0] / 2.0, p[:, 2] / 1.25) * 2 - 2.4))
     with m.at(POOL_CENTRE[0], 0.008, POOL_CENTRE[1], scale=(POOL_RADII[0], 1, POOL_RADII[1])):
         m.lathe((0, 0, 0), [(1, 0), (0.7, 0), (0, 0)], lambda p: mix(BLUE, SKY, np.hypot(p[:, 0], p[:, 2])), 20)
-    m.tube(lying(arc(POOL_RADII, steps=m.sides(24), centre=POOL_CENTRE), 0.02), 0.09, CREAM, 5, closed=True)
+    m.tube(lying(m.circle(POOL_RADII, POOL_CENTRE, 24), 0.02), 0.09, CREAM, 5, closed=True)
+    for x, z in ((-1.4, 0.25), (1.45, -0.3)):
+        m.patch(lying([(x, z), *arc(0.22, 40, 370, 9, (x, z))], 0.075), LEAF, (0, 1, 0))
+    flower(m, -1.4, 0.25, PINK, 0.13, 0.13)
     reeds(m, 0, 1.8)
     reeds(m, -2.35, 0.4)
 
@@ -95,7 +101,9 @@ FLOORS = {"shavings": _shavings, "boards": _boards, "sand": _sand, "rug": _parlo
 
 
 def pool_water(m):
-    m.patch(lying(arc(POOL_RADII, steps=24, centre=POOL_CENTRE), 0.06), WATER, (0, 1, 0))
+    rings = ((1, WHITE), (0.9, SKY), (0.74, WATER), (0.56, WATER), (0.52, SKY), (0.48, WATER), (0, mix(WATER, BLUE, 0.6)))
+    m.add([lying(arc(POOL_RADII * scale, steps=24, centre=POOL_CENTRE), 0.06) for scale, _ in rings], (0, 1, 0),
+          grid_triangles(len(rings), 24, True), np.repeat([colour for _, colour in rings], 24, 0))
 
 
 def _fence(m, posts, rail, caps):
@@ -104,8 +112,8 @@ def _fence(m, posts, rail, caps):
         return np.interp(z, (-DEPTH / 2, 0.6), (0.3, 0.7))
 
     outline = rounded_rectangle(WIDTH, DEPTH, CORNER, 3 if m.far else 4)
-    m.tube(lying(outline, -0.02), 0.09, rail, 4, closed=True)
-    m.tube(lying(outline, height(outline[:, 1]) - 0.07), 0.055, rail, 5, closed=True)
+    m.tube(lying(outline, -0.02), 0.09, mix(CREAM, rail, 0.15), 4, closed=True)
+    m.tube(lying(outline, height(outline[:, 1]) - 0.09), 0.05, rail, 5, closed=True)
     for x in np.linspace(-1.85, 1.85, 7):
         post(m, x, DEPTH / 2, 0.78, posts)
     for x in np.linspace(-1.7, 1.7, 5):
@@ -126,7 +134,7 @@ def open_pen(m, style):
 def closed_pen(m):
     _floor(m, _dappled(GRASS, mix(GRASS, LEAF, 0.6)))
     outline = rounded_rectangle(WIDTH - 0.3, DEPTH - 0.3, CORNER, 2)
-    for x, z in outline:
+    for x, z in [*outline, (0, 2.25), (0, -2.25), (2.55, 0), (-2.55, 0)]:
         post(m, x, z, 0.5, PLANK, 0.08)
     m.tube(lying(outline, 0.34), 0.03, CREAM, 4, closed=True)
     for i, (x, z) in enumerate(_scatter(14, 5) * 0.9):

@@ -10,11 +10,9 @@ BLOSSOM, AUTUMN = (PINK, BLUSH), (ORANGE, YELLOW)
 
 def flower(m, x, z, colour, y=0.16, size=0.17):
     with m.at(x, y, z, pitch=-22, yaw=x * 23 % 30 - 15, scale=size):
-        if m.far or size < 0.2:
-            petals = arc(1, steps=15) * np.tile((1, 1, 0.55), 5)[:, None]
-        else:
-            petals = arc(1, steps=25) * np.tile((0.9, 1.05, 1.05, 0.9, 0.5), 5)[:, None]
-        m.patch(lying(arc(0.85, steps=5) if m.far else petals), colour, (0, 1, 0))
+        petals = np.concatenate([arc(0.46, turn - 92, turn + 46, max(3, m.sides(4) - m.far), arc(0.58, turn, turn + 1, 1)[0])
+                                 for turn in range(0, 360, 72)])
+        m.patch(lying(m.circle(0.85, steps=8) if m.far else petals), colour, (0, 1, 0))
         m.lathe((0, 0.02, 0), [(0.34, 0), (0, 0.18)], ORANGE if colour is YELLOW else GOLD, 5)
 
 
@@ -25,9 +23,10 @@ def tuft(m, x, z, size=0.3, colours=(LEAF, LIME)):
 
 
 def flowers(m, x, z, colour):
-    for dx, dz, y in ((-0.24, -0.08, 0.15), (0.22, -0.14, 0.12), (0.02, 0.2, 0.26)):
-        flower(m, x + dx, z + dz, colour, y)
-        tuft(m, x + dx, z + dz + 0.03, 0.26)
+    leaves = arc(0.5, 0, 360, 14, (x, z)) - arc(0.5, 0, 360, 14) * np.tile((0, 0.5), 7)[:, None]
+    m.patch(lying(leaves, 0.02), LEAF, (0, 1, 0))
+    for dx, dz, y in ((-0.19, -0.12, 0.12), (0.19, -0.15, 0.1), (0.02, 0.12, 0.2)):
+        flower(m, x + dx, z + dz, colour, y, 0.15)
 
 
 def bush(m, x, z, size=0.6, bloom=None, y=0.0):
@@ -37,7 +36,7 @@ def bush(m, x, z, size=0.6, bloom=None, y=0.0):
         m.ball((0.8, 0.2, -0.15), 0.6, leaves, 7, -30)
         if bloom is not None:
             for dx, dy, dz in ((-0.45, 1.0, -0.45), (0.25, 1.24, -0.2), (0.2, 0.8, -0.8)):
-                flower(m, dx, dz, bloom, dy, 0.199)
+                flower(m, dx, dz, bloom, dy, 0.22)
 
 
 def tree(m, x, z, size=1.0, colours=SPRING, fruit=None):
@@ -87,17 +86,17 @@ def reeds(m, x, z):
 
 
 def post(m, x, z, height, paint, radius=0.09):
-    profile = [(radius, -0.06), (radius, height - radius * 0.7), (0, height)]
-    m.lathe((x, 0, z), profile, paint, 7)
+    shoulder = [] if m.far else [(radius * 0.7, height - radius * 0.28)]
+    m.lathe((x, 0, z), [(radius, -0.06), (radius, height - radius), *shoulder, (0, height)], paint, 7)
 
 
 def picket_fence(m, start, end, height, paint, spacing=0.42):
     start, end = np.array(start), np.array(end)
     length = np.linalg.norm(end - start)
     for x, z in np.linspace(start, end, round(length / spacing) + 1)[:-1]:
-        width = spacing * 0.27
-        m.lathe((x, 0, z), [(width, -0.06), (width, height - width), (0, height)], paint, 4)
-    m.tube(lying([start, end], height * 0.5), height * 0.08, paint * 0.9, 4)
+        width = spacing * 0.22
+        m.lathe((x, 0, z), [(width, -0.06), (width, height - width * 0.7), (0, height)], paint, 5)
+    m.tube(lying([start, end], height * 0.5), height * 0.06, paint * 0.85, 4)
 
 
 def bunting(m, start, end, sag=0.35, colours=FESTIVE):
@@ -118,8 +117,8 @@ def flag(m, x, y, z, colour):
 
 def lantern(m, x, z):
     m.lathe((x, -0.06, z), [(0.17, 0), (0.06, 0.3), (0.05, 1.7)], TEAL * 0.7, 6)
-    m.ball((x, 1.82, z), 0.21, mix(YELLOW, WHITE, 0.4), 8)
-    m.lathe((x, 1.92, z), [(0.28, 0), (0.1, 0.16), (0, 0.28)], TEAL * 0.7, 8)
+    m.ball((x, 1.82, z), 0.26, mix(YELLOW, WHITE, 0.35), 10)
+    m.lathe((x, 2.04, z), [(0.14, 0), (0.04, 0.08), (0, 0.2)], TEAL * 0.7, 6)
 
 
 def bench(m, x, z, colour=CORAL):
@@ -142,6 +141,11 @@ def sunflower(m, x, z, height=1.4):
     with m.at(x, height, z, pitch=35):
         m.patch(upright(arc(0.4, steps=24) * np.tile((1, 0.66), 12)[:, None]), YELLOW)
         m.ball((0, 0, 0), (0.19, 0.19, 0.07), BARK, 8)
+
+
+def paving_stone(m, x, z, size, paint):
+    with m.at(x, -0.002, z, yaw=x * 91 + z * 47):
+        m.patch(lying(arc((size, size * 0.75), steps=7)), paint, (0, 1, 0))
 
 
 def ribbon(m, line, width, y, paint, edge):

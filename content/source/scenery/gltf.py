@@ -8,7 +8,7 @@ import numpy as np
 from shapes import Mesh
 
 MIRROR = np.array([-1, 1, 1])
-COMPONENT_TYPES = {"<f4": 5126, "<u2": 5123}
+COMPONENT_TYPES = {"<f4": 5126, "<u2": 5123, "u1": 5121}
 VERTICES, INDICES = 34962, 34963
 
 
@@ -41,11 +41,11 @@ def write(path, nodes):
         mesh = node.mesh
         assert len(mesh.points) < 65535, f"{node.name} is too large for 16-bit indices"
         points = ((mesh.points - node.pivot) * MIRROR).astype("<f4")
-        colours = np.round(np.insert(np.clip(mesh.colours, 0, 1), 3, 1, axis=1) * 65535)
+        colours = np.round(np.insert(np.clip(mesh.colours, 0, 1), 3, 1, axis=1) * 255)
         attributes = {
             "POSITION": accessor(points, "<f4", "VEC3", min=points.min(0).tolist(), max=points.max(0).tolist()),
             "NORMAL": accessor(mesh.normals * MIRROR, "<f4", "VEC3"),
-            "COLOR_0": accessor(colours, "<u2", "VEC4", normalized=True)}
+            "COLOR_0": accessor(colours, "u1", "VEC4", normalized=True)}
         indices = accessor(mesh.triangles[:, ::-1].ravel(), "<u2", "SCALAR", INDICES)
         meshes.append({"name": node.name,
                        "primitives": [{"attributes": attributes, "indices": indices, "material": int(node.water)}]})

@@ -4,7 +4,7 @@ import numpy as np
 import landmarks
 from garden import *
 from palette import *
-from shapes import Model, arc, grid_triangles, lying, smoothed
+from shapes import Model, grid_triangles, lying, smoothed
 
 PLOTS = {"dog": (0, 0), "cat": (15, 0), "hamster": (-15, 0), "duck": (-15, -15), "rat": (0, -15),
          "chinchilla": (15, -15), "pony": (-15, 15), "alpaca": (15, 15)}
@@ -17,8 +17,8 @@ LAWN_LEVEL = -0.06
 SIGHTS = [(landmarks.main_house, 0, 16, 6.5), (landmarks.gate, *GATE, 3.5), (landmarks.pond, -29.5, -0.5, 5.6),
           (landmarks.windmill, -29, 15.5, 2.6), (landmarks.vegetable_patch, 29, -14, 3.8), (landmarks.picnic, -29, -14.5, 3.2)]
 ORCHARD = [(26, 12), (31.5, 12.5), (28.5, 16.5), (33, 18), (25.5, 20)]
-COLLECTIBLE_SPOTS = [(-7.5, -7.3), (7.5, -7.3), (-7.5, 7.7), (7.5, 7.7), (0, -7.3), (-7.5, -1), (7.5, 1), (-15, -7.3),
-                     (15, -7.3), (-22.5, -7.3), (22.5, -7.3), (7.5, -15), (-7.5, -15), (0, 10)]
+COLLECTIBLE_SPOTS = [(-7.5, -7.3), (7.5, -7.3), (-7.5, 3), (7.5, 7.7), (-7.5, -2.5), (7.5, 1), (0, 12), (-22.5, -7.3),
+                     (22.5, -2), (7.5, -15), (-7.5, -15), (-22.5, -15), (22.6, -15), (-22.5, 2)]
 
 
 def lawn(points):
@@ -49,6 +49,12 @@ def _paths(m):
     for i, line in enumerate(path_lines()):
         ribbon(m, line, 2.5, -0.04, mix(SAND, WOOD, 0.35), mix(GRASS, LEAF, 0.3))
         ribbon(m, line, 1.85, -0.018 + 0.001 * i, PATH, PATH)
+    random, laid = np.random.default_rng(4), np.zeros((1, 2))
+    for point in np.concatenate(path_lines()):
+        for x, z in point + random.uniform(-0.62, 0.62, (2, 2)):
+            if np.hypot(*(laid - (x, z)).T).min() > 0.62 and random.random() < 0.7:
+                laid = np.append(laid, [(x, z)], 0)
+                paving_stone(m, x, z, random.uniform(0.12, 0.3), mix(PATH, (CREAM, PLANK)[len(laid) % 2], 0.6))
 
 
 def terrain():
@@ -87,19 +93,20 @@ class Planner:
         return [(x, z) for x, z in places if self.claim(x, z, radius)]
 
 
-def _boundary(add):
+def _boundary(add, planner):
     near, far = FENCE_Z
     corners = [(GATE[0] + 2.5, near), (FENCE_X, near), (FENCE_X, far), (-FENCE_X, far), (-FENCE_X, near), (GATE[0] - 2.4, near)]
     for a, b in zip(corners, corners[1:]):
         stops = np.linspace(a, b, round(np.hypot(*np.subtract(b, a)) / 5) + 1)
         for start, end in zip(stops, stops[1:]):
+            planner.taken += [(x, z, 0.4) for x, z in np.linspace(start, end, 6)]
             add(lambda m, x, z, end=end: picket_fence(m, (x, z), end, 1.0, WHITE, 0.56), *start)
 
 
 def _woods(add, planner):
     random = planner.random
-    for row, z in enumerate(np.arange(-41, 46, 4.0)):
-        for x in np.arange(-58, 59, 4.6) + row % 2 * 2.3:
+    for row, z in enumerate(np.arange(-35, 42, 4.0)):
+        for x in np.arange(-53, 53, 4.6) + row % 2 * 2.3:
             x, depth = x + random.uniform(-1, 1), z + random.uniform(-1, 1)
             outside = abs(x) > FENCE_X + 2 or depth > FENCE_Z[1] + 1.6 or depth < FENCE_Z[0] - 4.5
             kind, size = random.random(), random.uniform(1.1, 1.55)
@@ -111,23 +118,17 @@ def _woods(add, planner):
 
 
 def features():
-    """Everything that stands on the lawn, as (draw, x, z, arguments)."""
+    """The plants and fences, as (draw, x, z, arguments)."""
     placed, planner = [], Planner()
 
     def add(draw, x, z, *arguments):
         placed.append((draw, x, z, arguments))
 
-    def sight(m, x, z, draw):
-        with m.at(x, 0, z):
-            draw(m)
-
     def plant(draw, x, z, radius, *arguments):
         planner.taken.append((x, z, radius))
         add(draw, x, z, *arguments)
 
-    for draw, x, z, _ in SIGHTS:
-        add(sight, x, z, draw)
-    _boundary(add)
+    _boundary(add, planner)
     _woods(add, planner)
     for x, z in ORCHARD:
         plant(tree, x, z, 1.4, 1.15, SPRING, RED)
@@ -140,8 +141,11 @@ def features():
         plant(tree, x + side * 5.5, z + 5.4, 0.6, 0.8, (SPRING, BLOSSOM, SPRING, GREEN)[i % 4], ORANGE if i % 4 == 2 else None)
         plant(bush, x - side * 5.4, z + 5.7, 0.6, 0.55, BLOOMS[i % 5])
         for j, dx in enumerate((-4.6, 0, 4.6)):
-            plant(flowers, x + dx, z - 5.5, 0.4, BLOOMS[(i + j) % 5])
-    plant(bench, 3.4, 10.2, 1.0)
+            plant(flowers, x + dx, z - 5.75, 0.4, BLOOMS[(i + j) % 5])
+    for x in (-1.8, 1.8):
+        for z, colour in ((9.9, PINK), (11, YELLOW)):
+            plant(flowers, x, z, 0.4, colour)
+    plant(bench, 3.9, 10.2, 1.0)
     plant(bench, -26.5, 5.4, 1.0, BLUE)
     garden = FENCE_X - 1.2, (FENCE_Z[0] + 1, FENCE_Z[1] - 1)
     for i, (x, z) in enumerate(planner.scatter(170, 0.9, *garden)):
@@ -149,6 +153,6 @@ def features():
     meadow = FENCE_X + 3, (FENCE_Z[0] - 5, FENCE_Z[1] + 1)
     for i, (x, z) in enumerate(planner.scatter(420, 0.45, *meadow)):
         add(*((rock, x, z) if i % 9 == 0 else (toadstool, x, z) if i % 9 == 4 else (flowers, x, z, BLOOMS[i % 5])))
-    for x, z in planner.scatter(1200, 0.2, *meadow):
+    for x, z in planner.scatter(900, 0.2, *meadow):
         add(tuft, x, z)
     return placed

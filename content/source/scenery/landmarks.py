@@ -11,18 +11,18 @@ from shapes import arc, grid_triangles, lying, rounded_rectangle, smoothed, upri
 TUB_X, TABLE_X = -1.9, 2.3
 
 
-def nest(m):
-    m.ball((0, -0.2, 0), (0.44, 0.24, 0.16), WOOD, 10)
-    m.tube([(-0.45, -0.06, -0.08), (0, -0.13, -0.18), (0.45, -0.06, -0.08)], 0.06, BARK)
-    with m.at(y=0.17, scale=0.62):
+def crest(m):
+    with m.at(y=0.04, scale=1.1):
         emblems.heart(m, RED)
+    with m.at(0, 0.02, -0.08, scale=0.56):
+        emblems.paw(m, WHITE)
 
 
 def main_house(m):
     cottage(m, 4.8, 5.0, 3.7, 2.1, CREAM, CORAL)
     doorway(m, 0, -2.5, 1.35, 2.05, WHITE, TEAL)
     awning(m, 0, 2.1, -2.5, 2.4, TEAL)
-    badge(m, 0, 3.85, -2.6, 1.2, nest, GOLD, WHITE)
+    badge(m, 0, 3.85, -2.6, 1.2, crest, GOLD, WHITE)
     m.box((0, 0.05, -2.95), (2.2, 0.2, 0.9), STONE)
     chimney(m, 1.3, 5.2, 1.0, TEAL)
     flag(m, 0, 5.9, -2.2, YELLOW)
@@ -47,7 +47,7 @@ def gate(m):
         picket_fence(m, (side * 1.65, 0.2), (side * 1.2, 1.9), 1.1, TEAL, 0.3)
     for i, colour in enumerate((TEAL, YELLOW, CORAL)):
         m.tube(upright(arc((1.85 + 0.25 * i, 1.1 + 0.25 * i), 0, 180, 13, (0, 2.35))), 0.15, colour, 7)
-    badge(m, 0, 3.9, -0.3, 1.15, nest, GOLD, WHITE, 15)
+    badge(m, 0, 3.9, -0.3, 1.15, crest, GOLD, WHITE, 15)
 
 
 def windmill(m):
@@ -83,7 +83,7 @@ def picnic(m):
     m.drum((0.6, 0, -0.7), 0.32, 0.24, PINK)
     m.ball((0.6, 0.3, -0.7), 0.08, RED)
     post(m, 1.5, 1.5, 2.6, WHITE, 0.05)
-    m.banded((1.5, 2.1, 1.5), [(1.6, 0), (1.25, 0.3), (0.85, 0.52), (0.42, 0.65), (0, 0.7)], [YELLOW, WHITE], 14)
+    m.banded((1.5, 2.1, 1.5), [(1.6, 0), (1.25, 0.3), (0.85, 0.52), (0.42, 0.65), (0, 0.7)], [YELLOW, WHITE], 20)
 
 
 def pond_shore(scale=1.0):
@@ -113,7 +113,7 @@ def pond(m):
 
 
 def _tiles(m, columns, rows, size, paints):
-    tile = rounded_rectangle(size * 0.94, size * 0.94, size * 0.1, 2)
+    tile = rounded_rectangle(size * 0.94, size * 0.94, size * 0.12, 3)
     if m.far:
         tile = rounded_rectangle(size * 0.94, size * 0.94, 0, 1)
     fan = [(0, i, i + 1) for i in range(1, len(tile) - 1)]
@@ -125,15 +125,15 @@ def _tiles(m, columns, rows, size, paints):
 def _tub(m):
     with m.at(TUB_X, 0, 0, scale=(1.3, 1, 0.95)):
         profile = [(0.72, 0.12), (0.94, 0.24), (1.02, 0.5)]
-        m.lathe((0, 0, 0), profile, PINK, 32)
-        m.lathe((0, 0, 0), [(1.0, 0.5), (0.93, 0.38), (0.8, 0.35), (0, 0.35)], rising(SKY, WHITE, 0.35, 0.5), 32)
-        m.hoop((0, 0.5, 0), 1.02, 0.07, WHITE, 32, True, 8)
+        m.lathe((0, 0, 0), profile, PINK, 22)
+        m.lathe((0, 0, 0), [(1.0, 0.5), (0.93, 0.38), (0.8, 0.35), (0, 0.35)], rising(SKY, WHITE, 0.35, 0.5), 22)
+        m.hoop((0, 0.5, 0), 1.02, 0.07, WHITE, 22, True, 5)
         for x, z in arc(0.82, 45, 405, 4):
-            m.ball((x, 0.1, z), (0.11, 0.13, 0.14), GOLD, 10)
+            m.ball((x, 0.1, z), (0.11, 0.13, 0.14), GOLD, 7)
         for i, (x, z) in enumerate([*arc(0.95, 10, 60, 5), *arc(0.95, 125, 185, 6)]):
-            m.ball((x, 0.56 + i % 2 * 0.05, z), np.array((0.8, 1, 1.05)) * (0.11 + i % 3 * 0.035), WHITE, 10, -40)
+            m.ball((x, 0.56 + i % 2 * 0.05, z), np.array((0.8, 1, 1.05)) * (0.11 + i % 3 * 0.035), WHITE, 8, -40)
     m.tube(smoothed([(TUB_X + 0.8, 0, 1.35), (TUB_X + 0.8, 2.1, 1.35), (TUB_X + 0.7, 2.75, 1.2), (TUB_X + 0.3, 2.75, 0.6),
-                     (TUB_X + 0.25, 2.45, 0.55)]), 0.05, GOLD, 8)
+                     (TUB_X + 0.25, 2.45, 0.55)]), 0.05, GOLD, 5)
     m.lathe((TUB_X + 0.25, 2.28, 0.55), [(0, 0), (0.28, 0), (0.29, 0.05), (0.2, 0.15), (0.05, 0.22)], GOLD, 16)
     for dx, colour in ((0.6, RED), (1.0, BLUE)):
         m.ball((TUB_X + dx, 1.1, 1.3), 0.1, colour, 10)
@@ -143,8 +143,8 @@ def _tub(m):
 def _grooming_table(m):
     with m.at(TABLE_X):
         m.lathe((0, 0, 0), [(0.6, 0), (0.55, 0.08), (0.16, 0.18), (0.14, 0.6)], WHITE, 16)
-        m.drum((0, 0.58, 0), 0.95, 0.12, WHITE, 28)
-        m.drum((0, 0.7, 0), 0.86, 0.1, LILAC, 28, 0.07)
+        m.drum((0, 0.58, 0), 0.95, 0.12, WHITE, 20)
+        m.drum((0, 0.7, 0), 0.86, 0.1, LILAC, 20, 0.07)
         m.patch(upright(arc((0.8, 0.7), steps=24, centre=(0, 1.85)), 1.85), rising(SKY, WHITE, 1.2, 2.9))
         m.tube(upright(arc((0.8, 0.7), steps=24, centre=(0, 1.85)), 1.85), 0.07, GOLD, 6, closed=True)
 
@@ -158,9 +158,18 @@ def _shelf(m, x, y):
 
 def bathroom(m):
     m.box((0, -0.11, -0.45), (10.2, 0.2, 5.3), WHITE)
-    with m.at(0, -0.016, -2.9, pitch=90):
+    with m.at(z=-0.45):
+        m.floor(9.9, 5.1, 0.1, WHITE, -0.006, 0.7)
+    with m.at(0, -0.013, -2.9, pitch=90):
         _tiles(m, 16, 8, 0.6, (CREAM, mix(SKY, WHITE, 0.3)))
-    m.box((0, 1.7, 2.1), (10.2, 3.5, 0.3), mix(MINT, WHITE, 0.3), 0.03)
+    m.box((0, 1.7, 2.11), (10.2, 3.5, 0.3), MINT, 0.03)
+    # The wallpaper's normal leans upwards to catch the sun: it is the backdrop of every close-up.
+    paper = np.stack(np.meshgrid((-4.85, -4, 0, 4, 4.85), (1.0, 1.8, 2.6, 3.3)), -1).reshape(-1, 2)
+    m.add(upright(paper, 1.95), (0, 0.7, -1), grid_triangles(4, 5), rising(mix(SKY, WHITE, 0.55), SKY, 1, 3))
+    for x, y, radius in ((-4.2, 2.3, 0.16), (-2.2, 1.45, 0.13), (-1.95, 1.85, 0.19), (-2.2, 2.35, 0.1), (-0.6, 2.3, 0.17),
+                         (-0.7, 1.4, 0.1), (1.1, 2.45, 0.13), (3.6, 1.5, 0.14), (3.85, 1.95, 0.2), (3.55, 2.4, 0.11)):
+        m.patch(upright(m.circle(radius, (x, y)), 1.94), rising(mix(SKY, BLUE, 0.6), SKY, y - radius, y + radius))
+        m.patch(upright(m.circle(radius * 0.24, (x - radius * 0.35, y + radius * 0.4), 6), 1.93), WHITE)
     with m.at(z=1.94):
         _tiles(m, 20, 2, 0.48, (mix(TEAL, WHITE, 0.15), mix(TEAL, WHITE, 0.3)))
     m.box((0, 1.0, 1.93), (9.8, 0.1, 0.1), WHITE)

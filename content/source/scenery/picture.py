@@ -12,7 +12,7 @@ def _rasterize(mesh, screen, nearness, width, height):
     """Gives premultiplied linear RGBA. `nearness` is linear on screen and grows towards the camera."""
     image, depth = np.zeros((height, width, 4), np.float32), np.full((height, width), -np.inf)
     wrap = np.clip((mesh.normals @ SUN + 0.5) / 1.5, 0, 1)[:, None]
-    lit = np.insert(mesh.colours * ((0.52, 0.53, 0.6) + wrap * (0.55, 0.52, 0.42)), 3, 1, axis=1)
+    lit = np.insert(mesh.colours * ((0.56, 0.56, 0.62) + wrap * (0.58, 0.55, 0.45)), 3, 1, axis=1)
     corners = screen[mesh.triangles]
     low = np.maximum(np.floor(corners.min(1)), 0).astype(int)
     high = np.minimum(np.ceil(corners.max(1)), (width, height)).astype(int)
@@ -34,12 +34,12 @@ def _shrunk(image, factor):
     return image.reshape(image.shape[0] // factor, factor, -1, factor, 4).mean((1, 3))
 
 
-def portrait(mesh, size=256, pitch=26, yaw=-22, samples=3):
-    """The whole mesh in a three-quarter view, filling a transparent square."""
+def portrait(mesh, size=256, pitch=26, yaw=-22, fill=0.95, samples=3):
+    """The whole mesh in a three-quarter view, filling a share of a transparent square."""
     view = mesh.points @ rotation(pitch, yaw)
     low, high = view[:, :2].min(0), view[:, :2].max(0)
     side = size * samples
-    screen = (view[:, :2] - (low + high) / 2) / (high - low).max() * (0.94, -0.94) * side + side / 2
+    screen = (view[:, :2] - (low + high) / 2) / (high - low).max() * (fill, -fill) * side + side / 2
     return _shrunk(_rasterize(mesh, screen, -view[:, 2], side, side), samples)
 
 

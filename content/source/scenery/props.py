@@ -30,11 +30,11 @@ def water(m):
 
 def dirt(m):
     mud = rising(BARK * 0.6, BARK, 0, 0.8)
-    splash = arc((0.62, 0.45), steps=20) * (1 + 0.13 * np.sin(np.arange(20) * np.pi / 2))[:, None]
+    splash = arc((0.6, 0.42), steps=m.sides(36)) * (1 + 0.1 * np.sin(np.linspace(0, 10 * np.pi, m.sides(36), False)))[:, None]
     m.patch(lying(splash, 0.022), SOIL, (0, 1, 0))
-    for radius, y in ((0.27, 0.1), (0.2, 0.23), (0.12, 0.34)):
+    for radius, y in ((0.25, 0.08), (0.185, 0.19), (0.11, 0.29)):
         m.ball((0, y, 0), (radius, 0.11, radius), mud, 10, -50)
-    m.lathe((0.02, 0.4, 0), [(0.07, 0), (0, 0.13)], BARK, 6)
+    m.lathe((0.02, 0.36, 0), [(0.07, 0), (0, 0.13)], BARK, 6)
     for x, z, radius in ((-0.45, -0.1, 0.13), (0.42, 0.12, 0.15), (0.34, -0.26, 0.08)):
         m.ball((x, 0.03, z), (radius, radius * 0.8, radius), mud, 7, 0)
 

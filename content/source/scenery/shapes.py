@@ -6,6 +6,7 @@ from dataclasses import dataclass
 import numpy as np
 
 TAU = 2 * np.pi
+FAR, NEAR, CLOSE_UP, PORTRAIT = 0.6, 1.0, 1.5, 3.0
 
 
 def unit(vectors):
@@ -95,6 +96,10 @@ class Mesh:
         used, triangles = np.unique(self.triangles[keep], return_inverse=True)
         return Mesh(self.points[used], self.normals[used], self.colours[used], triangles.reshape(-1, 3))
 
+    def front(self):
+        """Without the triangles that a camera looking down towards +Z can never see."""
+        return self.only(unit(self.crosses()) @ (0, -0.6, 0.8) < 0.72)
+
     def moved(self, offset):
         return Mesh(self.points + offset, self.normals, self.colours, self.triangles)
 
@@ -102,10 +107,10 @@ class Mesh:
 class Model:
     """Collects shapes into one mesh. A paint is a colour or a function of the shape's own points.
 
-    A far model takes the same calls and spends fewer triangles on them."""
+    `detail` scales the triangles spent on the same calls."""
 
-    def __init__(self, far=False):
-        self.far = far
+    def __init__(self, detail=NEAR):
+        self.detail, self.far = detail, detail < NEAR
         self.parts = []
         self.basis, self.origin = np.eye(3), np.zeros(3)
 
@@ -132,7 +137,7 @@ class Model:
                                colours, np.asarray(triangles)))
 
     def sides(self, count):
-        return max(min(count, 4), round(count * 0.6)) if self.far else count
+        return max(min(count, 4), round(count * self.detail))
 
     def box(self, centre, size, paint, bevel=0.05):
         half = np.array(size) / 2
@@ -166,15 +171,20 @@ class Model:
         bevel = min(bevel, height * 0.7, radius * 0.6)
         self.lathe(base, [(radius, 0), (radius, height - bevel), (radius - bevel, height), (0, height)], paint, sides)
 
+    def circle(self, radius, centre=(0, 0), steps=12):
+        return arc(radius, steps=self.sides(steps), centre=centre)
+
     def tube(self, path, radius, paint, sides=6, closed=False):
         path = np.array(path, float)
+        if self.detail > NEAR and len(path) > 4 and np.isscalar(radius) and not closed:
+            path = smoothed(path, 1)
         if closed:
             path = np.concatenate([path, path[:1]])
         along = np.gradient(path, axis=0)
         if closed:
             along[[0, -1]] = path[1] - path[-2]
         along, across, rings = unit(along), np.array([0.013, 1, 0.021]), []
-        circle = arc(1, steps=self.sides(sides))
+        circle = self.circle(1, steps=sides)
         for direction in along:
             across = unit(across - direction * (across @ direction))
             rings.append(circle @ np.array([across, np.cross(direction, across)]))
@@ -184,7 +194,7 @@ class Model:
 
     def hoop(self, centre, radius, thickness, paint, steps=14, flat=False, sides=5):
         plane = lying if flat else upright
-        self.tube(plane(arc(radius, steps=self.sides(steps))) + centre, thickness, paint, sides, closed=True)
+        self.tube(plane(self.circle(radius, steps=steps)) + centre, thickness, paint, sides, closed=True)
 
     def patch(self, points, paint, normal=(0, 0, -1)):
         """A flat shape whose whole outline can be seen from its middle."""
