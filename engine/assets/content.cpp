@@ -161,7 +161,9 @@ std::optional<fs::path> Content::Locate(std::string_view path) const {
     return file;
 }
 
-bool Content::Exists(std::string_view path) const { return memoryFiles.contains(path) || Locate(path); }
+bool Content::Exists(std::string_view path) const {
+    return files.contains(path) || memoryFiles.contains(path) || Locate(path);
+}
 
 std::optional<std::string> Content::ReadFile(std::string_view path) const {
     if (const auto found = memoryFiles.find(path); found != memoryFiles.end()) return found->second;

@@ -98,7 +98,7 @@ private:
     std::filesystem::path folder;
     std::map<std::string, Importer, std::less<>> importers;
     std::map<std::string, std::string, std::less<>> memoryFiles;
-    std::map<std::string, File> files;
+    std::map<std::string, File, std::less<>> files;
     std::optional<ProjectSettings> project;
     std::unordered_map<Identity, SourceLocation> origins;
     std::vector<std::string> mistakes;
