@@ -122,7 +122,7 @@ std::string ToText(const ValueInfo& info, const void* value) {
 }
 
 void RequiredMark::Check(const ValueInfo& info, const void* value, std::vector<Finding>& findings) const {
-    if (IsNone(info, value)) findings.push_back({"The field value can not be null."});
+    if (IsNone(info, value)) findings.emplace_back("The field value can not be null.");
 }
 
 Object* ObjectIn(const void* handle) {

@@ -3,15 +3,18 @@
 #include "engine/core/type_registry.hpp"
 #include "framework/foundation/database/database_holders.hpp"
 #include "framework/foundation/general/lifecycle_delegates.hpp"
+#include "framework/foundation/general/threading.hpp"
 #include "framework/foundation/localization/localizer.hpp"
+#include "framework/foundation/localization/profanity_filter.hpp"
 
 namespace Kavo {
 
 void RegisterFoundation(Engine::Application& application) {
     Engine::TypeRegistry& types = application.Types();
-    types.Add<General::OnDestroyDelegate, General::OnEnableDelegate>();
+    types.Add<General::OnDestroyDelegate, General::OnEnableDelegate, General::Threading>();
     types.Add<Database::RuntimeDatabaseManager, Database::Data>();
     types.Add<Localization::Localizer, Localization::XLSXLocalizationDatabase, Localization::LocalizationSheet>();
+    types.Add<ProfanityFilter::ProfanityFilter, ProfanityFilter::ProfanityFilterAsset>();
 }
 
 }  // namespace Kavo

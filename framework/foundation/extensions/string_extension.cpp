@@ -6,6 +6,7 @@
 #include "engine/crypto/crypto.hpp"
 #include "engine/text/regex.hpp"
 #include "engine/text/utf8.hpp"
+#include "framework/foundation/localization/localizer.hpp"
 
 namespace Kavo::Extensions::StringExtension {
 namespace {
@@ -97,6 +98,16 @@ std::string RemoveWhitespace(std::string_view text) {
 
 std::string CamelCaseToSpaces(std::string_view text) {
     return Regex(R"((\B[A-Z]+?(?=[A-Z][^A-Z])|\B[A-Z]+?(?=[^A-Z])))").Replace(text, " $1");
+}
+
+std::string GetLocalized(std::string_view locaId, const std::string& language) {
+    return Localization::Localizer::Get(locaId, language);
+}
+
+std::string ToTitleCase(std::string_view text, std::string_view cultureInfo) {
+    if (text.empty()) return {};
+    return Engine::Culture::Named(cultureInfo.empty() ? GetLocalized("CultureInfo") : std::string(cultureInfo))
+        .ToTitleCase(text);
 }
 
 std::string StripComments(std::string_view text) { return Utf8::Trim(SplitComments(text).text); }

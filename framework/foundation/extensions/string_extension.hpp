@@ -49,6 +49,11 @@ int CountWordsFast(std::string_view text);
 std::string RemoveWhitespace(std::string_view text);
 std::string CamelCaseToSpaces(std::string_view text);
 
+// The text of this localization id; an empty language is the current one.
+std::string GetLocalized(std::string_view locaId, const std::string& language = {});
+// Without a culture name, by the culture that the localization id "CultureInfo" names.
+std::string ToTitleCase(std::string_view text, std::string_view cultureInfo = {});
+
 // Removes block comments and trims the rest.
 std::string StripComments(std::string_view text);
 // Every block comment, each followed by a line break.

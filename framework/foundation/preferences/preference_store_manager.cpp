@@ -4,6 +4,7 @@
 #include "engine/core/log.hpp"
 #include "engine/storage/preference_store.hpp"
 #include "engine/text/format.hpp"
+#include "framework/foundation/events/framework_events.hpp"
 #include "framework/foundation/extensions/string_extension.hpp"
 #include "framework/foundation/preferences/des_encryption.hpp"
 #include "framework/foundation/serialization/custom_serializer.hpp"
@@ -146,6 +147,10 @@ void PreferenceStoreManager::DeleteAll() {
 
 bool PreferenceStoreManager::Save() { return Store().Flush(); }
 
-void PreferenceStoreManager::NotifyKeyHasChanged(const std::string& key) { OnChanged()(key); }
+void PreferenceStoreManager::NotifyKeyHasChanged(const std::string& key) {
+    using EventSystems::Events::PreferenceStoreEvent;
+    EventSystems::EventSystem::Instance().SendEvent<PreferenceStoreEvent>([&](auto& event) { event.Key = key; });
+    OnChanged()(key);
+}
 
 }  // namespace Kavo::Platform

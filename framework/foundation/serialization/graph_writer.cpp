@@ -1,6 +1,7 @@
 #include <deque>
 #include <memory_resource>
 
+#include "engine/core/application.hpp"
 #include "engine/time/date_time.hpp"
 #include "framework/foundation/serialization/binary_formatter.hpp"
 #include "framework/foundation/serialization/serializable.hpp"
@@ -28,6 +29,8 @@ const T& As(const void* value) {
 
 class GraphWriter {
 public:
+    explicit GraphWriter(std::size_t expectedSize) : output(expectedSize) {}
+
     Engine::Bytes Write(const GraphRoot& root) {
         if (!root.instance.address) throw std::invalid_argument("There is no graph to write.");
         binder.Meet(*root.declared);
@@ -200,8 +203,18 @@ private:
     std::unordered_map<const ValueInfo*, std::string> plainNames;
 };
 
+// A save is about as long as the one before it, and growing the buffer to that size costs as much as filling it.
+struct LastStream {
+    std::size_t size = 0;
+};
+
 }  // namespace
 
-Engine::Bytes BinaryFormatter::Serialize(const GraphRoot& root) { return GraphWriter().Write(root); }
+Engine::Bytes BinaryFormatter::Serialize(const GraphRoot& root) {
+    std::size_t& lastSize = Engine::Service<LastStream>().size;
+    Engine::Bytes bytes = GraphWriter(lastSize).Write(root);
+    lastSize = bytes.size();
+    return bytes;
+}
 
 }  // namespace Kavo::Serialization

@@ -72,7 +72,7 @@ void Output::TypeDetail(const MemberType& type) {
     Put(type.library);
 }
 
-void Output::Grow(std::size_t count) { bytes.resize(used + std::max<std::size_t>(count, 4096)); }
+void Output::Grow(std::size_t count) { bytes.resize(used + std::max(count, GrowthStep)); }
 
 Id Input::Header() {
     if (Get<Record>() != Record::Header) Fail("the stream does not begin with a header");

@@ -118,6 +118,8 @@ struct ArrayHeader {
 
 class Output {
 public:
+    explicit Output(std::size_t expectedSize = 0) { bytes.reserve(expectedSize + GrowthStep); }
+
     void Header(Id root);
     void Library(Id id, std::string_view name);
     // The first object of a class. Its members' values follow.
@@ -144,6 +146,8 @@ public:
     Engine::Bytes Finish();
 
 private:
+    static constexpr std::size_t GrowthStep = 4096;
+
     void Text(std::string_view text);
     void TypeDetail(const MemberType& type);
     void Grow(std::size_t count);
