@@ -3,6 +3,8 @@
 #include "engine/core/application.hpp"
 #include "engine/core/routine_scheduler.hpp"
 #include "engine/core/type_registry.hpp"
+#include "engine/particles/module.hpp"
+#include "engine/render/module.hpp"
 #include "engine/scene/component_scheduler.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/scene/transform.hpp"
@@ -19,6 +21,10 @@ void RegisterScene(Application& application) {
 
 }  // namespace
 
-void Register(Application& application) { RegisterScene(application); }
+void Register(Application& application) {
+    RegisterScene(application);
+    RegisterRender(application);
+    RegisterParticles(application);
+}
 
 }  // namespace Engine

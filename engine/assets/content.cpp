@@ -44,6 +44,13 @@ void Content::AddImporter(std::string extension, Importer importer) {
     importers[std::move(extension)] = std::move(importer);
 }
 
+std::vector<Handle<Object>> Content::BuiltIns(const ValueInfo& handle) const {
+    std::vector<Handle<Object>> fitting;
+    std::copy_if(builtIns.rbegin(), builtIns.rend(), std::back_inserter(fitting),
+                 [&](const Handle<Object>& asset) { return asset && handle.accepts(*asset); });
+    return fitting;
+}
+
 void Content::AddFile(std::string path, std::string bytes) { memoryFiles[std::move(path)] = std::move(bytes); }
 
 Handle<Object> Content::Load(std::string_view reference, const ValueInfo& handle, const SourceLocation& referrer) {

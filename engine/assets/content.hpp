@@ -44,6 +44,10 @@ public:
     Content();
 
     void AddImporter(std::string extension, Importer importer);
+    // An asset that is in no file, such as a shader. Content refers to it by its name.
+    void AddBuiltIn(Handle<Object> asset) { builtIns.push_back(asset); }
+    // Those that are still there and that such a handle can hold, the latest first.
+    std::vector<Handle<Object>> BuiltIns(const ValueInfo& handle) const;
     // A file that exists only in memory, and hides one of the same path.
     void AddFile(std::string path, std::string bytes);
 
@@ -99,6 +103,7 @@ private:
     std::map<std::string, Importer, std::less<>> importers;
     std::map<std::string, std::string, std::less<>> memoryFiles;
     std::map<std::string, File, std::less<>> files;
+    std::vector<Handle<Object>> builtIns;
     std::optional<ProjectSettings> project;
     std::unordered_map<Identity, SourceLocation> origins;
     std::vector<std::string> mistakes;

@@ -181,6 +181,7 @@ Handle<Object> ContentReader::ReadReference(const ContentNode& node, const Value
     const TypeInfo* declared = info.type ? &info.type() : nullptr;
     const bool isAsset = declared && declared->IsA(TypeOf<DataAsset>());
     if (node.IsScalar() && !isAsset) return FindInScene(node, info);
+    if (node.IsScalar() && !content.BuiltIns(info).empty()) return FindBuiltIn(node, info);
     if (node.IsList() || (node.IsScalar() && !LooksLikeTypeName(node.Text()))) {
         Expected(node, fmt::format("the path of a {}", ShortNameOf(*info.cppType)));
         return {};
@@ -195,6 +196,16 @@ Handle<Object> ContentReader::ReadReference(const ContentNode& node, const Value
         if (info.accepts(asset)) return asset;
     }
     Expected(node, fmt::format("the path of a {}", ShortNameOf(*info.cppType)));
+    return {};
+}
+
+Handle<Object> ContentReader::FindBuiltIn(const ContentNode& node, const ValueInfo& info) {
+    std::vector<std::string_view> names;
+    for (const Handle<Object>& asset : content.BuiltIns(info)) {
+        if (asset->Name() == node.Text()) return asset;
+        names.push_back(asset->Name());
+    }
+    Unknown(node, fmt::format("there is no {}", ShortNameOf(*info.cppType)), node.Text(), names);
     return {};
 }
 

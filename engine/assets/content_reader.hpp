@@ -86,6 +86,7 @@ private:
     void ReadMap(const ContentNode& node, const ValueInfo& info, void* map);
     void ReadRecord(const ContentNode& node, const ValueInfo& info, void* pointer);
     Handle<Object> ReadReference(const ContentNode& node, const ValueInfo& info);
+    Handle<Object> FindBuiltIn(const ContentNode& node, const ValueInfo& info);
     Handle<Object> FindInScene(const ContentNode& node, const ValueInfo& info);
     Typed ReadTypedOr(const ContentNode& node, const TypeInfo* declared, const std::type_info& base);
     void Expected(const ContentNode& node, std::string_view what);

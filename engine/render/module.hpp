@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class Application;
+
+void RegisterRender(Application& application);
+
+}  // namespace Engine

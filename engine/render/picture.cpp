@@ -1,0 +1,100 @@
+#include "engine/render/picture.hpp"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <fstream>
+#include <memory>
+
+namespace Engine {
+namespace {
+
+constexpr int Channels = 4;
+constexpr int LargestSide = 8192;
+constexpr int BleedDistance = 6;
+
+static_assert(sizeof(Color32) == Channels);
+
+bool IsPngOrJpeg(std::span<const std::uint8_t> bytes) {
+    return bytes.size() > 2 && ((bytes[0] == 0x89 && bytes[1] == 'P') || (bytes[0] == 0xFF && bytes[1] == 0xD8));
+}
+
+void Append(void* target, void* data, int size) {
+    auto& bytes = *static_cast<std::vector<std::uint8_t>*>(target);
+    const auto* first = static_cast<const std::uint8_t*>(data);
+    bytes.insert(bytes.end(), first, first + size);
+}
+
+}  // namespace
+
+Picture::Picture(int width, int height, Color32 fill)
+    : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+std::optional<Picture> Picture::Decode(std::span<const std::uint8_t> bytes) {
+    if (!IsPngOrJpeg(bytes) || bytes.size() > INT_MAX) return std::nullopt;
+    const int size = static_cast<int>(bytes.size());
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(bytes.data(), size, &width, &height, &channels)) return std::nullopt;
+    if (std::max(width, height) > LargestSide) return std::nullopt;
+
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
+        stbi_load_from_memory(bytes.data(), size, &width, &height, &channels, Channels), &stbi_image_free);
+    if (!decoded) return std::nullopt;
+    Picture picture(width, height);
+    std::memcpy(static_cast<void*>(picture.pixels.data()), decoded.get(), picture.pixels.size() * Channels);
+    return picture.UpsideDown();
+}
+
+std::vector<std::uint8_t> Picture::EncodePng() const {
+    std::vector<std::uint8_t> bytes;
+    if (pixels.empty()) return bytes;
+    stbi_write_png_to_func(Append, &bytes, width, height, Channels, UpsideDown().pixels.data(), width * Channels);
+    return bytes;
+}
+
+std::vector<std::uint8_t> Picture::EncodeJpeg(int quality) const {
+    std::vector<std::uint8_t> bytes;
+    if (pixels.empty()) return bytes;
+    stbi_write_jpg_to_func(Append, &bytes, width, height, Channels, UpsideDown().pixels.data(), quality);
+    return bytes;
+}
+
+Picture Picture::UpsideDown() const {
+    Picture flipped(width, height);
+    for (int y = 0; y < height; ++y) std::copy_n(&At(0, y), width, &flipped.At(0, height - 1 - y));
+    return flipped;
+}
+
+void Picture::BleedColors() {
+    // Pixels from which a pixel further on in the sweep may still take its colour, counting down with distance.
+    std::vector<std::uint8_t> reach(pixels.size());
+    const auto borrow = [colors = pixels.data(), left = reach.data()](int to, int from) {
+        if (left[from] <= left[to] + 1) return;
+        left[to] = left[from] - 1;
+        colors[to] = {colors[from].r, colors[from].g, colors[from].b, 0};
+    };
+    const int count = width * height;
+    for (int i = 0; i < count; ++i) {
+        if (pixels[i].a > 0) reach[i] = BleedDistance + 1;
+        if (i % width > 0) borrow(i, i - 1);
+        if (i >= width) borrow(i, i - width);
+    }
+    for (int i = count - 1; i >= 0; --i) {
+        if (i % width < width - 1) borrow(i, i + 1);
+        if (i + width < count) borrow(i, i + width);
+    }
+}
+
+bool SavePng(const Picture& picture, const std::filesystem::path& path) {
+    std::error_code ignored;
+    std::filesystem::create_directories(path.parent_path(), ignored);
+    const std::vector<std::uint8_t> bytes = picture.EncodePng();
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return !bytes.empty() && file.flush().good();
+}
+
+}  // namespace Engine

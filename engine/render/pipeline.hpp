@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/application.hpp"
+#include "engine/render/render_target.hpp"
+#include "engine/render/shadow_map.hpp"
+
+namespace Engine {
+
+class Camera;
+class Renderer;
+
+// The order in which a frame is drawn. Outside this folder, use Rendering.
+class Pipeline : public Tracked {
+public:
+    Pipeline();
+
+    Picture Capture();
+    // Needs a graphics device. The target is the camera's texture, or has the screen's size.
+    void DrawCamera(Camera& camera, const RenderTarget& target);
+
+    Painter painter;
+    Multicast<> onScreenDrawn;
+    bool isSuspended = false;
+
+private:
+    void DrawFrame();
+    RenderTarget Offscreen();
+    void DrawScreen(const RenderTarget& screen);
+    void DrawCameras(const RenderTarget& target);
+    void DrawOverlay(const RenderTarget& screen);
+    void DrawSky(const Camera& camera);
+
+    std::vector<Draw> CollectDraws(const Camera& camera, const View& view, std::span<const Solid> solids,
+                                   std::span<const Handle<Renderer>> renderers);
+    void AddBatchDraws(const Camera* camera, const View& view, std::vector<Draw>& draws);
+
+    FrameBuffer offscreen;
+    FrameBuffer multisampled;
+    ShadowMap shadowMap;
+    Handle<Mesh> screenTriangle;
+};
+
+}  // namespace Engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/multicast.hpp"
+#include "engine/render/picture.hpp"
+
+namespace Engine {
+
+class BatchSource;
+
+struct FrameStatistics {
+    int drawCalls = 0;
+    int triangles = 0;
+    int shadowMapUpdates = 0;
+};
+
+// In each frame's drawing phase the cameras draw by rising depth, and then the overlay, at the screen's size.
+namespace Rendering {
+
+// A source must be removed before it ends.
+void AddSource(BatchSource* source);
+void RemoveSource(BatchSource* source);
+
+// While suspended no frame is drawn, but the screen can still be captured.
+void SetSuspended(bool suspended);
+// Draws things as they are now. Empty without a graphics device.
+Picture CaptureScreen();
+// Of the last frame or capture.
+FrameStatistics Statistics();
+
+// Raised with the screen bound, after the overlay, for whatever talks to the graphics device itself.
+Multicast<>& OnScreenDrawn();
+
+}  // namespace Rendering
+
+}  // namespace Engine

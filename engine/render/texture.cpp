@@ -1,0 +1,138 @@
+#include "engine/render/texture.hpp"
+
+#include <GLES3/gl3.h>
+// This one needs the types of the one above.
+#include <GLES2/gl2ext.h>
+
+#include <bit>
+#include <cstring>
+
+#include "engine/core/application.hpp"
+#include "engine/core/type.hpp"
+#include "engine/render/quality_settings.hpp"
+
+namespace Engine {
+namespace {
+
+constexpr int ForcedAnisotropy = 8;
+
+struct WhiteTexture {
+    Handle<Texture> texture = CreateAsset<Texture>();
+};
+
+GLint MinifyingFilter(FilterMode filter, bool mipmaps) {
+    if (filter == FilterMode::Point) return mipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST;
+    if (!mipmaps) return GL_LINEAR;
+    return filter == FilterMode::Bilinear ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+}
+
+bool SupportsAnisotropy() {
+    return std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "texture_filter_anisotropic");
+}
+
+}  // namespace
+
+void Texture::Describe(Type<Texture>& type) {
+    type.Base<DataAsset>()
+        .Field("filterMode", &Texture::filterMode)
+        .Field("wrapMode", &Texture::wrapMode)
+        .Field("anisoLevel", &Texture::anisoLevel);
+}
+
+Handle<Texture> Texture::Create(int width, int height, TextureFormat format) {
+    const Handle<Texture> texture = CreateAsset<Texture>();
+    texture->format = format;
+    texture->Resize(width, height);
+    texture->pixels.assign(static_cast<std::size_t>(texture->width) * texture->height * texture->BytesPerPixel(), 0);
+    return texture;
+}
+
+Handle<Texture> Texture::Create(const Picture& picture, bool mipmaps) {
+    const Handle<Texture> texture = Create(picture.Width(), picture.Height());
+    const std::span<const Color32> colors = picture.Pixels();
+    texture->SetPixels(0, 0, picture.Width(), picture.Height(),
+                       {reinterpret_cast<const std::uint8_t*>(colors.data()), colors.size_bytes()});
+    texture->hasMipmaps = mipmaps;
+    return texture;
+}
+
+Handle<Texture> Texture::White() { return Service<WhiteTexture>().texture; }
+
+void Texture::Resize(int newWidth, int newHeight) {
+    width = std::max(newWidth, 1);
+    height = std::max(newHeight, 1);
+    isStale = true;
+}
+
+void Texture::SetPixels(int x, int y, int columns, int rows, std::span<const std::uint8_t> bytes) {
+    const std::size_t rowSize = static_cast<std::size_t>(columns) * BytesPerPixel();
+    const std::size_t capacity = static_cast<std::size_t>(width) * height * BytesPerPixel();
+    if (std::min({x, y, columns, rows}) < 0 || columns > width - x || rows > height - y ||
+        bytes.size() < rowSize * rows || pixels.size() != capacity) {
+        throw std::out_of_range("The pixels do not fit the texture.");
+    }
+    for (int row = 0; row < rows; ++row) {
+        std::copy_n(bytes.data() + row * rowSize, rowSize, pixels.data() + ((y + row) * width + x) * BytesPerPixel());
+    }
+    isStale = true;
+}
+
+Picture Texture::ReadPixels() {
+    Picture picture(width, height);
+    const std::uint8_t* byte = pixels.data();
+    for (Color32& color : picture.Pixels()) {
+        color = format == TextureFormat::Alpha8 ? Color32(255, 255, 255, *byte)
+                                                : Color32(byte[0], byte[1], byte[2], byte[3]);
+        byte += BytesPerPixel();
+    }
+    return picture;
+}
+
+void Texture::Bind() {
+    const bool isNew = !deviceTexture.Exists();
+    glBindTexture(GL_TEXTURE_2D, deviceTexture.Name());
+    if (std::exchange(isStale, false) || isNew) {
+        Upload();
+        appliedSampling.reset();
+    }
+    if (const Sampling wanted = WantedSampling(); wanted != appliedSampling) Apply(wanted);
+}
+
+void Texture::Upload() {
+    if (format == TextureFormat::Alpha8) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+    if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+Texture::Sampling Texture::WantedSampling() const {
+    if (!hasMipmaps) return {filterMode, wrapMode, 1, 0};
+    const QualityLevel& quality = QualitySettings::Current();
+    const int anisotropy = quality.anisotropicFiltering == AnisotropicFiltering::Disable ? 1
+                           : quality.anisotropicFiltering == AnisotropicFiltering::Enable
+                               ? std::max(anisoLevel, 1)
+                               : std::max(anisoLevel, ForcedAnisotropy);
+    const int lastLevel = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(width, height)))) - 1;
+    return {filterMode, wrapMode, anisotropy, Math::Clamp(quality.masterTextureLimit, 0, lastLevel)};
+}
+
+void Texture::Apply(const Sampling& sampling) {
+    const GLint wrap = sampling.wrap == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinifyingFilter(sampling.filter, hasMipmaps));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
+                    sampling.filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, sampling.firstLevel);
+    if (SupportsAnisotropy()) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, sampling.anisotropy);
+    appliedSampling = sampling;
+}
+
+}  // namespace Engine

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <span>
+
+#include "engine/core/data_asset.hpp"
+#include "engine/render/graphics_device.hpp"
+#include "engine/render/picture.hpp"
+
+namespace Engine {
+
+enum class TextureFormat {
+    RGBA32,
+    Alpha8,  // One byte a pixel, drawn as white with that alpha.
+};
+
+enum class FilterMode { Point, Bilinear, Trilinear };
+enum class WrapMode { Clamp, Repeat };
+
+// Pixels that shaders can read. Rows run from the bottom up, as texture coordinates do.
+class Texture : public DataAsset {
+public:
+    static void Describe(Type<Texture>& type);
+
+    // Blank and without mipmaps, for pixels that change.
+    static Handle<Texture> Create(int width, int height, TextureFormat format = TextureFormat::RGBA32);
+    static Handle<Texture> Create(const Picture& picture, bool mipmaps = true);
+    static Handle<Texture> White();
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    Vector2 Size() const { return {width, height}; }
+
+    // Replaces a rectangle, which must lie inside, with bytes in the texture's format.
+    void SetPixels(int x, int y, int columns, int rows, std::span<const std::uint8_t> bytes);
+    virtual Picture ReadPixels();
+
+    // For the renderer: brings the device's copy up to date and binds it to the active unit.
+    void Bind();
+
+    FilterMode filterMode = FilterMode::Bilinear;
+    WrapMode wrapMode = WrapMode::Clamp;
+    int anisoLevel = 1;
+
+protected:
+    // Gives the bound texture its storage and contents.
+    virtual void Upload();
+    void Resize(int newWidth, int newHeight);
+
+    DeviceObject deviceTexture{DeviceObject::Kind::Texture};
+
+private:
+    struct Sampling {
+        FilterMode filter;
+        WrapMode wrap;
+        int anisotropy;
+        int firstLevel;
+
+        bool operator==(const Sampling&) const = default;
+    };
+
+    int BytesPerPixel() const { return format == TextureFormat::Alpha8 ? 1 : 4; }
+    Sampling WantedSampling() const;
+    void Apply(const Sampling& sampling);
+
+    int width = 1;
+    int height = 1;
+    TextureFormat format = TextureFormat::RGBA32;
+    bool hasMipmaps = false;
+    std::vector<std::uint8_t> pixels = {255, 255, 255, 255};
+    bool isStale = true;
+    std::optional<Sampling> appliedSampling;
+};
+
+}  // namespace Engine
