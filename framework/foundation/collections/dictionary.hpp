@@ -120,7 +120,7 @@ public:
         freeSlots.push_back(found->second);
         slotOfKey.erase(found);
         // The value dies only once the table is whole again.
-        const std::optional<Entry> removed = std::exchange(slots[freeSlots.back()], std::nullopt);
+        [[maybe_unused]] const auto removed = std::exchange(slots[freeSlots.back()], std::nullopt);
         return true;
     }
 

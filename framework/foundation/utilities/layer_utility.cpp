@@ -1,5 +1,7 @@
 #include "framework/foundation/utilities/layer_utility.hpp"
 
+#include "engine/render/camera.hpp"
+
 namespace Kavo::Utilities {
 namespace {
 
@@ -24,5 +26,12 @@ LayerMask LayerMaskUtility::OnlyIncluding(std::initializer_list<std::string_view
 LayerMask LayerMaskUtility::EverythingBut(std::initializer_list<int> layers) { return ~OnlyIncluding(layers).bits; }
 
 bool LayerMaskUtility::ContainsLayer(LayerMask mask, int layer) { return (mask.bits & BitOf(layer)) != 0; }
+
+Engine::Handle<Engine::Camera> CameraUtility::FindCameraForLayer(int layer) {
+    for (const auto& camera : Engine::Camera::AllCameras()) {
+        if (LayerMaskUtility::ContainsLayer(camera->CullingMask(), layer)) return camera;
+    }
+    return nullptr;
+}
 
 }  // namespace Kavo::Utilities

@@ -1,3 +1,4 @@
+#include "engine/render/camera.hpp"
 #include "framework/foundation/module.hpp"
 #include "framework/foundation/utilities/counter_utility.hpp"
 #include "framework/foundation/utilities/layer_utility.hpp"
@@ -71,6 +72,15 @@ TEST_F(Utilities, LayerNumbersWrapAround) {
     EXPECT_EQ(LayerMaskUtility::OnlyIncluding({"UI", "Nowhere"}).bits, INT32_MIN | 32);
     EXPECT_EQ(LayerMaskUtility::EverythingBut({0}).bits, -2);
     EXPECT_TRUE(LayerMaskUtility::ContainsLayer(33, 37));
+}
+
+TEST_F(Utilities, FindsTheCameraThatRendersALayer) {
+    const auto world = Engine::SceneObject::Create("World")->AddComponent<Engine::Camera>();
+    const auto overlay = Engine::SceneObject::Create("Overlay")->AddComponent<Engine::Camera>();
+    world->SetCullingMask(LayerMaskUtility::EverythingBut({Engine::InterfaceLayer}));
+    EXPECT_EQ(CameraUtility::FindCameraForLayer(Engine::InterfaceLayer), overlay);
+    overlay->SetEnabled(false);
+    EXPECT_FALSE(CameraUtility::FindCameraForLayer(Engine::InterfaceLayer));
 }
 
 TEST_F(Utilities, AMessageMayRequireAReceiver) {
