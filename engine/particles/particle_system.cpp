@@ -1,7 +1,7 @@
 #include "engine/particles/particle_system.hpp"
 
 #include "engine/assets/content_reader.hpp"
-#include "engine/core/application.hpp"
+#include "engine/core/time.hpp"
 #include "engine/scene/transform.hpp"
 
 namespace Engine {
@@ -133,7 +133,7 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
     return !IsSpent() || (withChildren && !std::ranges::all_of(Family(true), &ParticleSystem::IsSpent));
 }
 
-void ParticleSystem::Awake() { simulation.Seed(Service<RandomGenerator>().NextBits()); }
+void ParticleSystem::Awake() { simulation.Seed(Random::Shared().NextBits()); }
 
 void ParticleSystem::OnEnable() {
     Renderer::OnEnable();

@@ -13,6 +13,8 @@ namespace Engine {
 namespace {
 
 constexpr double SecondsToRest = 0.5;
+// Ground casts no shadow that anyone could see, and leaving it out keeps the map small and sharp.
+constexpr float LowestCaster = 0.1f;
 // Keeps the map's edge clear, since whatever lies beyond it reads the edge.
 constexpr float Margin = 1.02f;
 
@@ -55,7 +57,7 @@ std::vector<Solid> ShadowMap::RestingCasters(std::span<const Solid> solids) {
     std::erase_if(watched, [](const auto& entry) { return !entry.second.solid.renderer; });
     std::vector<Solid> resting;
     for (const Solid& solid : solids) {
-        if (!solid.renderer->castShadows) continue;
+        if (!solid.renderer->castShadows || solid.bounds.Size().y < LowestCaster) continue;
         Watched& known = watched.try_emplace({solid.renderer.GetIdentity(), solid.subMesh}, solid).first->second;
         if (known.solid != solid) known = {solid, Time::PreciseUnscaled() + SecondsToRest};
         if (known.restsFrom <= Time::PreciseUnscaled()) resting.push_back(solid);
