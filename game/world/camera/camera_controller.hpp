@@ -1,0 +1,121 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/math/rect.hpp"
+#include "engine/tween/tween.hpp"
+#include "framework/foundation/general/routine.hpp"
+#include "framework/foundation/math/min_max.hpp"
+#include "framework/foundation/singleton/component_singleton.hpp"
+#include "game/model/fwd.hpp"
+#include "game/world/camera/camera_input.hpp"
+
+namespace Nestwell::Camera {
+
+enum class CameraStateFlag {
+    // The player pans and zooms.
+    UseInput = 1,
+    // The camera follows its target position and zoom.
+    Update = 2,
+    // A tween moves it.
+    ExternallyControlled = 4,
+    // The view stays inside the world's bounds.
+    Restrict = 8,
+};
+ENGINE_FLAGS(CameraStateFlag);
+
+struct CameraState {
+    Engine::Vector3 position;
+    Engine::Quaternion rotation;
+    float fieldOfView = 0;
+    float zoom = 0;
+};
+
+// Moves the camera on its object over the ground, which is the plane at height 0. Zoom runs from 0, the nearest, to 1.
+class CameraController final : public Kavo::Singleton::WeakComponentSingleton<CameraController> {
+public:
+    static constexpr CameraStateFlag DefaultFlag =
+        CameraStateFlag::UseInput | CameraStateFlag::Update | CameraStateFlag::Restrict;
+
+    static void Describe(Engine::Type<CameraController>& type);
+
+    // Puts the scene's camera, if it has one, back where it woke.
+    static void Initialize(IPlayer& player);
+
+    Engine::Handle<Engine::Camera> Camera() const { return camera; }
+    float InitialZoom() const { return initialZoom; }
+    Kavo::General::MinMaxFloat MinMaxZoom() const { return minMaxZoom; }
+    const CameraState& InitialState() const { return initialCameraState; }
+    CameraStateFlag Flag() const { return flag; }
+    void SetFlag(CameraStateFlag value) { flag = value; }
+
+    CameraState GetCameraState() const;
+    // At once. The flags, and a move or focus under way, are left alone.
+    void SetCameraState(const CameraState& state);
+    void CopyFrom(const Engine::Camera& other);
+    void SetZoom(float zoom, bool smooth);
+    // A point in the world.
+    void SetTargetOffset(Engine::Vector3 offset, bool smooth);
+
+    // Brings a point to the hotspot, a viewport point. A smooth focus takes the player's input away until it arrives.
+    // A focus that is replaced still calls back; a move that is replaced does not.
+    void FocusPosition(Engine::Vector3 worldPosition, bool smooth, std::optional<float> zoom = {},
+                       std::optional<Engine::Vector2> hotspot = {}, Engine::Callback<> completed = {});
+    void FocusObject(const Engine::Transform& transform, bool smooth, std::optional<float> zoom = {},
+                     std::optional<Engine::Vector2> hotspot = {}, Engine::Callback<> completed = {});
+    // Flies to a pose, or jumps there when the time is not positive.
+    void Move(Engine::Vector3 worldPosition, Engine::Quaternion worldRotation, float time, Engine::Ease easeType,
+              Engine::UpdateMode updateType, Engine::Callback<> onFinished = {});
+
+    // How far the camera must move for its view of the ground to lie inside the bounds, whose y is the world's z.
+    static Engine::Vector3 CheckBounds(const Engine::Camera& camera, const Engine::Rect& bounds);
+
+    void Update() override;
+    void LateUpdate() override;
+
+private:
+    void OnAwake() override;
+
+    void UpdatePosition();
+    void ClampPosition(const Engine::Rect& bounds);
+    Engine::Vector3 PositionShowing(Engine::Vector3 worldPosition, float zoom, Engine::Vector2 viewportPoint);
+    bool IsSettled() const;
+    Engine::Coroutine WaitUntilSettled();
+
+    void BorrowFlag(CameraStateFlag meanwhile);
+    void RestoreFlag();
+    void CancelMoveAndFocus();
+    void HandleFocusEndedEvent(Engine::Callback<> completed, bool wasKilled);
+    void HandleMoveCompletedEvent(Engine::Vector3 worldPosition, Engine::Callback<> onFinished);
+
+    Kavo::General::MinMaxFloat minMaxZoom{14, 32};
+    float positionSmoothTime = 0.4f;
+    float clampPositionTime = 0.2f;
+    float zoomSmoothTime = 0.2f;
+    float pinchModifier = 0.00125f;
+    float wheelModifier = 0.05f;
+    float initialZoom = 0.25f;
+    Engine::Vector2 hotspot{0.5f, 0.5f};
+    Engine::LayerMask eventReceiverMask = Engine::LayerMask::Everything();
+
+    Engine::Handle<Engine::Camera> camera;
+    CameraState initialCameraState;
+    CameraInput input;
+    CameraInput::Step frameInput;
+
+    Engine::Vector3 targetPosition;
+    Engine::Vector3 dampedPosition;
+    Engine::Vector3 positionDampingVelocity;
+    Engine::Vector3 clampDampingVelocity;
+    float targetZoom = 0;
+    float dampedZoom = 0;
+    float zoomDampingVelocity = 0;
+
+    CameraStateFlag flag = DefaultFlag;
+    // The flags from before the move or focus that is under way.
+    std::optional<CameraStateFlag> flagToRestore;
+    Engine::Handle<Engine::Tween> currentMoveTween;
+    Kavo::General::Routine::Pointer focusRoutine;
+};
+
+}  // namespace Nestwell::Camera
