@@ -5,6 +5,9 @@
 #include "engine/core/type_registry.hpp"
 #include "engine/particles/module.hpp"
 #include "engine/render/module.hpp"
+#include "engine/physics/module.hpp"
+#include "engine/physics2d/module.hpp"
+#include "engine/pointer/module.hpp"
 #include "engine/scene/component_scheduler.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/scene/transform.hpp"
@@ -25,6 +28,9 @@ void Register(Application& application) {
     RegisterScene(application);
     RegisterRender(application);
     RegisterParticles(application);
+    RegisterPointer(application);
+    RegisterPhysics(application);
+    RegisterPhysics2D(application);
 }
 
 }  // namespace Engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// The desktop around the game: `Service<Shell>()`. With no window it keeps to itself, so that a test can look.
+class Shell {
+public:
+    virtual ~Shell() = default;
+
+    virtual std::string ClipboardText() { return clipboard; }
+    virtual void SetClipboardText(const std::string& text) { clipboard = text; }
+    // Hands the address to whichever program opens its kind.
+    virtual void OpenUrl(const std::string& url) { openedUrls.push_back(url); }
+
+    // Only kept when there is no window.
+    const std::vector<std::string>& OpenedUrls() const { return openedUrls; }
+
+private:
+    std::string clipboard;
+    std::vector<std::string> openedUrls;
+};
+
+}  // namespace Engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/input/screen.hpp"
+
+struct SDL_Window;
+
+namespace Engine {
+
+// Its text is one line that a player can act on.
+class HostError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct WindowOptions {
+    std::string title;
+    int width = 1280;
+    int height = 720;
+    int minimumWidth = 480;
+    int minimumHeight = 270;
+};
+
+// A resizable window whose OpenGL ES 3.0 context is current for as long as it lives.
+class Window {
+public:
+    // Throws HostError when there is no display or no context.
+    explicit Window(const WindowOptions& options);
+
+    void Present();
+
+    glm::ivec2 PixelSize() const;
+    // From the window system's units and top left origin to pixels from the bottom left.
+    Vector2 ToScreenPoint(int x, int y) const;
+    // 0 when the display does not know.
+    float Dpi() const;
+    Resolution DisplayResolution() const;
+
+private:
+    struct Video {
+        Video();
+        ~Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+    } video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<void, void (*)(void*)> context;
+};
+
+}  // namespace Engine

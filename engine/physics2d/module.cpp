@@ -1,0 +1,13 @@
+#include "engine/physics2d/module.hpp"
+
+#include "engine/core/application.hpp"
+#include "engine/core/type_registry.hpp"
+#include "engine/physics2d/rigidbody_2d.hpp"
+
+namespace Engine {
+
+void RegisterPhysics2D(Application& application) {
+    application.Types().Add<BoxCollider2D, CircleCollider2D, CapsuleCollider2D, Rigidbody2D>();
+}
+
+}  // namespace Engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/pointer/raycaster.hpp"
+#include "engine/scene/layers.hpp"
+
+namespace Engine {
+
+// On a camera: lets pointers reach the 3-D colliders that the camera sees.
+class PhysicsRaycaster : public Raycaster {
+public:
+    static void Describe(Type<PhysicsRaycaster>& type);
+
+    LayerMask eventMask = LayerMask::Everything();
+
+protected:
+    void Raycast(Vector2 screenPoint, std::vector<PointerHit>& hits) override;
+};
+
+}  // namespace Engine
