@@ -54,6 +54,7 @@ Window::Window(const WindowOptions& options)
       context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
     if (!context) throw HostError(fmt::format("This display cannot draw OpenGL ES 3.0: {}", SDL_GetError()));
     SDL_GL_SetSwapInterval(1);
+    device.emplace(GraphicsDevice::Surface::Window);
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window.get()); }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "engine/input/screen.hpp"
+#include "engine/render/graphics_device.hpp"
 
 struct SDL_Window;
 
@@ -24,7 +26,7 @@ struct WindowOptions {
     int minimumHeight = 270;
 };
 
-// A resizable window whose OpenGL ES 3.0 context is current for as long as it lives.
+// A resizable window that the renderer draws into. Make it before the application, so that it outlasts it.
 class Window {
 public:
     // Throws HostError when there is no display or no context.
@@ -48,6 +50,7 @@ private:
     } video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
+    std::optional<GraphicsDevice> device;
 };
 
 }  // namespace Engine

@@ -10,8 +10,8 @@ namespace Engine {
 
 void RegisterPhysics(Application& application) {
     application.Types()
-        .Add<PhysicsMaterial, BoxCollider, SphereCollider, CapsuleCollider, Rigidbody, CharacterJoint, HingeJoint,
-             FixedJoint>();
+        .Add<PhysicsMaterial, BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, Rigidbody, CharacterJoint,
+             HingeJoint, FixedJoint>();
 }
 
 }  // namespace Engine

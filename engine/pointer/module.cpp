@@ -8,6 +8,8 @@
 
 namespace Engine {
 
-void RegisterPointer(Application& application) { application.Types().Add<PointerEventSystem, InputModule>(); }
+void RegisterPointer(Application& application) {
+    application.Types().Add<PointerEventSystem, InputModule, PhysicsRaycaster>();
+}
 
 }  // namespace Engine

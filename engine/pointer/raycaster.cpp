@@ -3,6 +3,7 @@
 #include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/type.hpp"
+#include "engine/render/camera.hpp"
 
 namespace Engine {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 struct EnabledRaycasters : std::vector<Handle<Raycaster>> {};
 
 auto Height(const PointerHit& hit) {
-    const float cameraDepth = hit.camera ? 0 : Math::Infinity;
+    const float cameraDepth = hit.camera ? hit.camera->Depth() : Math::Infinity;
     return std::tuple(hit.isGraphic, cameraDepth, hit.sortingLayer, hit.sortingOrder, hit.depth, -hit.distance);
 }
 

@@ -1,0 +1,85 @@
+#include "engine/host/host.hpp"
+
+#include <SDL2/SDL.h>
+
+#include <csignal>
+
+#include "engine/host/shell.hpp"
+#include "engine/input/input.hpp"
+#include "tests/support/test_application.hpp"
+
+namespace Engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct HostTest : testing::Test {
+    static WindowOptions Offscreen() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        return {.width = 640, .height = 360};
+    }
+
+    void Send(SDL_Event event) {
+        SDL_PushEvent(&event);
+        host.RunFrame();
+    }
+    void SendToWindow(SDL_WindowEventID id) {
+        Send({.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(id)}});
+    }
+
+    Window window{Offscreen()};
+    Testing::TestApplication app;
+    Host host{window, app};
+};
+
+TEST_F(HostTest, TheWindowsEventsReachInputInScreenCoordinates) {
+    EXPECT_EQ(Screen::Size(), Vector2(640, 360));
+    EXPECT_GT(Screen::Dpi(), 0);
+    Send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .x = 30, .y = 9}});
+    EXPECT_TRUE(Input::GetMouseButtonDown(1));
+    EXPECT_EQ(Input::MousePosition(), Vector3(30, 350, 0));
+    Send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_AC_BACK}}});
+    Send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_q}}});
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape) && Input::GetKey(KeyCode::Q));
+
+    SendToWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_FALSE(app.IsFocused() || Input::AnyKey());
+
+    Service<Shell>().SetClipboardText("Zoë");
+    EXPECT_EQ(Service<Shell>().ClipboardText(), "Zoë");
+}
+
+TEST_F(HostTest, NoFramesRunWhileMinimisedAndTheWaitIsNotGameTime) {
+    host.RunFrame();
+    SendToWindow(SDL_WINDOWEVENT_MINIMIZED);
+    host.RunFrame();
+    EXPECT_TRUE(app.IsPaused());
+    EXPECT_EQ(Time::FrameCount(), 1);
+    SendToWindow(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_EQ(Time::FrameCount(), 2);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 1.0f / Screen::CurrentResolution().refreshRate);
+}
+
+TEST_F(HostTest, ATerminationSignalEndsTheLoopEvenWhileMinimised) {
+    SendToWindow(SDL_WINDOWEVENT_MINIMIZED);
+    std::raise(SIGTERM);
+    host.Run();
+    EXPECT_TRUE(app.IsQuitRequested());
+}
+
+TEST(WindowTest, NoDisplayIsAnErrorOfOneLine) {
+    setenv("SDL_VIDEODRIVER", "none", 1);
+    EXPECT_THAT([] { Window window({}); }, testing::ThrowsMessage<HostError>(testing::HasSubstr("no display")));
+}
+
+TEST(FramePacerTest, KeepsToTheSlowerRateAndNeverHurries) {
+    FramePacer pacer;
+    const auto start = pacer.NextFrame(FramePacer::Clock::time_point(1h), 60, -1);
+    EXPECT_NEAR((pacer.NextFrame(start + 2ms, 60, 500) - start) / 1.0ms, 16.5, 0.2);
+    const auto late = start + 1s;
+    EXPECT_EQ(pacer.NextFrame(late, 60, -1), late);
+    EXPECT_NEAR((pacer.NextFrame(late + 2ms, 60, 20) - late) / 1.0ms, 50, 0.01);
+}
+
+}  // namespace
+}  // namespace Engine
