@@ -83,7 +83,8 @@ TEST_F(QueryTest, OverlapsAndClosestPointsFollowTheShapeNotItsBounds) {
 TEST_F(QueryTest, ASweepTestSkipsTheBodysOwnColliders) {
     const auto floor = SpawnFloor();
     const auto body = Spawn(
-        "{position: [0, 5, 0], Rigidbody: {}, SphereCollider: {}, children: [{position: [0, -2, 0], BoxCollider: "
+        "{position: [0, 5, 0], Rigidbody: {}, SphereCollider: {}, children: [{name: Foot, position: [0, -2, 0], "
+        "BoxCollider: "
         "{}}]}");
     const std::vector<RaycastHit> hits = body->SweepTestAll(Axis::Down);
     ASSERT_EQ(hits.size(), 1u);

@@ -66,8 +66,8 @@ TEST_F(RigidbodyTest, MassFollowsTheSolidCollidersUntilItIsSet) {
         Rigidbody: {useGravity: false}
         BoxCollider: {}
         children:
-          - {position: [4, 0, 0], BoxCollider: {size: [1, 1, 3]}}
-          - {position: [0, 9, 0], BoxCollider: {isTrigger: true}})");
+          - {name: Head, position: [4, 0, 0], BoxCollider: {size: [1, 1, 3]}}
+          - {name: Sensor, position: [0, 9, 0], BoxCollider: {isTrigger: true}})");
     body->SetDensity(2);
     EXPECT_FLOAT_EQ(body->Mass(), 8);
     EXPECT_THAT(body->CenterOfMass(), IsNear(Vector3(3, 0, 0), 1e-4f));
@@ -177,7 +177,7 @@ TEST_F(RigidbodyTest, ACharacterJointHoldsItsAnchorAndStopsAtItsLimits) {
           - name: Leg
             Rigidbody: {useGravity: false}
             BoxCollider: {center: [1, 0, 0]}
-            CharacterJoint: {connectedBody: .., swing1Limit: 10, swing2Limit: 30})")
+            CharacterJoint: {connectedBody: .., swing1Limit: [10], swing2Limit: {limit: 30}})")
                           ->FindChild("Leg")
                           ->GetComponent<Rigidbody>();
     const std::pair<Vector3, float> limits[] = {{Axis::Right, 70}, {Axis::Left, 20}, {Axis::Up, 10}, {Axis::Back, 30}};
