@@ -4,6 +4,7 @@
 #include "framework/foundation/singleton/singleton.hpp"
 #include "game/model/player/abstract_player.hpp"
 #include "game/model/player/player_record.hpp"
+#include "game/model/quests/quest_goals.hpp"
 
 namespace Nestwell::GameLogic::Player {
 
