@@ -88,8 +88,12 @@ private:
 struct Coroutine::promise_type {
     promise_type() = default;
 
+    // A method's object comes first among the arguments. g++ 12 deduces a reference for Self, hence the cast.
     template <class Self, class... Arguments>
-    requires CanOwn<std::remove_reference_t<Self>> promise_type(Self&& self, Arguments&&...) : owner(self) {}
+    promise_type([[maybe_unused]] Self& self, Arguments&&...) {
+        using Class = std::remove_cvref_t<Self>;
+        if constexpr (CanOwn<Class>) owner = Owner(*reinterpret_cast<const Class*>(&self));
+    }
 
     Coroutine get_return_object() { return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -24,6 +24,8 @@ void RemoveSource(BatchSource* source);
 void SetSuspended(bool suspended);
 // Draws things as they are now. Empty without a graphics device.
 Picture CaptureScreen();
+// Writes a PNG at `superSize` times the screen's size. False when there is no device or the file cannot be written.
+bool SaveScreenshot(const std::filesystem::path& path, int superSize = 1);
 // Of the last frame or capture.
 FrameStatistics Statistics();
 

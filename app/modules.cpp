@@ -1,0 +1,20 @@
+#include "app/modules.hpp"
+
+#include "engine/assets/content.hpp"
+#include "engine/scene/scenes.hpp"
+#include "framework/foundation/module.hpp"
+#include "framework/platform/module.hpp"
+
+namespace Nestwell {
+
+void RegisterModules(Engine::Application& application) {
+    Kavo::RegisterFoundation(application);
+    Kavo::RegisterPlatform(application);
+}
+
+bool LoadFirstScene() {
+    const std::vector<std::string>& scenes = Engine::Service<Engine::Content>().Project().scenes;
+    return !scenes.empty() && Engine::Service<Engine::Scenes>().Load(scenes.front());
+}
+
+}  // namespace Nestwell
