@@ -216,7 +216,8 @@ void SceneObject::ReplaceTransform(Transform& replacement) {
     Transform* old = std::exchange(transform, &replacement);
     if (!old) return;
     CopyFields(TypeOf<Transform>(), &replacement, old);
-    replacement.SetLocalPosition(old->LocalPosition());
+    // An object that was never moved takes the default place of its new transform.
+    if (old->LocalPosition() != Vector3()) replacement.SetLocalPosition(old->LocalPosition());
     for (SceneObject* child : children) child->transform->MarkChanged();
     DestroyImmediate(old);
 }

@@ -7,11 +7,6 @@
 namespace Engine {
 namespace {
 
-// A sprite of this density has one pixel to a canvas unit.
-constexpr float ReferencePixelsPerUnit = 100;
-
-Vector2 SizeOf(const Texture& texture) { return {texture.Width(), texture.Height()}; }
-
 void SetFixedSize(RectTransform& rect, Vector2 size) {
     rect.SetAnchorMax(rect.AnchorMin());
     rect.SetSizeDelta(size);
@@ -60,9 +55,9 @@ ImageSource Image::Source() const {
     const Handle<Texture> texture = MainTexture();
     if (!texture) return {.color = GetColor()};
     const Rect pixels = sprite->GetRect();
-    const float unitsPerPixel = spriteScale * ReferencePixelsPerUnit / sprite->PixelsPerUnit();
+    const float unitsPerPixel = spriteScale / sprite->PixelsPerUnit();
     const Vector4 border = imageType == ImageType::Simple ? Vector4() : sprite->Border() * unitsPerPixel;
-    return {Rect::FromMinMax(pixels.Min() / SizeOf(*texture), pixels.Max() / SizeOf(*texture)),
+    return {Rect::FromMinMax(pixels.Min() / texture->Size(), pixels.Max() / texture->Size()),
             pixels.Size() * unitsPerPixel,
             {.left = border.x, .top = border.w, .right = border.z, .bottom = border.y},
             GetColor()};
@@ -84,7 +79,7 @@ void RawImage::Describe(Type<RawImage>& type) {
 }
 
 void RawImage::SetNativeSize() {
-    if (texture) SetFixedSize(GetRectTransform(), SizeOf(*texture) * uvRect.Size());
+    if (texture) SetFixedSize(GetRectTransform(), texture->Size() * uvRect.Size());
 }
 
 void RawImage::PopulateMesh(MeshBuilder& builder) { builder.AddQuad(GetRectTransform().GetRect(), uvRect, GetColor()); }

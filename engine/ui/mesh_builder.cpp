@@ -35,7 +35,7 @@ void MeshBuilder::SetTriangleStream(const std::vector<UIVertex>& stream) {
     std::iota(indices.begin(), indices.end(), 0);
 }
 
-Rect BoundsOf(const std::vector<UIVertex>& vertices) {
+Rect BoundsOf(std::span<const UIVertex> vertices) {
     if (vertices.empty()) return {};
     Vector2 min = vertices.front().position;
     Vector2 max = min;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/math/color.hpp"
@@ -32,6 +33,6 @@ struct MeshBuilder {
 };
 
 // The rectangle around the vertices; zero when there are none.
-Rect BoundsOf(const std::vector<UIVertex>& vertices);
+Rect BoundsOf(std::span<const UIVertex> vertices);
 
 }  // namespace Engine
