@@ -11,6 +11,7 @@
 #include "engine/scene/component_scheduler.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/scene/transform.hpp"
+#include "engine/ui/module.hpp"
 
 namespace Engine {
 namespace {
@@ -31,6 +32,7 @@ void Register(Application& application) {
     RegisterPointer(application);
     RegisterPhysics(application);
     RegisterPhysics2D(application);
+    RegisterInterface(application);
 }
 
 }  // namespace Engine

@@ -31,7 +31,7 @@ struct PictureSettings {
 
     Vector4 border;
     Vector2 pivot{0.5f};
-    float pixelsPerUnit = 100;
+    float pixelsPerUnit = 1;
     FilterMode filterMode = FilterMode::Bilinear;
     WrapMode wrapMode = WrapMode::Clamp;
     bool mipmaps = true;

@@ -12,7 +12,7 @@ public:
 
     // Without a rectangle it is the whole texture.
     static Handle<Sprite> Create(Handle<Texture> texture, std::optional<Rect> rect = {}, Vector2 pivot = {0.5f, 0.5f},
-                                 float pixelsPerUnit = 100, Vector4 border = {});
+                                 float pixelsPerUnit = 1, Vector4 border = {});
 
     Handle<Texture> GetTexture() const { return texture; }
     // In pixels.
@@ -27,7 +27,7 @@ private:
     Handle<Texture> texture;
     std::optional<Rect> rect;
     Vector2 pivot{0.5f};
-    float pixelsPerUnit = 100;
+    float pixelsPerUnit = 1;
     Vector4 border;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/math/bounds.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh.hpp"
+#include "engine/render/render_settings.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/canvas_system.hpp"
 #include "engine/ui/graphic.hpp"
@@ -190,7 +191,7 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<PointerHit>& hit
     constexpr int DepthsPerCanvas = 1 << 16;
     PointerHit hit{.camera = camera,
                    .isGraphic = true,
-                   .sortingLayer = SortingLayerValue(canvas->SortingLayer()),
+                   .sortingLayer = RenderSettings::Current().RankOf(canvas->SortingLayer()),
                    .sortingOrder = canvas->SortingOrder(),
                    .depth = Service<CanvasSystem>().DrawIndexOf(*canvas) * DepthsPerCanvas,
                    .worldPosition = *point,

@@ -11,7 +11,7 @@ void MeshBuilder::Clear() {
 
 void MeshBuilder::AddQuad(const Rect& rect, const Rect& uv, Color32 color) {
     const size_t first = vertices.size();
-    for (const Vector2 corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+    for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
         vertices.push_back({Vector3(rect.PointAt(corner), 0), color, uv.PointAt(corner)});
     }
     CloseFan(first);

@@ -149,7 +149,7 @@ std::optional<Vector3> RectTransform::ScreenToWorldPoint(Vector2 screenPoint, Ha
         const Ray ray({screenPoint, 0}, Axis::Forward);
         return ray.GetPoint(plane.DistanceAlong(ray));
     }
-    const Ray ray = camera->ScreenPointToRay({screenPoint, 0});
+    const Ray ray = camera->ScreenPointToRay(screenPoint);
     const std::optional<float> distance = plane.Raycast(ray);
     return distance ? std::optional(ray.GetPoint(*distance)) : std::nullopt;
 }

@@ -57,7 +57,7 @@ private:
     void Enqueue(SceneObject& object) {
         if (HasGroup(object.Parent())) return Enqueue(*object.Parent());
         if (Running<LayoutController>(object).empty()) return;
-        if (std::ranges::find(pending, Handle(&object)) == pending.end()) pending.push_back(&object);
+        if (std::ranges::find(pending, Handle<SceneObject>(object)) == pending.end()) pending.push_back(&object);
     }
 
     void EnqueueResized() {

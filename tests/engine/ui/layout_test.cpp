@@ -1,0 +1,123 @@
+#include "engine/ui/layout/layout_group.hpp"
+#include "engine/ui/text.hpp"
+#include "tests/support/test_canvas.hpp"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+
+class LayoutTest : public testing::Test, public Testing::TestCanvas {};
+
+TEST_F(LayoutTest, ARowClosesUpWhenItsChildrenChange) {
+    Show(R"(
+- name: Row
+  rect: {anchor: bottom-left, size: [400, 100]}
+  HorizontalLayoutGroup: {spacing: 10, padding: [20, 0, 0, 0], childAlignment: Center}
+  children:
+    - {name: A, rect: {size: [100, 40]}}
+    - {name: B, rect: {size: [50, 60]}}
+    - {name: Free, rect: {anchor: bottom-left, size: 5}, LayoutElement: {ignoreLayout: true}})");
+    EXPECT_THAT(ScreenRect("Row/A"), ElementsAre(130, 30, 100, 40));
+    EXPECT_THAT(ScreenRect("Row/B"), ElementsAre(240, 20, 50, 60));
+    EXPECT_THAT(ScreenRect("Row/Free"), ElementsAre(0, 0, 5, 5));
+
+    At("Row/B").SetSiblingIndex(0);
+    RunFrames();
+    EXPECT_EQ(ScreenRect("Row/B")[0], 130);
+    At("Row/B").SetActive(false);
+    RunFrames();
+    EXPECT_EQ(ScreenRect("Row/A")[0], 160);
+    Get("Row/A").SetSizeDelta({200, 40});
+    RunFrames();
+    EXPECT_EQ(ScreenRect("Row/A")[0], 110);
+}
+
+TEST_F(LayoutTest, SharesOutMinimumThenPreferredThenFlexibleSizes) {
+    Show(R"(
+- name: Row
+  HorizontalLayoutGroup: {controlWidth: true}
+  children:
+    - {name: A, LayoutElement: {minWidth: 20, preferredWidth: 100, flexibleWidth: 1}}
+    - {name: B, LayoutElement: {minWidth: 40, preferredWidth: 60, flexibleWidth: 3}})");
+    for (const auto [row, a, b] : {std::array{10, 20, 40}, {110, 60, 50}, {200, 110, 90}}) {
+        Get("Row").SetSize(Horizontal, row);
+        RunFrames();
+        EXPECT_FLOAT_EQ(Get("Row/A").Size().x, a) << row;
+        EXPECT_FLOAT_EQ(Get("Row/B").Size().x, b) << row;
+    }
+}
+
+TEST_F(LayoutTest, AFittedColumnGrowsWithItsWrappedTextInTheSameFrame) {
+    Show(R"(
+- name: Column
+  rect: {anchor: top-left, width: 200}
+  VerticalLayoutGroup: {controlWidth: true, controlHeight: true, padding: 10}
+  ContentSizeFitter: {verticalFit: PreferredSize}
+  children:
+    - {name: Label, Text: {text: Hay, fontSize: 20}}
+    - {name: Line, LayoutElement: {preferredHeight: 4}})");
+    const float oneLine = Get("Column/Label").Size().y;
+    EXPECT_EQ(Get("Column").Size().y, oneLine + 24);
+
+    Get<Text>("Column/Label").SetText("Hay and water for the pony");
+    RunFrames();
+    EXPECT_NEAR(Get("Column").Size().y, 2 * oneLine + 24, 1);
+    EXPECT_EQ(ScreenRect("Column/Line")[1], ScreenRect("Column")[1] + 10);
+}
+
+TEST_F(LayoutTest, SettlesALayoutThatAnotherResizesFromAfar) {
+    Show(R"(
+- name: Outer
+  rect: {anchor: bottom-left, size: [300, 100]}
+  HorizontalLayoutGroup: {controlWidth: true, expandWidth: true}
+  children:
+    - name: Plain
+      rect: {}
+      children:
+        - name: Inner
+          rect: stretch
+          HorizontalLayoutGroup: {childAlignment: Right}
+          children: [{name: Dot, rect: {size: 10}}])");
+    Get("Outer").SetSize(Horizontal, 500);
+    RunFrames();
+    EXPECT_EQ(ScreenRect("Outer/Plain/Inner/Dot")[0], 490);
+}
+
+TEST_F(LayoutTest, AGridWrapsByItsConstraint) {
+    const std::pair<std::string, std::array<int, 2>> cases[] = {
+        {"Flexible", {0, 120}}, {"FixedColumnCount", {110, 120}}, {"FixedRowCount", {110, 120}}};
+    for (const auto& [constraint, last] : cases) {
+        Show(fmt::format(R"(
+- name: Grid
+  rect: {{anchor: bottom-left, size: [320, 200]}}
+  GridLayoutGroup: {{cellSize: [100, 40], spacing: [10, 0], constraint: {}}}
+  children: [{{name: A, rect: {{}}}}, {{name: B, rect: {{}}}}, {{name: C, rect: {{}}}}, {{name: D, rect: {{}}}}])",
+                         constraint));
+        EXPECT_THAT(ScreenRect("Grid/D"), ElementsAre(last[0], last[1], 100, 40)) << constraint;
+    }
+}
+
+class CountingGroup : public VerticalLayoutGroup {
+public:
+    void SetLayout(LayoutAxis axis) override {
+        ++passes;
+        VerticalLayoutGroup::SetLayout(axis);
+    }
+
+    int passes = 0;
+};
+
+TEST_F(LayoutTest, RebuildsNothingWhileNothingChanges) {
+    Show("- {name: Column, ContentSizeFitter: {verticalFit: MinSize}, children: [{name: A, Text: {text: Hay}}]}");
+    const Handle<CountingGroup> group = At("Column").AddComponent<CountingGroup>();
+    RunFrames();
+    group->passes = 0;
+    Get("Column").SetAnchoredPosition({5, 5});
+    Get<Text>("Column/A").SetColor(Color::Red);
+    RunFrames(3);
+    EXPECT_EQ(group->passes, 0);
+}
+
+}  // namespace
+}  // namespace Engine
