@@ -142,7 +142,7 @@ void main() {
 #ifdef SHADOWED
     float fade = clamp(5.0 - 5.0 * distance(world, _Eye.xyz) * _Eye.w / _Shadow.y, 0.0, 1.0);
     vShaded = albedo.rgb * Encode(ambient + sun * (1.0 - _Shadow.x * fade)) + _EmissionColor.rgb;
-    vShadowPlace = (_WorldToShadow * vec4(world + (normal * 1.6 + _ToSun.xyz) * _Shadow.z, 1.0)).xyz;
+    vShadowPlace = (_WorldToShadow * vec4(world + (normal * 2.0 + _ToSun.xyz * 2.0) * _Shadow.z, 1.0)).xyz;
 #endif
 #ifdef TEXTURED
     vUv = MainUv();
@@ -276,6 +276,32 @@ void main() {
 }
 )";
 
+constexpr const char* CopyVertex = R"(
+out vec2 vUv;
+
+void main() {
+    gl_Position = vec4(aPosition.xy, 0.0, 1.0);
+    vUv = aPosition.xy * 0.5 + 0.5;
+}
+)";
+
+// Finds which way an edge runs from the four corners of the pixel, and blurs along it.
+constexpr const char* SmoothEdgesFragment = R"(
+in vec2 vUv;
+
+float Brightness(vec2 uv) { return dot(textureLod(_MainTex, uv, 0.0).rgb, vec3(0.25, 0.45, 0.3)); }
+
+void main() {
+    vec2 texel = 1.0 / vec2(textureSize(_MainTex, 0));
+    vec2 corner = texel * 0.5, other = vec2(corner.x, -corner.y);
+    float rising = Brightness(vUv + corner) - Brightness(vUv - corner);
+    float falling = Brightness(vUv + other) - Brightness(vUv - other);
+    vec2 along = vec2(falling - rising, rising + falling);
+    vec2 reach = clamp(along / (min(abs(along.x), abs(along.y)) + 0.03), -3.0, 3.0) * texel * 0.3;
+    fragment = (textureLod(_MainTex, vUv + reach, 0.0) + textureLod(_MainTex, vUv - reach, 0.0)) * 0.5;
+}
+)";
+
 constexpr const char* BareVertex = "void main() { gl_Position = ToClip(ToWorld()); }";
 constexpr const char* MissingFragment = "void main() { fragment = vec4(1.0, 0.0, 1.0, 1.0); }";
 constexpr const char* DepthFragment = "void main() {}";
@@ -290,6 +316,7 @@ std::vector<ShaderSource> BuiltInShaders() {
                                   .SetColor("_HorizonColor", {0.84f, 0.95f, 1, 1});
     const RenderState transparent{.blend = BlendMode::Alpha, .cull = CullMode::Off};
     const RenderState additive{.blend = BlendMode::Additive, .cull = CullMode::Off};
+    const RenderState copy{.cull = CullMode::Off, .depthTest = false};
     const RenderState decal{.blend = BlendMode::Alpha, .cull = CullMode::Off, .depthOffset = -2};
 
     return {
@@ -312,6 +339,7 @@ std::vector<ShaderSource> BuiltInShaders() {
          .state = {.cull = CullMode::Off},
          .defaults = sky},
         {.name = "Projector", .vertex = ProjectorVertex, .fragment = ProjectorFragment, .state = decal},
+        {.name = "Hidden/SmoothEdges", .vertex = CopyVertex, .fragment = SmoothEdgesFragment, .state = copy},
         {.name = "Hidden/Missing", .vertex = BareVertex, .fragment = MissingFragment},
         {.name = "Hidden/ShadowCaster",
          .vertex = BareVertex,

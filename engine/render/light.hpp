@@ -23,7 +23,7 @@ public:
     // Of a lamp.
     float range = 10;
     // Of the sun: how much of its light a shadow takes away.
-    float shadowStrength = 0.9f;
+    float shadowStrength = 0.7f;
 };
 
 }  // namespace Engine

@@ -19,6 +19,7 @@
 namespace Engine {
 namespace {
 
+constexpr int SamplesPerPixel = 4;
 constexpr float OverlayDepth = 10000;
 
 bool Sees(const Camera& camera, const Frustum& frustum, const auto& thing) {
@@ -72,18 +73,32 @@ RenderTarget Pipeline::Offscreen() { return offscreen.Prepare(Screen::Width(), S
 
 void Pipeline::DrawScreen(const RenderTarget& screen) {
     painter.statistics = {};
-    if (const int samples = QualitySettings::Current().antiAliasing; samples > 1) {
-        // Samples can only be resolved into a buffer of the very same format, which a window's need not be.
-        const RenderTarget resolved = Offscreen();
-        const RenderTarget fine = multisampled.Prepare(screen.width, screen.height, samples);
-        DrawCameras(fine);
-        fine.CopyTo(resolved);
-        if (resolved.framebuffer != screen.framebuffer) resolved.CopyTo(screen);
-    } else {
-        DrawCameras(screen);
+    switch (QualitySettings::Current().antiAliasing) {
+        case AntiAliasing::Off: DrawCameras(screen); break;
+        case AntiAliasing::Filter: DrawCamerasFiltered(screen); break;
+        case AntiAliasing::Multisample: DrawCamerasMultisampled(screen); break;
     }
     DrawOverlay(screen);
     onScreenDrawn();
+}
+
+void Pipeline::DrawCamerasFiltered(const RenderTarget& screen) {
+    if (!unfiltered || unfiltered->Size() != Vector2(screen.width, screen.height)) {
+        Destroy(unfiltered);
+        unfiltered = RenderTexture::Create(screen.width, screen.height);
+    }
+    DrawCameras(unfiltered->Target());
+    screen.Bind();
+    Cover(*Material::Plain("Hidden/SmoothEdges"), unfiltered);
+}
+
+// Samples can only be resolved into a buffer of the very same format, which a window's need not be.
+void Pipeline::DrawCamerasMultisampled(const RenderTarget& screen) {
+    const RenderTarget resolved = Offscreen();
+    const RenderTarget fine = multisampled.Prepare(screen.width, screen.height, SamplesPerPixel);
+    DrawCameras(fine);
+    fine.CopyTo(resolved);
+    if (resolved.framebuffer != screen.framebuffer) resolved.CopyTo(screen);
 }
 
 void Pipeline::DrawCameras(const RenderTarget& target) {
@@ -103,7 +118,7 @@ void Pipeline::DrawCamera(Camera& camera, const RenderTarget& target) {
     const View view = camera.GetView();
     const std::vector<Solid> solids = renderers.empty() ? std::vector<Solid>() : FindSolids();
     Lighting lighting = Lighting::SeenFrom(view.Eye());
-    shadowMap.Prepare(solids, painter, lighting);
+    shadowMap.Prepare(solids, view, painter, lighting);
     std::vector<Draw> draws = CollectDraws(camera, view, solids, renderers);
     const std::size_t opaque = SortDraws(draws);
 
@@ -124,7 +139,11 @@ void Pipeline::DrawSky(const Camera& camera) {
     Handle<Material> sky = camera.Skybox();
     if (!sky) sky = RenderSettings::Current().skybox;
     if (!sky) sky = Material::Plain("Sky/Gradient");
-    painter.Paint(std::array{Draw{.mesh = screenTriangle.Get(), .material = sky.Get()}});
+    Cover(*sky);
+}
+
+void Pipeline::Cover(const Material& material, Handle<Texture> texture) {
+    painter.Paint(std::array{Draw{.mesh = screenTriangle.Get(), .material = &material, .texture = texture}});
 }
 
 void Pipeline::DrawOverlay(const RenderTarget& screen) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/application.hpp"
-#include "engine/render/render_target.hpp"
+#include "engine/render/render_texture.hpp"
 #include "engine/render/shadow_map.hpp"
 
 namespace Engine {
@@ -17,6 +17,8 @@ public:
     Picture Capture();
     // Needs a graphics device. The target is the camera's texture, or has the screen's size.
     void DrawCamera(Camera& camera, const RenderTarget& target);
+    // Draws over all of the bound viewport, with a shader that takes its vertices as they are.
+    void Cover(const Material& material, Handle<Texture> texture = {});
 
     Painter painter;
     Multicast<> onScreenDrawn;
@@ -26,6 +28,8 @@ private:
     void DrawFrame();
     RenderTarget Offscreen();
     void DrawScreen(const RenderTarget& screen);
+    void DrawCamerasFiltered(const RenderTarget& screen);
+    void DrawCamerasMultisampled(const RenderTarget& screen);
     void DrawCameras(const RenderTarget& target);
     void DrawOverlay(const RenderTarget& screen);
     void DrawSky(const Camera& camera);
@@ -36,6 +40,7 @@ private:
 
     FrameBuffer offscreen;
     FrameBuffer multisampled;
+    Handle<RenderTexture> unfiltered;
     ShadowMap shadowMap;
     Handle<Mesh> screenTriangle;
 };

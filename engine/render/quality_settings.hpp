@@ -5,17 +5,22 @@
 
 namespace Engine {
 
+enum class AntiAliasing {
+    Off,
+    Filter,       // The finished picture is blurred along its edges.
+    Multisample,  // Finer, and too slow where the processor draws.
+};
+
 enum class AnisotropicFiltering { Disable, Enable, ForceEnable };
 enum class ShadowQuality { Disable, Hard, Soft };
 
 struct QualityLevel {
     std::string name;
-    // Samples for each pixel; 0 leaves edges as they fall.
-    int antiAliasing = 0;
+    AntiAliasing antiAliasing = AntiAliasing::Off;
     ShadowQuality shadows = ShadowQuality::Disable;
     int shadowResolution = 2048;
     // From the camera. Blob shadows are not limited by it.
-    float shadowDistance = 80;
+    float shadowDistance = 45;
     // How many of a texture's largest mipmaps are left out.
     int masterTextureLimit = 0;
     AnisotropicFiltering anisotropicFiltering = AnisotropicFiltering::Disable;

@@ -13,60 +13,76 @@ namespace Engine {
 namespace {
 
 constexpr double SecondsToRest = 0.5;
-// Ground casts no shadow that anyone could see, and leaving it out keeps the map small and sharp.
-constexpr float LowestCaster = 0.1f;
-// Keeps the map's edge clear, since whatever lies beyond it reads the edge.
-constexpr float Margin = 1.02f;
+// The region is made this much larger than the view needs, and kept until it is this much too large.
+constexpr float Room = 1.3f;
+constexpr float MostRoom = 2;
 
-View FitView(std::span<const Solid> casters, Vector3 toSun) {
-    const Matrix4 worldToSun = glm::mat4_cast(Inverse(LookRotation(-toSun)));
-    Bounds box = casters[0].bounds.Transformed(worldToSun);
-    for (const Solid& caster : casters) box.Encapsulate(caster.bounds.Transformed(worldToSun));
-    box.extents = box.extents * Margin + 0.1f;
-    const Vector3 min = box.Min(), max = box.Max();
-    return {worldToSun, glm::orthoLH_NO(min.x, max.x, min.y, max.y, min.z, max.z)};
+Rect Across(const Bounds& box) { return Rect::FromMinMax(box.Min(), box.Max()); }
+
+// What the camera sees within reach and above the floor, as the sun sees it.
+Rect SeenRegion(const View& view, float reach, float floor, const Matrix4& worldToSun) {
+    const Matrix4 clipToWorld = glm::inverse(view.ViewProjection());
+    std::vector<Vector3> corners;
+    for (const Vector2& corner : {Vector2(-1, -1), Vector2(-1, 1), Vector2(1, 1), Vector2(1, -1)}) {
+        const Vector3 start = ProjectPoint(clipToWorld, {corner, -1});
+        const Ray edge(start, ProjectPoint(clipToWorld, {corner, 0.9f}) - start);
+        const float length = std::min(Plane(Axis::Up, {0, floor, 0}).Raycast(edge).value_or(reach), reach);
+        corners.push_back(MultiplyPoint(worldToSun, start));
+        corners.push_back(MultiplyPoint(worldToSun, edge.GetPoint(length)));
+    }
+    return Across(Bounds::Around(corners));
+}
+
+Rect RegionFor(const Rect& seen, const Rect& last) {
+    const bool stillFits = last.Contains(seen.Min()) && last.Contains(seen.Max()) &&
+                           Magnitude(last.Size()) < Magnitude(seen.Size()) * MostRoom;
+    return stillFits ? last : Rect::FromPositionSize(seen.Center() - seen.Size() * (Room / 2), seen.Size() * Room);
 }
 
 }  // namespace
 
-void ShadowMap::Prepare(std::span<const Solid> solids, Painter& painter, Lighting& lighting) {
+void ShadowMap::Prepare(std::span<const Solid> solids, const View& view, Painter& painter, Lighting& lighting) {
     const QualityLevel& quality = QualitySettings::Current();
-    std::vector<Solid> resting = RestingCasters(solids);
-    if (resting.empty() || quality.shadows == ShadowQuality::Disable || quality.shadowDistance <= 0) {
-        lighting.shadowStrength = 0;
+    const float strength = std::exchange(lighting.shadowStrength, 0);
+    if (strength <= 0 || solids.empty() || quality.shadows == ShadowQuality::Disable || quality.shadowDistance <= 0) {
+        return;
     }
-    if (lighting.shadowStrength <= 0) return;
 
-    const bool isNew = !depth.Exists() || resolution != quality.shadowResolution;
+    float floor = Math::Infinity;
+    for (const Solid& solid : solids) floor = std::min(floor, solid.bounds.Min().y);
+    Subject wanted{.worldToSun = glm::mat4_cast(Inverse(LookRotation(-Vector3(lighting.toSun)))),
+                   .resolution = quality.shadowResolution};
+    wanted.region = RegionFor(SeenRegion(view, quality.shadowDistance, floor, wanted.worldToSun), drawn.region);
+    std::erase_if(watched, [](const auto& entry) { return !entry.second.solid.renderer; });
+    std::ranges::copy_if(solids, std::back_inserter(wanted.casters), [&](const Solid& solid) {
+        return solid.renderer->castShadows && IsAtRest(solid) &&
+               wanted.region.Overlaps(Across(solid.bounds.Transformed(wanted.worldToSun)));
+    });
+    if (wanted.casters.empty()) return;
+
+    const bool isNew = !depth.Exists() || drawn.resolution != wanted.resolution;
     glActiveTexture(GL_TEXTURE0 + Program::ShadowMapUnit);
     glBindTexture(GL_TEXTURE_2D, depth.Name());
-    if (isNew || resting != casters || Vector3(lighting.toSun) != toSun) {
-        casters = std::move(resting);
-        toSun = lighting.toSun;
-        resolution = quality.shadowResolution;
+    if (isNew || wanted != drawn) {
+        drawn = std::move(wanted);
         if (isNew) Allocate();
         Redraw(painter);
     }
+    lighting.shadowStrength = strength;
     lighting.shadowDistance = quality.shadowDistance;
-    lighting.shadowTexelInWorld = texelInWorld;
-    lighting.shadowTexelInMap = 1 / static_cast<float>(resolution);
+    lighting.shadowTexelInMap = 1 / static_cast<float>(drawn.resolution);
+    lighting.shadowTexelInWorld = std::max(drawn.region.width, drawn.region.height) * lighting.shadowTexelInMap;
     lighting.worldToShadow = worldToMap;
 }
 
-std::vector<Solid> ShadowMap::RestingCasters(std::span<const Solid> solids) {
-    std::erase_if(watched, [](const auto& entry) { return !entry.second.solid.renderer; });
-    std::vector<Solid> resting;
-    for (const Solid& solid : solids) {
-        if (!solid.renderer->castShadows || solid.bounds.Size().y < LowestCaster) continue;
-        Watched& known = watched.try_emplace({solid.renderer.GetIdentity(), solid.subMesh}, solid).first->second;
-        if (known.solid != solid) known = {solid, Time::PreciseUnscaled() + SecondsToRest};
-        if (known.restsFrom <= Time::PreciseUnscaled()) resting.push_back(solid);
-    }
-    return resting;
+bool ShadowMap::IsAtRest(const Solid& solid) {
+    Watched& known = watched.try_emplace({solid.renderer.GetIdentity(), solid.subMesh}, solid).first->second;
+    if (known.solid != solid) known = {solid, Time::PreciseUnscaled() + SecondsToRest};
+    return known.restsFrom <= Time::PreciseUnscaled();
 }
 
 void ShadowMap::Allocate() {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, resolution, resolution, 0, GL_DEPTH_COMPONENT,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, drawn.resolution, drawn.resolution, 0, GL_DEPTH_COMPONENT,
                  GL_UNSIGNED_SHORT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -78,17 +94,20 @@ void ShadowMap::Allocate() {
 }
 
 void ShadowMap::Redraw(Painter& painter) {
-    const View view = FitView(casters, toSun);
-    worldToMap = Trs(Vector3(0.5f), {}, Vector3(0.5f)) * view.ViewProjection();
-    texelInWorld = 2 / std::min(view.projection[0][0], view.projection[1][1]) / static_cast<float>(resolution);
-
     const Material* material = Material::Plain("Hidden/ShadowCaster").Get();
+    Bounds all = drawn.casters[0].bounds.Transformed(drawn.worldToSun);
     std::vector<Draw> draws;
-    for (const Solid& caster : casters)
+    for (const Solid& caster : drawn.casters) {
+        all.Encapsulate(caster.bounds.Transformed(drawn.worldToSun));
         draws.push_back({caster.mesh.Get(), caster.subMesh, material, caster.placement});
+    }
     SortDraws(draws);
 
-    RenderTarget{framebuffer.Name(), resolution, resolution}.Bind();
+    const Rect& region = drawn.region;
+    const View view{drawn.worldToSun, glm::orthoLH_NO(region.XMin(), region.XMax(), region.YMin(), region.YMax(),
+                                                      all.Min().z - 1, all.Max().z + 1)};
+    worldToMap = Trs(Vector3(0.5f), {}, Vector3(0.5f)) * view.ViewProjection();
+    RenderTarget{framebuffer.Name(), drawn.resolution, drawn.resolution}.Bind();
     ClearTarget(std::nullopt, true);
     painter.BeginPass(view);
     painter.Paint(draws);

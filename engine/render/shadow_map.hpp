@@ -1,16 +1,17 @@
 #pragma once
 
+#include "engine/math/rect.hpp"
 #include "engine/render/painter.hpp"
 #include "engine/render/solid.hpp"
 
 namespace Engine {
 
-// The sun's view of everything that keeps still. It is drawn again only when that changes, so an ordinary frame pays
-// nothing for it; a thing that starts to move leaves the map until it has come to rest.
+// The sun's view of the solids in and around a camera's view. It is drawn again only when they change or the camera
+// has travelled, so an ordinary frame pays nothing for it; a thing that moves is left out until it has come to rest.
 class ShadowMap {
 public:
     // Brings the map up to date and tells the lighting of it. It may leave another target bound.
-    void Prepare(std::span<const Solid> solids, Painter& painter, Lighting& lighting);
+    void Prepare(std::span<const Solid> solids, const View& view, Painter& painter, Lighting& lighting);
 
 private:
     struct Watched {
@@ -18,16 +19,24 @@ private:
         double restsFrom = 0;
     };
 
-    std::vector<Solid> RestingCasters(std::span<const Solid> solids);
+    // All that the map's picture depends on.
+    struct Subject {
+        Matrix4 worldToSun;
+        // Across the sun's rays.
+        Rect region;
+        int resolution = 0;
+        std::vector<Solid> casters;
+
+        bool operator==(const Subject&) const = default;
+    };
+
+    bool IsAtRest(const Solid& solid);
     void Allocate();
     void Redraw(Painter& painter);
 
     std::map<std::pair<Identity, int>, Watched> watched;
-    std::vector<Solid> casters;
-    Vector3 toSun;
-    int resolution = 0;
+    Subject drawn;
     Matrix4 worldToMap;
-    float texelInWorld = 0;
     DeviceObject depth{DeviceObject::Kind::Texture};
     DeviceObject framebuffer{DeviceObject::Kind::Framebuffer};
 };
