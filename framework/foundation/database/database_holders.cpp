@@ -4,7 +4,7 @@
 
 namespace Kavo::Database {
 
-DatabaseHolder::Database DatabaseHolder::Find(const std::type_info& assetType) {
+DatabaseHolder::Database DatabaseHolder::FindDatabase(const std::type_info& assetType) {
     const auto found = GetIndex().find(assetType);
     return found != index->end() ? found->second : Database();
 }

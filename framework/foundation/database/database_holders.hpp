@@ -13,7 +13,7 @@ protected:
     using Database = Engine::Handle<AbstractObjectDatabase>;
     using Index = std::unordered_map<std::type_index, Database>;
 
-    Database Find(const std::type_info& assetType);
+    Database FindDatabase(const std::type_info& assetType);
     const Index& GetIndex();
     void ForgetIndex() { index.reset(); }
 
@@ -30,7 +30,7 @@ public:
     template <class T>
     static Engine::Handle<AbstractGenericObjectDatabase<T>> TryGetDatabase() {
         const auto holder = Holder::Instance();
-        return (holder ? holder->Find(typeid(T)) : Database()).template As<AbstractGenericObjectDatabase<T>>();
+        return (holder ? holder->FindDatabase(typeid(T)) : Database()).template As<AbstractGenericObjectDatabase<T>>();
     }
 
     template <class T>
