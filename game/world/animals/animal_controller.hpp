@@ -16,8 +16,8 @@ public:
     std::shared_ptr<AnimalRecord> GetAnimalRecord() const;
     Engine::Handle<AbstractAnimalAgent> AnimalAgent() const;
 
-    std::shared_ptr<MinigameRuntime> CurrentMinigameRuntime() const override { return minigame.lock(); }
-    void SetCurrentMinigameRuntime(const std::shared_ptr<MinigameRuntime>& runtime) override { minigame = runtime; }
+    Engine::Handle<MinigameRuntime> CurrentMinigameRuntime() const override { return minigame; }
+    void SetCurrentMinigameRuntime(Engine::Handle<MinigameRuntime> runtime) override { minigame = runtime; }
 
     bool IsInteractable() const;
     void SetInteractable(bool value);
@@ -33,7 +33,7 @@ public:
 private:
     using AbstractAgentController::AbstractAgentController;
 
-    std::weak_ptr<MinigameRuntime> minigame;
+    Engine::Handle<MinigameRuntime> minigame;
 };
 
 }  // namespace Nestwell::GameLogic::Animals

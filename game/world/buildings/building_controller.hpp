@@ -22,7 +22,7 @@ public:
 
     Engine::Handle<AbstractBuilding> Building() const { return building; }
     const std::shared_ptr<BuildingRecord>& Record() const { return record; }
-    std::shared_ptr<BuildingRuntime> Runtime() const;
+    Engine::Handle<BuildingRuntime> Runtime() const;
     bool IsUnlocked() const;
     AnimalType GetAnimalType() const;
 

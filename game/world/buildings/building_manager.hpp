@@ -20,7 +20,7 @@ public:
 
     // The species must match exactly.
     static Controller TryGetBuilding(AnimalType animalType);
-    static std::shared_ptr<BuildingRuntime> TryGetBuildingRuntime(const std::shared_ptr<BuildingRecord>& record);
+    static Engine::Handle<BuildingRuntime> TryGetBuildingRuntime(const std::shared_ptr<BuildingRecord>& record);
     // The callback may remove buildings.
     static void ForEachBuilding(const BuildingDelegate& callback);
 

@@ -45,7 +45,7 @@ public:
                                                           bool unlockedOnly);
 
     // These are empty while no upgrade machine runs.
-    std::shared_ptr<BuildingRuntime> GetRuntime() const;
+    Engine::Handle<BuildingRuntime> GetRuntime() const;
     Engine::Handle<BuildingStatemachine> GetRuntimeStatemachine() const;
     Engine::Handle<BuildingSettings> GetRuntimeSettings() const;
     Engine::Handle<Kavo::StateMachine::StateMachineController> GetController() const override;

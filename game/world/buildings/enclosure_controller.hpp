@@ -17,8 +17,8 @@ public:
     const std::shared_ptr<EnclosureRecord>& Record() const { return record; }
     std::shared_ptr<BuildingController> GetBuildingController() const;
 
-    std::shared_ptr<MinigameRuntime> CurrentMinigameRuntime() const override { return minigame.lock(); }
-    void SetCurrentMinigameRuntime(const std::shared_ptr<MinigameRuntime>& runtime) override { minigame = runtime; }
+    Engine::Handle<MinigameRuntime> CurrentMinigameRuntime() const override { return minigame; }
+    void SetCurrentMinigameRuntime(Engine::Handle<MinigameRuntime> runtime) override { minigame = runtime; }
 
     bool IsUnlocked() const { return record->IsUnlocked(); }
     bool IsEmpty() const { return record->IsEmpty(); }
@@ -56,7 +56,7 @@ private:
 
     std::shared_ptr<EnclosureRecord> record;
     Engine::Handle<Enclosure> enclosure;
-    std::weak_ptr<MinigameRuntime> minigame;
+    Engine::Handle<MinigameRuntime> minigame;
     std::vector<std::shared_ptr<InteractableObjectController>> interactableObjects;
 };
 

@@ -8,8 +8,8 @@ namespace Nestwell::GameLogic::Minigames {
 // Starts and stops minigames. Each runs on a scene object of its own; the oldest is paused while a newer one runs.
 class MinigameRuntimeManager final : public Kavo::Singleton::AutoCreatedComponentSingleton<MinigameRuntimeManager> {
 public:
-    using Runtime = std::shared_ptr<MinigameRuntime>;
-    using Event = Engine::Multicast<const Runtime&>;
+    using Runtime = Engine::Handle<MinigameRuntime>;
+    using Event = Engine::Multicast<Runtime>;
 
     static Event& OnMinigameStarted();
     static Event& OnMinigameStopped();

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <memory>
-
+#include "engine/core/handle.hpp"
 #include "game/world/fwd.hpp"
 
 namespace Nestwell::GameLogic::Minigames {
@@ -11,8 +10,8 @@ class IMinigameTarget {
 public:
     virtual ~IMinigameTarget() = default;
 
-    virtual std::shared_ptr<MinigameRuntime> CurrentMinigameRuntime() const = 0;
-    virtual void SetCurrentMinigameRuntime(const std::shared_ptr<MinigameRuntime>& runtime) = 0;
+    virtual Engine::Handle<MinigameRuntime> CurrentMinigameRuntime() const = 0;
+    virtual void SetCurrentMinigameRuntime(Engine::Handle<MinigameRuntime> runtime) = 0;
 };
 
 class IMinigameResult {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/pointer/pointer_handlers.hpp"
+#include "framework/foundation/general/cached_component.hpp"
+
+namespace Kavo::Audio {
+class AudioObject;
+}
+
+namespace Nestwell::GameLogic::World {
+
+// A plant that rustles when it is tapped.
+class Foliage final : public Kavo::General::CachedComponent, public Engine::IPointerClickHandler {
+public:
+    static void Describe(Engine::Type<Foliage>& type);
+
+    void OnPointerClick(Engine::PointerEventData& pointer) override;
+    void OnDisable() override;
+
+private:
+    void Swing();
+    void PlaceEffect(Engine::Vector2 screenPoint);
+
+    Engine::Handle<Kavo::Audio::AudioObject> sound;
+    Engine::Handle<Engine::SceneObject> effect;
+    // Its size before the swing that is under way.
+    std::optional<Engine::Vector3> restingScale;
+};
+
+}  // namespace Nestwell::GameLogic::World
