@@ -38,16 +38,17 @@ private:
 };
 
 // The first T to wake is the instance. A later one destroys its own scene object.
-template <class T>
-class ComponentSingleton : public AbstractComponentSingleton {
+// A family of singletons keeps its shared code in a Base, which derives from AbstractComponentSingleton.
+template <class T, class Base = AbstractComponentSingleton>
+class ComponentSingleton : public Base {
 public:
     static Engine::Handle<T> Instance() { return static_cast<T*>(Engine::Service<Own>().instance.Get()); }
     static bool IsInitialized() { return Engine::Service<Own>().isInitialized; }
 
 private:
-    struct Own : Registration {};
+    struct Own : Base::Registration {};
 
-    Registration& GetRegistration() const final { return Engine::Service<Own>(); }
+    typename Base::Registration& GetRegistration() const final { return Engine::Service<Own>(); }
 };
 
 // Makes its own scene object when it is asked for and there is none.

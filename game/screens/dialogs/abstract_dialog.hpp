@@ -1,0 +1,43 @@
+#pragma once
+
+#include "framework/interface/window/modal_dialog.hpp"
+
+namespace Nestwell::UI::Dialogs {
+
+// What the game's dialogs share. They take no input while they come or go, and fill in their contents at the update
+// after UpdateData. The blocker and the close button perform the default action; the back key clicks the close button.
+class DialogBase : public Kavo::UI::Window::ModalDialogBase {
+public:
+    static void Describe(Engine::Type<DialogBase>& type);
+
+    bool Hide(Engine::Callback<> onComplete = {}) override;
+    void UpdateData() override { updateData = true; }
+
+    void Update() override;
+
+protected:
+    // Ends by switching its object off.
+    void OnAwake() override;
+    bool ShowInternal(Engine::Callback<> onHide = {}, Engine::Callback<> onCompleted = {}) override;
+
+    // Fills its widgets from its data.
+    virtual void UpdateDataInternal() = 0;
+    virtual void HandleBlockerClickedEvent(Engine::Handle<Engine::SceneObject>) { PerformDefaultAction(); }
+    virtual void HandleCloseButtonClickedEvent(Engine::Handle<Engine::SceneObject>) { PerformDefaultAction(); }
+    virtual void HandleEscapeEvent();
+
+    // The area behind its panel.
+    Engine::Handle<Engine::SceneObject> blocker;
+    Engine::Handle<Engine::SceneObject> closeButton;
+
+private:
+    void HandleShown(Engine::Callback<> onCompleted);
+
+    bool updateData = false;
+};
+
+// There is one dialog of each type T, reached through T::Instance().
+template <class T>
+class AbstractDialog : public Kavo::Singleton::ComponentSingleton<T, DialogBase> {};
+
+}  // namespace Nestwell::UI::Dialogs
