@@ -28,7 +28,7 @@ private:
     DeviceObject placementBuffer{DeviceObject::Kind::Buffer};
 };
 
-// Clears the part of the bound target that the scissor leaves.
+// Clears the bound pixels.
 void ClearTarget(std::optional<Color> color, bool depth);
 
 }  // namespace Engine

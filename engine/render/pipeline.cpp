@@ -1,7 +1,5 @@
 #include "engine/render/pipeline.hpp"
 
-#include <GLES3/gl3.h>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/log.hpp"
@@ -41,13 +39,6 @@ std::vector<Handle<Renderer>> NotifyVisibleRenderers(Camera& camera) {
     return visible;
 }
 
-void Confine(const Rect& pixels) {
-    const glm::ivec4 box(pixels.x, pixels.y, pixels.width, pixels.height);
-    glViewport(box[0], box[1], box[2], box[3]);
-    glScissor(box[0], box[1], box[2], box[3]);
-    glEnable(GL_SCISSOR_TEST);
-}
-
 }  // namespace
 
 Pipeline::Pipeline()
@@ -73,7 +64,7 @@ RenderTarget Pipeline::Offscreen() { return offscreen.Prepare(Screen::Width(), S
 
 void Pipeline::DrawScreen(const RenderTarget& screen) {
     painter.statistics = {};
-    switch (QualitySettings::Current().antiAliasing) {
+    switch (Service<Stage>().renderers.empty() ? AntiAliasing::Off : QualitySettings::Current().antiAliasing) {
         case AntiAliasing::Off: DrawCameras(screen); break;
         case AntiAliasing::Filter: DrawCamerasFiltered(screen); break;
         case AntiAliasing::Multisample: DrawCamerasMultisampled(screen); break;
@@ -87,8 +78,16 @@ void Pipeline::DrawCamerasFiltered(const RenderTarget& screen) {
         Destroy(unfiltered);
         unfiltered = RenderTexture::Create(screen.width, screen.height);
     }
+    filterOnto = screen;
+    const ScopeExit forget([this] { filterOnto.reset(); });
     DrawCameras(unfiltered->Target());
-    screen.Bind();
+    if (filterOnto) ApplyFilter();
+}
+
+void Pipeline::ApplyFilter() {
+    screenStandIn = *std::exchange(filterOnto, std::nullopt);
+    screenStandIn.Bind();
+    ClearTarget(std::nullopt, true);
     Cover(*Material::Plain("Hidden/SmoothEdges"), unfiltered);
 }
 
@@ -106,10 +105,11 @@ void Pipeline::DrawCameras(const RenderTarget& target) {
     for (const Handle<Camera>& camera : cameras) {
         if (camera) camera->Render();
     }
-    target.Bind();
+    screenStandIn = target;
+    screenStandIn.Bind();
     ClearTarget(Color::Black, true);
     for (const Handle<Camera>& camera : cameras) {
-        if (camera && !camera->TargetTexture()) DrawCamera(*camera, target);
+        if (camera && !camera->TargetTexture()) DrawCamera(*camera, screenStandIn);
     }
 }
 
@@ -120,19 +120,24 @@ void Pipeline::DrawCamera(Camera& camera, const RenderTarget& target) {
     Lighting lighting = Lighting::SeenFrom(view.Eye());
     shadowMap.Prepare(solids, view, painter, lighting);
     std::vector<Draw> draws = CollectDraws(camera, view, solids, renderers);
-    const std::size_t opaque = SortDraws(draws);
+    const auto blended = draws.begin() + SortDraws(draws);
+    const auto flat = std::find_if(blended, draws.end(), [](const Draw& draw) { return !draw.state.depthTest; });
 
-    target.Bind();
-    Confine(camera.PixelRect());
-    const ScopeExit release([] { glDisable(GL_SCISSOR_TEST); });
+    target.Bind(camera.PixelRect());
     const CameraClearFlags clear = camera.ClearFlags();
     ClearTarget(clear == CameraClearFlags::SolidColor ? std::optional(camera.BackgroundColor()) : std::nullopt,
                 clear != CameraClearFlags::Nothing);
-
     painter.BeginPass(view, lighting);
-    painter.Paint(std::span(draws).first(opaque));
+    painter.Paint({draws.begin(), blended});
     if (clear == CameraClearFlags::Skybox) DrawSky(camera);
-    painter.Paint(std::span(draws).subspan(opaque));
+    painter.Paint({blended, flat});
+
+    // Text must stay crisp, so the filter goes no further than the first canvas.
+    if (flat != draws.end() && filterOnto && target.framebuffer == screenStandIn.framebuffer) {
+        ApplyFilter();
+        screenStandIn.Bind(camera.PixelRect());
+    }
+    painter.Paint({flat, draws.end()});
 }
 
 void Pipeline::DrawSky(const Camera& camera) {

@@ -29,6 +29,7 @@ private:
     RenderTarget Offscreen();
     void DrawScreen(const RenderTarget& screen);
     void DrawCamerasFiltered(const RenderTarget& screen);
+    void ApplyFilter();
     void DrawCamerasMultisampled(const RenderTarget& screen);
     void DrawCameras(const RenderTarget& target);
     void DrawOverlay(const RenderTarget& screen);
@@ -41,6 +42,9 @@ private:
     FrameBuffer offscreen;
     FrameBuffer multisampled;
     Handle<RenderTexture> unfiltered;
+    // Where cameras that draw to the screen are drawing now, and where that goes while it awaits the edge filter.
+    RenderTarget screenStandIn;
+    std::optional<RenderTarget> filterOnto;
     ShadowMap shadowMap;
     Handle<Mesh> screenTriangle;
 };

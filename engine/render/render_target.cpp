@@ -4,9 +4,13 @@
 
 namespace Engine {
 
-void RenderTarget::Bind() const {
+void RenderTarget::Bind(const Rect& pixels) const {
+    const glm::ivec4 box(Math::ToInt(pixels.x), Math::ToInt(pixels.y), Math::ToInt(pixels.width),
+                         Math::ToInt(pixels.height));
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, width, height);
+    glViewport(box[0], box[1], box[2], box[3]);
+    glScissor(box[0], box[1], box[2], box[3]);
+    glEnable(GL_SCISSOR_TEST);
 }
 
 Picture RenderTarget::ReadPixels() const {
@@ -17,8 +21,8 @@ Picture RenderTarget::ReadPixels() const {
 }
 
 void RenderTarget::CopyTo(const RenderTarget& other) const {
+    other.Bind();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer);
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/rect.hpp"
 #include "engine/render/graphics_device.hpp"
 #include "engine/render/picture.hpp"
 
@@ -12,8 +13,9 @@ struct RenderTarget {
     int width = 1;
     int height = 1;
 
-    // Further drawing goes here, onto all of it.
-    void Bind() const;
+    // Further drawing and clearing go to these pixels of it, or to all.
+    void Bind(const Rect& pixels) const;
+    void Bind() const { Bind(Rect::FromPositionSize({}, {width, height})); }
     Picture ReadPixels() const;
     // Onto a target of the same size, averaging the samples of each pixel.
     void CopyTo(const RenderTarget& other) const;

@@ -1,0 +1,55 @@
+#include "engine/render/sprite.hpp"
+#include "tests/support/offscreen.hpp"
+#include "tests/support/test_application.hpp"
+
+namespace Engine {
+namespace {
+
+using Testing::LooksLike;
+
+Picture RedUnderBlue() {
+    Picture picture(16, 32, Color::Blue);
+    std::ranges::fill(picture.Pixels().first(16 * 16), Color32(Color::Red));
+    return picture;
+}
+
+TEST(PictureTest, SurvivesPngAndJpegTheRightWayUp) {
+    for (const std::vector<std::uint8_t>& bytes : {RedUnderBlue().EncodePng(), RedUnderBlue().EncodeJpeg()}) {
+        const std::optional<Picture> picture = Picture::Decode(bytes);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->Height(), 32);
+        EXPECT_THAT(picture->At(3, 0), LooksLike(Color::Red));
+        EXPECT_THAT(picture->At(3, 31), LooksLike(Color::Blue));
+        EXPECT_FALSE(Picture::Decode(std::span(bytes).first(20)));
+    }
+    EXPECT_FALSE(Picture::Decode({}));
+}
+
+TEST(PictureTest, InvisiblePixelsBorrowTheColourBesideThem) {
+    Picture picture(5, 5);
+    picture.At(2, 2) = {255, 0, 0, 10};
+    picture.BleedColors();
+    EXPECT_EQ(picture.At(2, 2), Color32(255, 0, 0, 10));
+    for (const auto& [x, y] : {std::pair(1, 1), {3, 1}, {1, 3}, {3, 3}})
+        EXPECT_EQ(picture.At(x, y), Color32(255, 0, 0, 0));
+}
+
+TEST(PictureTest, AFileIsBothATextureAndASprite) {
+    Testing::TestApplication app;
+    const std::vector<std::uint8_t> png = RedUnderBlue().EncodePng();
+    app.AddFile("panel.png", {png.begin(), png.end()});
+    app.AddFile("panel.png.yaml", "{border: [1, 2, 3, 4], pixelsPerUnit: 2}");
+    app.AddFile("damaged.png", "not a picture");
+
+    const Handle<Sprite> sprite = Service<Content>().Load<Sprite>("panel.png");
+    EXPECT_EQ(sprite->GetTexture(), Service<Content>().Load<Texture>("panel.png"));
+    EXPECT_EQ(sprite->GetRect(), Rect(0, 0, 16, 32));
+    EXPECT_EQ(sprite->Border(), Vector4(1, 2, 3, 4));
+    EXPECT_EQ(sprite->PixelsPerUnit(), 2);
+
+    EXPECT_FALSE(Service<Content>().Load<Sprite>("damaged.png"));
+    EXPECT_TRUE(app.LoggedError("damaged.png"));
+}
+
+}  // namespace
+}  // namespace Engine
