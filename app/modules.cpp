@@ -3,6 +3,7 @@
 #include "engine/assets/content.hpp"
 #include "engine/scene/scenes.hpp"
 #include "framework/foundation/module.hpp"
+#include "framework/interface/module.hpp"
 #include "framework/platform/module.hpp"
 
 namespace Nestwell {
@@ -10,6 +11,7 @@ namespace Nestwell {
 void RegisterModules(Engine::Application& application) {
     Kavo::RegisterFoundation(application);
     Kavo::RegisterPlatform(application);
+    Kavo::RegisterInterface(application);
 }
 
 bool LoadFirstScene() {

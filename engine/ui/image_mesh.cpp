@@ -28,18 +28,26 @@ std::vector<Strip> CutAxis(const ImageSource& source, const Rect& rect, LayoutAx
     const Vector2 room = glm::max(rect.Size(), 0.0f) / glm::max(source.border.Total(), NegligibleLength);
     const float shrink = std::min({1.0f, room.x, room.y});
 
-    const Strip middle{rect.Min()[axis] + lowBorder[axis] * shrink, rect.Max()[axis] - highBorder[axis] * shrink,
-                       lowBorder[axis] / source.size[axis], 1 - highBorder[axis] / source.size[axis]};
-    const float length = middle.to - middle.from;
-    const float tileSize = source.size[axis] - source.border.Total()[axis];
-    const float tile = repeat && tileSize > 0 ? std::max(tileSize, length / MaxTilesPerAxis) : length;
+    const Strip low{rect.Min()[axis], rect.Min()[axis] + lowBorder[axis] * shrink, 0,
+                    lowBorder[axis] / source.size[axis]};
+    const Strip high{rect.Max()[axis] - highBorder[axis] * shrink, rect.Max()[axis],
+                     1 - highBorder[axis] / source.size[axis], 1};
+    const float length = high.from - low.to;
+    const float naturalLength = (source.size[axis] - source.border.Total()[axis]) * shrink;
 
-    std::vector<Strip> strips{{rect.Min()[axis], middle.from, 0, middle.sourceFrom}};
-    for (int i = 0; length > 0 && i < Math::CeilToInt(length / tile); ++i) {
-        const Strip whole{middle.from + tile * i, middle.from + tile * (i + 1), middle.sourceFrom, middle.sourceTo};
-        strips.push_back(whole.Within(middle.from, middle.to));
+    std::vector<Strip> strips{low};
+    const auto addMiddle = [&](float from, float to) {
+        strips.push_back(Strip{from, to, low.sourceTo, high.sourceFrom}.Within(low.to, high.from));
+    };
+    if (repeat && naturalLength > 0) {
+        const float tile = std::max(naturalLength, length / MaxTilesPerAxis);
+        for (int i = 0; i < Math::CeilToInt(length / tile); ++i) addMiddle(low.to + tile * i, low.to + tile * (i + 1));
+    } else {
+        // Between borders the middle is cropped, not squeezed: a smaller mipmap would blur it against the corners.
+        const float excess = source.border.Total()[axis] > 0 ? std::max(naturalLength - length, 0.0f) / 2 : 0;
+        addMiddle(low.to - excess, high.from + excess);
     }
-    strips.push_back({middle.to, rect.Max()[axis], middle.sourceTo, 1});
+    strips.push_back(high);
     return strips;
 }
 

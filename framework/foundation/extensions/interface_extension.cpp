@@ -23,7 +23,7 @@ std::optional<Vector2> EvenPixelSize(const Engine::Image& image) {
     const Engine::ImageType type = image.GetImageType();
     const bool isWhole = type == Engine::ImageType::Simple || type == Engine::ImageType::Filled || !image.HasBorder();
     if (!sprite || !sprite->GetTexture() || !isWhole) return std::nullopt;
-    return RaisedToEven(sprite->GetRect().Size());
+    return RaisedToEven(sprite->GetRect().Size() / sprite->PixelsPerUnit());
 }
 
 std::optional<Vector2> EvenPixelSize(const Engine::RawImage& image) {

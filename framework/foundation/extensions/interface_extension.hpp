@@ -55,8 +55,8 @@ void ClearItems(const Engine::Component& layoutGroup, bool includeInactive = fal
 
 }  // namespace LayoutGroupExtension
 
-// With `keepScale` the size is the picture's in pixels, raised to even numbers; ApplyRatio keeps the height.
-// An image that is sliced or tiled along borders is left at its native size.
+// With `keepScale` the size is the picture's own (pixels over a sprite's density), raised to even numbers; ApplyRatio
+// keeps the height. An image that is sliced or tiled along borders is left at its native size.
 namespace ImageExtension {
 
 void ApplySprite(Engine::Image& image, Engine::Handle<Engine::Sprite> sprite, bool makePixelPerfect = true,
