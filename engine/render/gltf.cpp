@@ -78,16 +78,15 @@ void FlattenSpline(ModelChannel& channel) {
     channel.values.push_back(keys[keys.size() - 2]);
 }
 
-bool KeepEncoded(tinygltf::Image*, int, std::string*, std::string*, int, int, const unsigned char*, int, void*) {
+bool LeaveEncoded(tinygltf::Image*, int, std::string*, std::string*, int, int, const unsigned char*, int, void*) {
     return true;
 }
 
-// The library reads embedded pictures and index accessors without checking their ranges, so the pictures are decoded
-// here, and it is given no way to reach the disk.
+// The library is given no way to reach the disk, and leaves pictures to be decoded once their ranges are checked.
 tinygltf::Model Parse(std::span<const std::uint8_t> bytes) {
     tinygltf::TinyGLTF loader;
     loader.SetFsCallbacks({});
-    loader.SetImageLoader(KeepEncoded, nullptr);
+    loader.SetImageLoader(LeaveEncoded, nullptr);
     tinygltf::Model model;
     std::string error, warning;
     const bool parsed =

@@ -21,7 +21,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override { Destroy(patch); }
 
-    Color color{0.16f, 0.14f, 0.24f, 0.42f};
+    Color color{0.24f, 0.14f, 0.2f, 0.36f};
     Handle<Texture> texture;
     // Half the picture's height, and its width over its height.
     float size = 0.5f;
