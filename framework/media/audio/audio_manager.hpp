@@ -74,7 +74,6 @@ protected:
 private:
     using Source = Engine::Handle<Engine::AudioSource>;
 
-    void CreatePlayerTemplate();
     std::vector<Player> PlayersOf(std::string_view categoryId) const;
     Engine::Coroutine Duck(std::string categoryId, Engine::AnimationCurve curve);
     Engine::Coroutine DuckAndRestore(std::string categoryId, Engine::AnimationCurve duckingCurve,

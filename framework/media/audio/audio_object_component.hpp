@@ -56,9 +56,13 @@ private:
     void OnReturnedToPool() override;
 
     void StartClip(Playback::Cue cue);
+    void HandleCompleted(CompletionHandler onCompleted);
     void FinishStop();
+    void Silence();
+    float ClipLength() const;
     void Follow();
     Engine::Tween& FadeTo(float level, float seconds, float delay);
+    float Fade() const { return fade; }
     void SetFade(float level);
     void HandleMuted(const AudioObjectCategory& category);
     void HandleVolumeChanged(const AudioObjectCategory& category);

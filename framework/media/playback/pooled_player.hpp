@@ -14,6 +14,13 @@ class Routine;
 
 namespace Kavo::Playback {
 
+// How many players a manager makes in advance.
+inline constexpr int ReadyPlayers = 32;
+inline constexpr Engine::HideFlags Hidden = Engine::HideFlags::HideInHierarchy | Engine::HideFlags::NotEditable;
+
+// Returns a player's object to the pool.
+void Recycle(Engine::Handle<Engine::Component> player);
+
 // Runs a playlist as a job. A player is handed out again and again, so a handle to it stands for one playback only
 // until it is recycled.
 class AbstractPlayer : public General::CachedComponent, public General::IPausable {

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class Application;
+
+void RegisterAnimation(Application& application);
+
+}  // namespace Engine

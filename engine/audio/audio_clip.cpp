@@ -1,0 +1,105 @@
+#include "engine/audio/audio_clip.hpp"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include "engine/core/type.hpp"
+
+namespace Engine {
+namespace {
+
+constexpr float LongestDecodedClip = 5;
+
+class Decoder final : public SampleReader {
+public:
+    explicit Decoder(std::shared_ptr<const std::string> encoded) : bytes(std::move(encoded)) {
+        SF_VIRTUAL_IO io{.get_filelen = &Size, .seek = &SeekBytes, .read = &ReadBytes, .write = nullptr, .tell = &Tell};
+        file = sf_open_virtual(&io, SFM_READ, &info, this);
+        if (!file) throw std::runtime_error(fmt::format("this is no sound file: {}", sf_strerror(nullptr)));
+        sf_command(file, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    }
+    Decoder(const Decoder&) = delete;
+    ~Decoder() override { sf_close(file); }
+
+    const SF_INFO& Info() const { return info; }
+
+    void Seek(int frame) override { sf_seek(file, frame, SEEK_SET); }
+    std::size_t Read(std::span<std::int16_t> samples) override {
+        return static_cast<std::size_t>(sf_read_short(file, samples.data(), std::ssize(samples)));
+    }
+
+private:
+    static Decoder& Self(void* self) { return *static_cast<Decoder*>(self); }
+    static sf_count_t Size(void* self) { return std::ssize(*Self(self).bytes); }
+    static sf_count_t Tell(void* self) { return Self(self).cursor; }
+
+    static sf_count_t SeekBytes(sf_count_t offset, int whence, void* self) {
+        const sf_count_t origin = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? Tell(self) : Size(self);
+        return Self(self).cursor = std::clamp<sf_count_t>(origin + offset, 0, Size(self));
+    }
+
+    static sf_count_t ReadBytes(void* to, sf_count_t count, void* self) {
+        count = std::clamp<sf_count_t>(count, 0, Size(self) - Tell(self));
+        std::memcpy(to, Self(self).bytes->data() + Tell(self), static_cast<std::size_t>(count));
+        Self(self).cursor += count;
+        return count;
+    }
+
+    std::shared_ptr<const std::string> bytes;
+    sf_count_t cursor = 0;
+    SF_INFO info{};
+    SNDFILE* file;
+};
+
+class MemoryReader final : public SampleReader {
+public:
+    MemoryReader(std::shared_ptr<const std::vector<std::int16_t>> decoded, int channels)
+        : decoded(std::move(decoded)), channels(channels) {}
+
+    void Seek(int frame) override { cursor = std::min(static_cast<std::size_t>(frame * channels), decoded->size()); }
+    std::size_t Read(std::span<std::int16_t> samples) override {
+        const std::size_t count = std::min(samples.size(), decoded->size() - cursor);
+        std::copy_n(decoded->data() + cursor, count, samples.data());
+        cursor += count;
+        return count;
+    }
+
+private:
+    std::shared_ptr<const std::vector<std::int16_t>> decoded;
+    int channels;
+    std::size_t cursor = 0;
+};
+
+}  // namespace
+
+void AudioClip::Describe(Type<AudioClip>& type) { type.Base<DataAsset>(); }
+
+Handle<AudioClip> AudioClip::Import(std::string name, std::string bytes) {
+    const auto encoded = std::make_shared<const std::string>(std::move(bytes));
+    const SF_INFO info = Decoder(encoded).Info();
+    if (info.channels > 2) throw std::runtime_error("a sound must be mono or stereo");
+    if (info.frames > std::numeric_limits<int>::max()) throw std::runtime_error("this sound has no end");
+
+    const Handle<AudioClip> clip = CreateAsset<AudioClip>();
+    clip->SetName(std::move(name));
+    clip->encoded = encoded;
+    clip->frames = static_cast<int>(info.frames);
+    clip->channels = info.channels;
+    clip->frequency = info.samplerate;
+    return clip;
+}
+
+std::unique_ptr<SampleReader> AudioClip::Open() {
+    if (Length() > LongestDecodedClip) return std::make_unique<Decoder>(encoded);
+    if (!decoded) {
+        std::vector<std::int16_t> samples(static_cast<std::size_t>(frames * channels));
+        if (encoded) samples.resize(Decoder(encoded).Read(samples));
+        decoded = std::make_shared<const std::vector<std::int16_t>>(std::move(samples));
+    }
+    return std::make_unique<MemoryReader>(decoded, channels);
+}
+
+}  // namespace Engine

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class Application;
+
+void RegisterAudio(Application& application);
+
+}  // namespace Engine
