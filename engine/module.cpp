@@ -1,5 +1,7 @@
 #include "engine/module.hpp"
 
+#include "engine/animation/module.hpp"
+#include "engine/audio/module.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/routine_scheduler.hpp"
 #include "engine/core/type_registry.hpp"
@@ -29,6 +31,8 @@ void Register(Application& application) {
     RegisterScene(application);
     RegisterRender(application);
     RegisterParticles(application);
+    RegisterAnimation(application);
+    RegisterAudio(application);
     RegisterPointer(application);
     RegisterPhysics(application);
     RegisterPhysics2D(application);

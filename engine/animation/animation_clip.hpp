@@ -39,6 +39,8 @@ public:
 
     float length = 0;
     bool loop = false;
+    // Its paths start at the root of the model, rather than at the object that plays it.
+    bool isFromModel = false;
     std::vector<AnimationTrack> tracks;
 };
 

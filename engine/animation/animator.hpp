@@ -35,9 +35,6 @@ public:
 
     static void Describe(Type<Animator>& type);
 
-    Animator();
-    ~Animator() override;
-
     Handle<AnimatorController> Controller() const { return controller; }
     void SetController(Handle<AnimatorController> value);
     // Starts afresh, and looks for its model and the objects that it moves again.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <sstream>
 
 #include "engine/assets/content.hpp"
@@ -129,7 +130,7 @@ void ReadLayer(AnimatorController& controller, const ContentNode& node, ContentR
 
 void ReadController(AnimatorController& controller, const ContentNode& node, ContentReader& reader) {
     if (const ContentNode* parameters = node.Find("parameters")) {
-        for (const ContentNode& entry : parameters->AsList().size() == 1 ? parameters->Items() : parameters->Items()) {
+        for (const ContentNode& entry : parameters->Items()) {
             controller.parameters.push_back(ReadParameter(entry, reader));
         }
     }

@@ -38,7 +38,8 @@ struct AnimatorCondition {
 
     bool Holds(double value) const;
 
-    int parameter = 0;
+    // None after a mistake in content; the condition then never holds.
+    std::optional<int> parameter;
     Comparison comparison = Comparison::NotEqual;
     double threshold = 0;
 };
@@ -62,7 +63,7 @@ struct AnimatorTransition {
     std::optional<float> duration;
     // Where the new state starts, in lengths of it.
     float offset = 0;
-    // For a transition from any state: whether it may start the playing state again.
+    // For a transition from any state: whether its trigger may start the playing state again.
     bool toSelf = true;
 };
 

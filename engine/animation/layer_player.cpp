@@ -32,15 +32,19 @@ bool AnimatorValues::Meet(const std::vector<AnimatorCondition>& conditions) cons
     });
 }
 
+bool AnimatorValues::HasTrigger(const std::vector<AnimatorCondition>& conditions) const {
+    return std::ranges::any_of(conditions, [this](const auto& condition) { return IsTrigger(*condition.parameter); });
+}
+
 void AnimatorValues::TakeTriggers(const std::vector<AnimatorCondition>& conditions) {
     for (const AnimatorCondition& condition : conditions) {
-        if (parameters[*condition.parameter].type == AnimatorParameterType::Trigger) values[*condition.parameter] = 0;
+        if (IsTrigger(*condition.parameter)) values[*condition.parameter] = 0;
     }
 }
 
 void AnimatorValues::ClearTriggers() {
     for (std::size_t i = 0; i < parameters.size(); ++i) {
-        if (parameters[i].type == AnimatorParameterType::Trigger) values[i] = 0;
+        if (IsTrigger(i)) values[i] = 0;
     }
 }
 

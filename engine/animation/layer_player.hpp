@@ -13,8 +13,10 @@ namespace Engine {
 struct AnimatorValues {
     float Get(const AnimatorNumber& number) const;
     bool Meet(const std::vector<AnimatorCondition>& conditions) const;
+    bool HasTrigger(const std::vector<AnimatorCondition>& conditions) const;
     void TakeTriggers(const std::vector<AnimatorCondition>& conditions);
     void ClearTriggers();
+    bool IsTrigger(std::size_t index) const { return parameters[index].type == AnimatorParameterType::Trigger; }
 
     std::vector<AnimatorParameter> parameters;
     std::vector<double> values;

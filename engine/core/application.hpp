@@ -25,6 +25,7 @@ enum class Phase {
     Tweens,
     Animation,
     LateUpdate,
+    Audio,
     Layout,
     Draw,
     EndOfFrame,

@@ -1,5 +1,6 @@
 #include "engine/render/model.hpp"
 
+#include "engine/animation/animation_clip.hpp"
 #include "engine/core/type.hpp"
 #include "engine/render/gltf.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -27,10 +28,12 @@ public:
         for (const Gltf::Node& node : file.nodes) objects.push_back(MakeObject(node, root));
         for (std::size_t i = 0; i < objects.size(); ++i) AddRenderer(file.nodes[i], *objects[i]);
 
-        const Handle<Model> model = CreateAsset<Model>();
-        model->SetName(name);
-        model->clips = std::move(file.clips);
-        std::vector<Handle<Object>> all{root, model};
+        std::vector<Handle<AnimationClip>> clips;
+        for (ModelClip& clip : file.clips) clips.push_back(AnimationClip::Import(std::move(clip)));
+        if (!clips.empty()) root->AddComponent<ModelClips>()->clips = clips;
+
+        std::vector<Handle<Object>> all{root};
+        all.insert(all.end(), clips.begin(), clips.end());
         all.insert(all.end(), meshes.begin(), meshes.end());
         all.insert(all.end(), materials.begin(), materials.end());
         all.insert(all.end(), textures.begin(), textures.end());
@@ -129,13 +132,6 @@ private:
 };
 
 }  // namespace
-
-void Model::Describe(Type<Model>& type) { type.Base<DataAsset>(); }
-
-const ModelClip* Model::FindClip(std::string_view name) const {
-    const auto found = std::ranges::find(clips, name, &ModelClip::name);
-    return found == clips.end() ? nullptr : &*found;
-}
 
 std::vector<Handle<Object>> BuildModel(Gltf::File file, const std::string& name) {
     return ModelBuilder(std::move(file)).Build(name);

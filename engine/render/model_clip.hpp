@@ -20,8 +20,6 @@ struct ModelChannel {
     std::vector<float> times;
     // A rotation is (x, y, z, w); the others leave w at 0.
     std::vector<Vector4> values;
-
-    Vector4 Sample(float time) const;
 };
 
 struct ModelClip {

@@ -35,6 +35,7 @@ private:
     void ContinueEntry() override;
     void OnReturnedToPool() override;
 
+    bool HasInstance() const;
     bool IsEntryPlaying() const;
     void StopEntry();
     void ReturnInstance();
