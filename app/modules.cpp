@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.hpp"
 #include "framework/foundation/module.hpp"
 #include "framework/interface/module.hpp"
+#include "framework/media/module.hpp"
 #include "framework/platform/module.hpp"
 
 namespace Nestwell {
@@ -11,6 +12,7 @@ namespace Nestwell {
 void RegisterModules(Engine::Application& application) {
     Kavo::RegisterFoundation(application);
     Kavo::RegisterPlatform(application);
+    Kavo::RegisterMedia(application);
     Kavo::RegisterInterface(application);
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/core/log.hpp"
 #include "engine/math/scalar.hpp"

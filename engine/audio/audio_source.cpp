@@ -44,6 +44,15 @@ void AudioSource::OnDisable() {
     Stop();
 }
 
+// No frame runs during the pause, and the first one after it lets the voices go on.
+void AudioSource::OnApplicationPause(bool paused) {
+    const auto hold = [paused](const Playback& playback) {
+        if (paused && playback.voice) playback.voice->Update({.isHeld = true});
+    };
+    if (main) hold(*main);
+    std::ranges::for_each(oneShots, hold);
+}
+
 void AudioSource::PlayDelayed(float seconds) {
     if (std::exchange(isPaused, false) && main) return;
     if (!clip || !IsActiveAndEnabled()) return;

@@ -57,6 +57,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
     struct Playback {

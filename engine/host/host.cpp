@@ -5,6 +5,7 @@
 
 #include <thread>
 
+#include "engine/audio/audio_device.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
 #include "engine/host/shell.hpp"
@@ -32,6 +33,7 @@ class DesktopShell final : public Shell {
 
 Host::Host(Window& window, Application& application) : window(window), application(application), devices(window) {
     application.Provide<Shell>(std::make_unique<DesktopShell>());
+    application.Service<AudioDevice>().Open();
     MeasureScreen();
 }
 
