@@ -31,6 +31,9 @@ protected:
     void EnableParts() const;
 
 private:
+    // Owners come before their parts.
+    GraphParts AllParts() const;
+
     Engine::Handle<SerializedGraph> rootGraph;
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/data_asset.hpp"
+#include "engine/core/type_info.hpp"
 #include "engine/text/name_hash.hpp"
 
 namespace Kavo::Graphs {
@@ -55,6 +56,8 @@ protected:
 
 private:
     friend class GraphController;
+
+    void CopyFrom(const AbstractGraphObject& original, const Engine::CloneMap& clones);
 
     std::string guid;
     int guidHash = InvalidGuidHash;

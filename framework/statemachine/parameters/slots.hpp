@@ -27,6 +27,8 @@ public:
 protected:
     // The parameter that reads and writes go to, or null.
     SerializedParameter* Live() const { return constant ? nullptr : parameter.Get(); }
+    // As content would give it.
+    std::string ContentText(std::string constantText) const;
     // False when the node is a constant, which is left to the caller.
     bool ReadBinding(const Engine::ContentNode& node, Engine::ContentReader& reader, std::optional<ParameterType> type);
     void ReadBindingOnly(const Engine::ContentNode& node, Engine::ContentReader& reader,

@@ -1,0 +1,15 @@
+#include "framework/actions/module.hpp"
+
+#include "engine/core/application.hpp"
+#include "framework/actions/families.hpp"
+
+namespace Kavo {
+
+void RegisterActions(Engine::Application& application) {
+    using namespace StateMachine::Actions;
+    Engine::TypeRegistry& types = application.Types();
+
+    RegisterParameterActions(types);
+}
+
+}  // namespace Kavo
