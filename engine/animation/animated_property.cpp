@@ -30,9 +30,10 @@ auto Unpack(Vector4 value) {
 
 template <class Holder, Kind K, auto Getter, auto Setter>
 constexpr AnimatedProperty Property(std::string_view name) {
-    return {name, K, [](const SceneObject& object) -> Component* { return object.GetComponent<Holder>().Get(); },
-            [](const Component& holder) { return Pack(std::invoke(Getter, static_cast<const Holder&>(holder))); },
-            [](Component& holder, Vector4 value) { std::invoke(Setter, static_cast<Holder&>(holder), Unpack<K>(value)); }};
+    return {
+        name, K, [](const SceneObject& object) -> Component* { return object.GetComponent<Holder>().Get(); },
+        [](const Component& holder) { return Pack(std::invoke(Getter, static_cast<const Holder&>(holder))); },
+        [](Component& holder, Vector4 value) { std::invoke(Setter, static_cast<Holder&>(holder), Unpack<K>(value)); }};
 }
 
 float IsActive(const Transform& transform) { return transform.GetSceneObject().IsActiveSelf() ? 1 : 0; }

@@ -38,7 +38,8 @@ struct Animator::Runtime {
     void WithState(AnimatorName name, int layerIndex, Enter enter) {
         for (int index = 0; index < std::ssize(layers); ++index) {
             if (layerIndex != AnyLayer && layerIndex != index) continue;
-            if (const std::optional<int> state = layers[index].FindState(name.hash)) return enter(layers[index], *state);
+            if (const std::optional<int> state = layers[index].FindState(name.hash))
+                return enter(layers[index], *state);
         }
         Complain("state", name);
     }
@@ -239,7 +240,8 @@ void Animator::Record(float seconds) {
 void Animator::ShowRecordedStep() {
     Runtime& bound = Bound();
     if (bound.recording.empty()) return;
-    const auto later = std::ranges::lower_bound(bound.recording, recorder.playbackTime, {}, &Runtime::RecordedStep::time);
+    const auto later =
+        std::ranges::lower_bound(bound.recording, recorder.playbackTime, {}, &Runtime::RecordedStep::time);
     const Runtime::RecordedStep& step = later == bound.recording.end() ? bound.recording.back() : *later;
     for (std::size_t i = 0; i < bound.layers.size(); ++i) bound.layers[i].playing = step.layers[i];
 }

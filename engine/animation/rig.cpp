@@ -70,7 +70,8 @@ void Rig::RestPose(Pose& pose) const {
 
 void Rig::Blend(Pose& pose, const Pose& towards, float weight) const {
     for (std::size_t i = 0; i < slots.size(); ++i) {
-        if (pose[i] != towards[i]) pose[i] = weight >= 1 ? towards[i] : slots[i].property->Blend(pose[i], towards[i], weight);
+        if (pose[i] != towards[i])
+            pose[i] = weight >= 1 ? towards[i] : slots[i].property->Blend(pose[i], towards[i], weight);
     }
 }
 
