@@ -7,6 +7,11 @@ namespace Engine {
 // Stay comes at every later step. A contact whose collider is destroyed ends without an Exit.
 enum class ContactPhase { Enter, Stay, Exit };
 
+template <class T>
+T& ForPhase(ContactPhase phase, T& enter, T& stay, T& exit) {
+    return phase == ContactPhase::Enter ? enter : phase == ContactPhase::Stay ? stay : exit;
+}
+
 // Between two solid colliders, when a body that is not kinematic holds one of them.
 template <class CollisionType>
 struct ICollisionHandler {

@@ -20,7 +20,7 @@ inline Pose Inverse(const Pose& pose) {
 }
 
 // Poses that are worked out from world positions are never quite the same twice.
-inline bool Near(const Pose& a, const Pose& b) {
+inline bool NearlySame(const Pose& a, const Pose& b) {
     constexpr float tolerance = 1e-3f;
     const Quaternion turn = Inverse(a.rotation) * b.rotation;
     return Distance(a.position, b.position) < tolerance && Magnitude(Vector3(turn.x, turn.y, turn.z)) < tolerance;

@@ -38,7 +38,7 @@ public:
 
     explicit operator bool() const { return geometry != nullptr; }
     bool SharesGeometryWith(const Shape& other) const { return geometry == other.geometry; }
-    bool IsNear(const Shape& other) const { return SharesGeometryWith(other) && Near(pose, other.pose); }
+    bool IsNear(const Shape& other) const { return SharesGeometryWith(other) && NearlySame(pose, other.pose); }
     const Pose& GetPose() const { return pose; }
     const Bounds& GetBounds() const { return bounds; }
     float Volume() const;

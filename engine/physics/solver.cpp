@@ -217,7 +217,7 @@ public:
         Link& link = links.Keep(id);
         link.state = &state;
         const Pose frame = Sane::Value(state.frame);
-        if (link.body != body || link.connected != connected || !Near(link.frame, frame)) {
+        if (link.body != body || link.connected != connected || !NearlySame(link.frame, frame)) {
             Drop(link);
             link.body = body;
             link.connected = connected;

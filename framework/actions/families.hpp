@@ -7,5 +7,11 @@ class TypeRegistry;
 namespace Kavo::StateMachine::Actions {
 
 void RegisterParameterActions(Engine::TypeRegistry& types);
+void RegisterContactMessageActions(Engine::TypeRegistry& types);
+void RegisterRigidbodyActions(Engine::TypeRegistry& types);
+void RegisterRigidbody2DActions(Engine::TypeRegistry& types);
+void RegisterPhysicsActions(Engine::TypeRegistry& types);
+void RegisterPhysics2DActions(Engine::TypeRegistry& types);
+void RegisterColliderActions(Engine::TypeRegistry& types);
 
 }  // namespace Kavo::StateMachine::Actions

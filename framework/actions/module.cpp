@@ -10,6 +10,12 @@ void RegisterActions(Engine::Application& application) {
     Engine::TypeRegistry& types = application.Types();
 
     RegisterParameterActions(types);
+    RegisterContactMessageActions(types);
+    RegisterRigidbodyActions(types);
+    RegisterRigidbody2DActions(types);
+    RegisterPhysicsActions(types);
+    RegisterPhysics2DActions(types);
+    RegisterColliderActions(types);
 }
 
 }  // namespace Kavo

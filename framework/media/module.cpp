@@ -5,6 +5,11 @@
 #include "framework/media/audio/audio_object_source.hpp"
 #include "framework/media/effects/effect_manager.hpp"
 #include "framework/media/input/advanced_input_module.hpp"
+#include "framework/media/physics/collider_event_listener.hpp"
+#include "framework/media/physics/combine_mesh_collider.hpp"
+#include "framework/media/physics/contact_delegates.hpp"
+#include "framework/media/physics/dont_go_through_things.hpp"
+#include "framework/media/physics/pausable_rigidbody.hpp"
 
 namespace Kavo {
 
@@ -13,6 +18,9 @@ void RegisterMedia(Engine::Application& application) {
     types.Add<Audio::AudioManager, Audio::AudioObject, Audio::AudioObjectComponent, Audio::AudioObjectSource>();
     types.Add<Effects::EffectComponent, Effects::EffectManager, Effects::EffectSettings>();
     types.Add<Input::AdvancedEventSystem, Input::AdvancedInputModule>();
+    types.Add<Physics::ColliderEventListener, Physics::Collider2DEventListener, Physics::CollisionDelegate,
+              Physics::TriggerDelegate, Physics::TriggerDelegate2D, Physics::TriggerPassDelegate,
+              Physics::PausableRigidbody, Physics::CombineMeshCollider, Physics::DontGoThroughThings>();
 }
 
 }  // namespace Kavo

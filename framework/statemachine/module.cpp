@@ -13,6 +13,8 @@ void RegisterStateMachine(Engine::Application& application) {
 
     using namespace StateMachine::Conditions;
     RegisterParameterConditions(types);
+    RegisterEventConditions(types);
+    RegisterGestureConditions(types);
 }
 
 }  // namespace Kavo

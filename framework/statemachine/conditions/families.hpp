@@ -7,5 +7,7 @@ class TypeRegistry;
 namespace Kavo::StateMachine::Conditions {
 
 void RegisterParameterConditions(Engine::TypeRegistry& types);
+void RegisterEventConditions(Engine::TypeRegistry& types);
+void RegisterGestureConditions(Engine::TypeRegistry& types);
 
 }  // namespace Kavo::StateMachine::Conditions

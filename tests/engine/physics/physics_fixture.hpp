@@ -3,14 +3,10 @@
 #include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/scene/transform.hpp"
+#include "tests/support/near.hpp"
 #include "tests/support/test_application.hpp"
 
 namespace Engine {
-
-MATCHER_P2(IsNear, expected, tolerance, "") {
-    *result_listener << fmt::format("which is ({}, {}, {})", arg.x, arg.y, arg.z);
-    return Distance(Vector3(arg), Vector3(expected)) <= tolerance;
-}
 
 struct PhysicsTest : testing::Test {
     template <class T = Rigidbody>

@@ -21,7 +21,7 @@ TEST_F(QueryTest, RaysAndCastsHitEachShapeAtTheComputedDistance) {
         const RaycastHit hit = Physics::Raycast({{}, Axis::Forward}).value();
         EXPECT_EQ(hit.collider, collider);
         EXPECT_NEAR(hit.distance, surface, 1e-3f);
-        EXPECT_THAT(hit.normal, IsNear(Axis::Back, 0.01f));
+        EXPECT_TRUE(Near(hit.normal, Axis::Back, 0.01f));
         EXPECT_FALSE(Physics::Raycast({{}, Axis::Forward}, surface - 0.01f));
         EXPECT_FALSE(Physics::Raycast({{0, 0, 10}, Axis::Forward}));
         EXPECT_NEAR(Physics::Raycast({{0, 0, -2000}, Axis::Forward}).value().distance, 2000 + surface, 0.01f);
@@ -76,7 +76,7 @@ TEST_F(QueryTest, OverlapsAndClosestPointsFollowTheShapeNotItsBounds) {
     EXPECT_THAT(Physics::Overlap(Shape::Sphere(0.1f).At({{1.4f, 0, 0}})), ElementsAre(box));
     EXPECT_THAT(Physics::Overlap(Shape::Sphere(0.1f)), ElementsAre(box));
     EXPECT_THAT(Physics::Overlap(Shape::Sphere(0.1f).At({{1, 0, 1}})), ElementsAre());
-    EXPECT_THAT(box->ClosestPoint({9, 0.5f, 0}, {{5, 0, 0}}), IsNear(Vector3(6, 0.5f, 0), 1e-3f));
+    EXPECT_TRUE(Near(box->ClosestPoint({9, 0.5f, 0}, {{5, 0, 0}}), Vector3(6, 0.5f, 0), 1e-3f));
     EXPECT_EQ(box->ClosestPoint({5.5f, 0, 0}, {{5, 0, 0}}), Vector3(5.5f, 0, 0));
 }
 

@@ -25,7 +25,7 @@ TEST_F(RigidbodyTest, ABodyFallsHalfGTSquaredUnlessTheAxisIsFrozen) {
     frozen->AddForceAtPosition({1, 1, 0}, {9, 0, 3}, ForceMode::Impulse);
     Steps(100);
     EXPECT_NEAR(falling->GetTransform().Position().y, -9.81f * 2 * 2 / 2, 0.25f);
-    EXPECT_THAT(frozen->GetTransform().Position(), IsNear(Vector3(11, 0, 0), 0.03f));
+    EXPECT_TRUE(Near(frozen->GetTransform().Position(), Vector3(11, 0, 0), 0.03f));
     EXPECT_TRUE(Approximately(frozen->Rotation(), Quaternion()));
 }
 
@@ -44,8 +44,8 @@ TEST_F(RigidbodyTest, EachForceModeGivesItsVelocity) {
         body->AddRelativeForce({0, 0, 3}, mode);
         body->AddTorque({3, 0, 0}, mode);
         Steps(5);
-        EXPECT_THAT(body->Velocity(), IsNear(Vector3(speed, 0, 0), 1e-4f)) << NameOf(mode);
-        EXPECT_THAT(body->AngularVelocity(), IsNear(Vector3(spin, 0, 0), 1e-3f)) << NameOf(mode);
+        EXPECT_TRUE(Near(body->Velocity(), Vector3(speed, 0, 0), 1e-4f)) << NameOf(mode);
+        EXPECT_TRUE(Near(body->AngularVelocity(), Vector3(spin, 0, 0), 1e-3f)) << NameOf(mode);
         DestroyImmediate(body->GetSceneObject());
     }
 }
@@ -53,7 +53,7 @@ TEST_F(RigidbodyTest, EachForceModeGivesItsVelocity) {
 TEST_F(RigidbodyTest, DragLimitsAndExplosionsAct) {
     const auto body = SpawnFloating();
     body->AddExplosionForce(8, {-3, 0, 0}, 4, 0, ForceMode::Impulse);
-    EXPECT_THAT(body->Velocity(), IsNear(Vector3(2, 0, 0), 1e-4f));
+    EXPECT_TRUE(Near(body->Velocity(), Vector3(2, 0, 0), 1e-4f));
     body->SetDrag(1);
     body->SetAngularVelocity({0, 50, 0});
     Steps(50);
@@ -70,15 +70,15 @@ TEST_F(RigidbodyTest, MassFollowsTheSolidCollidersUntilItIsSet) {
           - {name: Sensor, position: [0, 9, 0], BoxCollider: {isTrigger: true}})");
     body->SetDensity(2);
     EXPECT_FLOAT_EQ(body->Mass(), 8);
-    EXPECT_THAT(body->CenterOfMass(), IsNear(Vector3(3, 0, 0), 1e-4f));
+    EXPECT_TRUE(Near(body->CenterOfMass(), Vector3(3, 0, 0), 1e-4f));
     body->SetAngularVelocity({0, 2, 0});
     Steps(30);
-    EXPECT_THAT(body->WorldCenterOfMass(), IsNear(Vector3(3, 0, 0), 1e-3f));
+    EXPECT_TRUE(Near(body->WorldCenterOfMass(), Vector3(3, 0, 0), 1e-3f));
 
     body->SetCenterOfMass({});
     EXPECT_EQ(body->WorldCenterOfMass(), body->Position());
     body->ResetCenterOfMass();
-    EXPECT_THAT(body->CenterOfMass(), IsNear(Vector3(3, 0, 0), 1e-3f));
+    EXPECT_TRUE(Near(body->CenterOfMass(), Vector3(3, 0, 0), 1e-3f));
 }
 
 TEST_F(RigidbodyTest, ABodyLandsSleepsAndFallsAgainWhenTheFloorGoes) {
@@ -93,7 +93,7 @@ TEST_F(RigidbodyTest, ABodyLandsSleepsAndFallsAgainWhenTheFloorGoes) {
     EXPECT_TRUE(body->IsSleeping());
     EXPECT_NEAR(log->entered.relativeVelocity.y, std::sqrt(2 * 9.81f * 1.5f), 0.3f);
     EXPECT_GT(log->entered.impulse.y, 4);
-    EXPECT_THAT(log->entered.contacts.at(0).normal, IsNear(Axis::Up, 0.01f));
+    EXPECT_TRUE(Near(log->entered.contacts.at(0).normal, Axis::Up, 0.01f));
     EXPECT_EQ(floorLog->entered.collider->Name(), "Lid");
 
     floor->SetEnabled(false);
@@ -131,9 +131,9 @@ TEST_F(RigidbodyTest, AMovedKinematicBodyCarriesWhatRestsOnIt) {
         cart->MovePosition({0.02f * step, 0, 0});
         Steps(1);
     }
-    EXPECT_THAT(cart->GetTransform().Position(), IsNear(Vector3(2, 0, 0), 1e-4f));
+    EXPECT_TRUE(Near(cart->GetTransform().Position(), Vector3(2, 0, 0), 1e-4f));
     EXPECT_NEAR(cart->Velocity().x, 1, 1e-3f);
-    EXPECT_THAT(crate->Position(), IsNear(Vector3(2, 1, 0), 0.15f));
+    EXPECT_TRUE(Near(crate->Position(), Vector3(2, 1, 0), 0.15f));
 }
 
 TEST_F(RigidbodyTest, ContinuousDetectionStopsWhatWouldTunnel) {
@@ -166,7 +166,7 @@ TEST_F(RigidbodyTest, InterpolationMovesInEveryFrameAndHandMovesStillCount) {
     }
     body->GetTransform().SetPosition({0, 5, 0});
     app.RunFrames(2);
-    EXPECT_THAT(body->Position(), IsNear(Vector3(0.2f, 5, 0), 0.15f));
+    EXPECT_TRUE(Near(body->Position(), Vector3(0.2f, 5, 0), 0.15f));
 }
 
 TEST_F(RigidbodyTest, ACharacterJointHoldsItsAnchorAndStopsAtItsLimits) {
@@ -188,7 +188,7 @@ TEST_F(RigidbodyTest, ACharacterJointHoldsItsAnchorAndStopsAtItsLimits) {
             Steps(1);
         }
         EXPECT_LT(Angle(bone->Rotation(), AngleAxis(limit, axis)), 2) << limit;
-        EXPECT_THAT(bone->Position(), IsNear(Vector3(), 0.02f));
+        EXPECT_TRUE(Near(bone->Position(), Vector3(), 0.02f));
     }
 }
 
@@ -198,8 +198,8 @@ TEST_F(RigidbodyTest, JointsSwingOrHoldAndBreakUnderTooMuchForce) {
     const auto strong = Spawn("{position: [9, 0, 0], Rigidbody: {}, FixedJoint: {breakForce: 11}}");
     const auto weak = Spawn("{position: [19, 0, 0], Rigidbody: {}, FixedJoint: {breakForce: 9}}");
     Steps(400);
-    EXPECT_THAT(pendulum->Position(), IsNear(Vector3(-2, -2, 0), 0.1f));
-    EXPECT_THAT(strong->Position(), IsNear(Vector3(9, 0, 0), 0.01f));
+    EXPECT_TRUE(Near(pendulum->Position(), Vector3(-2, -2, 0), 0.1f));
+    EXPECT_TRUE(Near(strong->Position(), Vector3(9, 0, 0), 0.01f));
     EXPECT_FALSE(weak->GetComponent<Joint>());
     EXPECT_LT(weak->Position().y, -100);
 

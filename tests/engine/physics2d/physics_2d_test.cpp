@@ -3,6 +3,7 @@
 #include "engine/physics2d/rigidbody_2d.hpp"
 #include "engine/scene/transform.hpp"
 #include "tests/support/contact_log.hpp"
+#include "tests/support/near.hpp"
 #include "tests/support/test_application.hpp"
 
 namespace Engine {
@@ -10,11 +11,6 @@ namespace {
 
 using ContactLog = Testing::ContactLog<Collider2D, Collision2D>;
 using testing::ElementsAre;
-
-MATCHER_P2(IsNear, expected, tolerance, "") {
-    *result_listener << fmt::format("which is ({}, {})", arg.x, arg.y);
-    return Distance(Vector2(arg), Vector2(expected)) <= tolerance;
-}
 
 struct Physics2DTest : testing::Test {
     template <class T = Rigidbody2D>
@@ -64,9 +60,9 @@ TEST_F(Physics2DTest, GravityForcesAndImpulsesFollowMassAndInertia) {
     disc->AddForce({100, 0});
     Steps(100);
     EXPECT_NEAR(falling->Position().y, -9.81f, 0.15f);
-    EXPECT_THAT(disc->Velocity(), IsNear(Vector2(1, 3), 1e-3f));
+    EXPECT_TRUE(Near(disc->Velocity(), Vector2(1, 3), 1e-3f));
     EXPECT_NEAR(disc->AngularVelocity(), 1.5f * Math::RadToDeg, 0.01f);
-    EXPECT_THAT(disc->WorldCenterOfMass(), IsNear(Vector2(3, 6), 0.05f));
+    EXPECT_TRUE(Near(disc->WorldCenterOfMass(), Vector2(3, 6), 0.05f));
 }
 
 TEST_F(Physics2DTest, AFrozenAxisHoldsAgainstASlope) {
@@ -83,7 +79,7 @@ TEST_F(Physics2DTest, AMoveArrivesInOneStepAndLeavesNoVelocity) {
         body->MovePosition({1, 0.5f});
         body->MoveRotation(40);
         Steps(1);
-        EXPECT_THAT(body->GetTransform().Position(), IsNear(Vector2(1, 0.5f), 1e-3f)) << kind;
+        EXPECT_TRUE(Near(Vector2(body->GetTransform().Position()), Vector2(1, 0.5f), 1e-3f)) << kind;
         EXPECT_NEAR(body->Rotation(), 40, 0.01f);
         EXPECT_EQ(body->Velocity(), Vector2());
     }
@@ -99,7 +95,7 @@ TEST_F(Physics2DTest, ACapsuleFallsThroughATriggerLandsAndPassesAnIgnoredLayer) 
     Steps(150);
     EXPECT_NEAR(body->Position().y, 0.5f, 0.03f);
     EXPECT_TRUE(body->IsSleeping() && body->IsTouching(floor) && body->IsTouchingLayers(LayerMask::Of(DefaultLayer)));
-    EXPECT_THAT(Physics2D::GetContacts(*floor).at(0).normal, IsNear(Vector2(0, -1), 0.01f));
+    EXPECT_TRUE(Near(Physics2D::GetContacts(*floor).at(0).normal, Vector2(0, -1), 0.01f));
 
     Physics2D::SetLayerCollisionMask(DefaultLayer, ~LayerMask::Of(WaterLayer).bits);
     Steps(50);
@@ -125,7 +121,7 @@ TEST_F(Physics2DTest, CastsHitEachShapeAtTheComputedDistance) {
             EXPECT_NEAR(hit.distance, surface - reach, 1e-3f);
             EXPECT_NEAR(hit.fraction, hit.distance / 20, 1e-5f);
             EXPECT_NEAR(hit.point.x, surface, 1e-3f);
-            EXPECT_THAT(hit.normal, IsNear(Vector2(-1, 0), 0.01f));
+            EXPECT_TRUE(Near(hit.normal, Vector2(-1, 0), 0.01f));
             EXPECT_THAT(Physics2D::CastAll(shape, {0, 1}, Math::Infinity, everything), ElementsAre());
         }
         EXPECT_EQ(Physics2D::CastAll(Shape2D().At({{10, 0}}), {1, 0}, 5, everything).at(0).distance, 0);
@@ -140,7 +136,7 @@ TEST_F(Physics2DTest, DistancesAreNegativeInsideAnOverlap) {
     other->GetTransform().SetPosition({0, 1.25f, 0});
     const ColliderDistance2D gap = box->DistanceTo(*other);
     EXPECT_NEAR(gap.distance, -0.25f, 1e-4f);
-    EXPECT_THAT(gap.normal, IsNear(Vector2(0, -1), 1e-4f));
+    EXPECT_TRUE(Near(gap.normal, Vector2(0, -1), 1e-4f));
     EXPECT_NEAR(gap.pointA.y, 1, 1e-4f);
     other->SetEnabled(false);
     EXPECT_FALSE(box->DistanceTo(*other).isValid);
@@ -162,7 +158,7 @@ TEST_F(Physics2DTest, FiltersChooseByDepthTriggerAndNormal) {
 
     const auto pierced = Physics2D::GetRayIntersectionAll({{}, {0.1f, 0, 1}}, Math::Infinity, LayerMask::Everything());
     ASSERT_EQ(pierced.size(), 1u);
-    EXPECT_THAT(pierced[0].point, IsNear(Vector2(0.2f, 0), 1e-4f));
+    EXPECT_TRUE(Near(pierced[0].point, Vector2(0.2f, 0), 1e-4f));
 }
 
 TEST_F(Physics2DTest, NonsenseOnOneBodyDoesNotSpread) {
