@@ -6,6 +6,7 @@ class TypeRegistry;
 
 namespace Kavo::StateMachine::Actions {
 
+void RegisterMenuActions(Engine::TypeRegistry& types);
 void RegisterParameterActions(Engine::TypeRegistry& types);
 void RegisterContactMessageActions(Engine::TypeRegistry& types);
 void RegisterRigidbodyActions(Engine::TypeRegistry& types);

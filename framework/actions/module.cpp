@@ -9,6 +9,7 @@ void RegisterActions(Engine::Application& application) {
     using namespace StateMachine::Actions;
     Engine::TypeRegistry& types = application.Types();
 
+    RegisterMenuActions(types);
     RegisterParameterActions(types);
     RegisterContactMessageActions(types);
     RegisterRigidbodyActions(types);

@@ -23,8 +23,7 @@ bool OwnGroupsAllowInteraction(const SceneObject& object) {
 }  // namespace
 
 void PointerEventListener::Describe(Engine::Type<PointerEventListener>& type) {
-    // World objects listen too, so this does not ask for a rectangle as the interface's other components do.
-    type.Base<Component>()
+    type.Base<UIBehaviour>()
         .Field("interactable", &PointerEventListener::interactable)
         .Message("OnReturnedToPool", &PointerEventListener::OnReturnedToPool);
 }
