@@ -11,6 +11,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <LinearMath/btConvexHullComputer.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/physics/bullet.hpp"

@@ -8,7 +8,8 @@ namespace {
 
 using Body = Engine::Rigidbody2D;
 using Engine::Vector2;
-using BodyFamily = Family<SceneComponentAction<Body, Lookup::Cached>>;
+using AbstractRigidbody2DAction = SceneComponentAction<Body, Lookup::Cached>;
+using BodyFamily = Family<AbstractRigidbody2DAction>;
 
 template <class T>
 std::pair<float, AnyInstance> Counted(std::vector<T> results) {

@@ -11,7 +11,8 @@ using Body = Engine::Rigidbody;
 using Engine::Quaternion;
 using Engine::QueryTriggerInteraction;
 using Engine::Vector3;
-using BodyFamily = Family<SceneComponentAction<Body, Lookup::Cached>>;
+using AbstractRigidbodyAction = SceneComponentAction<Body, Lookup::Cached>;
+using BodyFamily = Family<AbstractRigidbodyAction>;
 
 void DeclareForces(const BodyFamily& body) {
     const In<Vector3> force("force"), torque("torque");
