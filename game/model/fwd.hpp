@@ -106,6 +106,7 @@ class AbstractToken;
 namespace GameLogic::Tutorial {
 class TutorialBehaviour;
 class TutorialController;
+class TutorialDatabase;
 class TutorialManager;
 class TutorialRecord;
 class TutorialRuntime;
@@ -175,6 +176,7 @@ using GameLogic::Quests::Records::UpgradeGoalRecord;
 using GameLogic::Quests::Tokens::AbstractToken;
 using GameLogic::Tutorial::TutorialBehaviour;
 using GameLogic::Tutorial::TutorialController;
+using GameLogic::Tutorial::TutorialDatabase;
 using GameLogic::Tutorial::TutorialManager;
 using GameLogic::Tutorial::TutorialRecord;
 using GameLogic::Tutorial::TutorialRuntime;

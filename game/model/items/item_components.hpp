@@ -8,6 +8,8 @@ namespace Nestwell::GameLogic::Items {
 // One role of an item.
 class AbstractItemComponent : public Engine::DataAsset {
 public:
+    static void Describe(Engine::Type<AbstractItemComponent>& type);
+
     Engine::Handle<ItemSettings> Item() const { return item; }
 
 protected:

@@ -59,7 +59,7 @@ protected:
     // Abandons the day change, the offers and the dialogs that are under way.
     void EndSession();
 
-    // A day change: the due stays are finished, then these three follow, each called by the one before.
+    // A day change: the due stays are finished, then these three follow in turn.
     virtual void EndDayInternal();
     virtual void StartDayInternal();
     void CompleteDayChange();

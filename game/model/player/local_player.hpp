@@ -86,10 +86,11 @@ private:
     void EndDayInternal() override;
     void StartDayInternal() override;
 
-    template <class Operation, class Additions>
-    bool Commit(Operation operation, Additions additions);
+    void HandleNightShownEvent();
+    void HandleNightHiddenEvent();
+
     template <class Event>
-    void AnnounceChore(std::string_view achievement, const std::shared_ptr<EnclosureRecord>& enclosure);
+    void CompleteChore(std::string_view achievement, const std::shared_ptr<EnclosureRecord>& enclosure);
     void ReportProgress(PlayerGoal::TriggerType trigger, int amount);
     void TrackUnlocks(AnimalType animalType);
 

@@ -12,8 +12,8 @@ ENGINE_FLAGS(ReportProgressResult);
 // Passes reports to the goals of one active quest.
 class QuestController final {
 public:
-    explicit QuestController(std::shared_ptr<QuestRecord> record);
-    ~QuestController();
+    // Also links the record back to it, and gives it the goal records that it lacks.
+    static std::shared_ptr<QuestController> Create(std::shared_ptr<QuestRecord> record);
 
     const std::shared_ptr<QuestRecord>& Record() const { return record; }
     ReportProgressResult ReportProgress(const QuestProgress& report);
@@ -21,6 +21,8 @@ public:
     void Dispose();
 
 private:
+    explicit QuestController(std::shared_ptr<QuestRecord> record) : record(std::move(record)) {}
+
     std::shared_ptr<QuestRecord> record;
     std::vector<std::unique_ptr<IQuestGoalController>> goalControllers;
 };

@@ -15,7 +15,8 @@ namespace Nestwell::GameLogic::Quests {
 //   "trigger"  a text, or a PlayerGoal::TriggerType
 //   "player"   IPlayer*
 //   "asset"    the settings of an interactable object
-//   "runtime"  shared_ptr<MinigameRuntime>
+//   "runtime"  a minigame's runtime
+// A handle of any class is read back as a Handle<Object>.
 class QuestProgress final : public Kavo::Pooling::IPoolObject, public std::enable_shared_from_this<QuestProgress> {
 public:
     using Pointer = std::shared_ptr<QuestProgress>;

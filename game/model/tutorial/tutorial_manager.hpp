@@ -19,12 +19,10 @@ public:
 
     // The record's state, when there is one, comes before `initialState`.
     void Start(Engine::Handle<Kavo::StateMachine::SerializedState> initialState = {}) override;
+    void SetState(Engine::Handle<Kavo::StateMachine::SerializedState> state) override;
     void Dispose() override;
 
 private:
-    void EnterState(Engine::Handle<Kavo::StateMachine::SerializedState> state,
-                    Engine::Handle<Kavo::StateMachine::SerializedState> lastState) override;
-
     std::shared_ptr<TutorialRecord> record;
 };
 

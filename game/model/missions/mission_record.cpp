@@ -1,0 +1,123 @@
+#include "game/model/missions/mission_record.hpp"
+
+#include "framework/foundation/extensions/string_extension.hpp"
+#include "framework/foundation/localization/localizer.hpp"
+#include "game/model/game_settings.hpp"
+#include "game/model/saturating.hpp"
+#include "game/world/animals/animal_record.hpp"
+#include "game/world/owners/owner.hpp"
+
+namespace Nestwell::GameLogic::Missions {
+
+using Kavo::Extensions::StringExtension::Substitute;
+using Kavo::Localization::Localizer;
+
+void MissionRecord::Describe(Engine::Type<MissionRecord>& type) {
+    Kavo::Serialization::Serializable(type)
+        .Base<SerializedUnique>()
+        .Field("missionSettings", &MissionRecord::missionSettings)
+        .Field("animals", &MissionRecord::animals)
+        .Field("enclosure", &MissionRecord::enclosure)
+        .Field("owner", &MissionRecord::owner)
+        .Field("newOwner", &MissionRecord::newOwner)
+        .Field("duration", &MissionRecord::duration)
+        .Field("currentDay", &MissionRecord::currentDay)
+        .Field("bonusMultiplier", &MissionRecord::bonusMultiplier);
+}
+
+MissionRecord::MissionRecord(Engine::Handle<MissionSettings> settings, std::shared_ptr<EnclosureRecord> enclosure,
+                             const std::vector<std::shared_ptr<AnimalRecord>>& guests,
+                             std::shared_ptr<OwnerRecord> owner, std::shared_ptr<OwnerRecord> newOwner, int duration)
+    : missionSettings(settings),
+      enclosure(std::move(enclosure)),
+      owner(std::move(owner)),
+      newOwner(std::move(newOwner)),
+      duration(duration) {
+    for (const auto& guest : guests) AddAnimal(guest);
+}
+
+int MissionRecord::DaysLeft() const { return std::max(Saturating::Subtract(duration, currentDay), 0); }
+
+MissionFinishError MissionRecord::CanFinish() const {
+    return DaysLeft() == 0 ? MissionFinishError::None : MissionFinishError::StillDaysLeft;
+}
+
+void MissionRecord::OnDayCycled() { currentDay = Saturating::Add(currentDay, 1); }
+
+std::shared_ptr<AnimalRecord> MissionRecord::GetAnimal(int index) const {
+    return index >= 0 && index < std::ssize(animals) ? animals[index].Record() : nullptr;
+}
+
+bool MissionRecord::AddAnimal(std::shared_ptr<AnimalRecord> animal) {
+    if (std::ranges::find(animals, animal, &AnimalRecordRef::Record) != animals.end()) return false;
+    animals.emplace_back(std::move(animal));
+    return true;
+}
+
+bool MissionRecord::RemoveAnimal(std::shared_ptr<AnimalRecord> animal) {
+    const auto found = std::ranges::find(animals, animal, &AnimalRecordRef::Record);
+    if (found == animals.end()) return false;
+    animals.erase(found);
+    return true;
+}
+
+std::vector<std::shared_ptr<AnimalRecord>> MissionRecord::Guests() const {
+    std::vector<std::shared_ptr<AnimalRecord>> guests;
+    for (const AnimalRecordRef& animal : animals) {
+        if (auto guest = animal.Record()) guests.push_back(std::move(guest));
+    }
+    return guests;
+}
+
+void MissionRecord::ForEachAnimal(const AnimalDelegate& callback) const {
+    for (const auto& guest : Guests()) callback(guest);
+}
+
+int MissionRecord::AverageSatisfaction() const {
+    const auto guests = Guests();
+    int sum = 0;
+    for (const auto& guest : guests) sum = Saturating::Add(sum, guest->Satisfaction());
+    return guests.empty() ? 0 : sum / static_cast<int>(guests.size());
+}
+
+int MissionRecord::GetReward() const {
+    const auto settings = Settings();
+    const bool hasOwnReward = settings && !settings->UseDefaultReward();
+    const int base = hasOwnReward ? settings->RewardCredits() : GameSettings::GetReward(AverageSatisfaction());
+    const int sum = Saturating::Add(base, Saturating::Multiply(duration, GameSettings::RewardPerDay()));
+    const float multiplier = bonusMultiplier > 0 ? bonusMultiplier : 1;
+    return Engine::Math::FloorToInt(multiplier * static_cast<float>(sum));
+}
+
+std::string MissionRecord::GetLocalizedAnimalNames() const {
+    const auto guests = Guests();
+    if (guests.empty()) return {};
+    if (guests.size() == 1) return guests.front()->GetLocalizedName();
+    std::string text = Localizer::Get(fmt::format("PetNames{}", guests.size()));
+    for (std::size_t index = 0; index < guests.size(); ++index) {
+        text = Substitute(text, fmt::format("PETNAME{}", index), guests[index]->GetLocalizedName());
+    }
+    return text;
+}
+
+std::string MissionRecord::GetLocalizedBriefing() const {
+    const auto first = GetAnimal(0);
+    const auto species = first ? first->Settings() : nullptr;
+    return Substitute(Settings() ? Localizer::Get(Settings()->Briefing()) : "",
+                      {{"PETNAME", GetLocalizedAnimalNames()},
+                       {"PETTYPE", species ? Localizer::Get(AnimalSettings::GetAnimalTypeLocaId(species->Type())) : ""},
+                       {"OWNERNAME", Localizer::Get(owner->Name())},
+                       {"DURATION", fmt::format("{} {}", duration, Localizer::Get(duration < 2 ? "Day" : "Days"))},
+                       {"NEWOWNER", Localizer::Get(newOwner->Name())}});
+}
+
+std::string MissionRecord::GetLocalizedDebriefing() const {
+    const int average = AverageSatisfaction();
+    const std::string id = Settings() ? Settings()->GetDebriefingLocaId(average) : GameSettings::GetDebriefing(average);
+    return Substitute(Localizer::Get(id), {{"PETNAME", GetLocalizedAnimalNames()},
+                                           {"OWNERNAME", Localizer::Get(owner->Name())},
+                                           {"DURATION", std::to_string(duration)},
+                                           {"NEWOWNERNAME", Localizer::Get(newOwner->Name())}});
+}
+
+}  // namespace Nestwell::GameLogic::Missions

@@ -1,0 +1,120 @@
+#include "game/model/missions/mission_settings.hpp"
+
+#include "engine/core/flag_names.hpp"
+#include "engine/core/log.hpp"
+#include "framework/foundation/extensions/list_extension.hpp"
+#include "game/model/assets.hpp"
+#include "game/model/game_settings.hpp"
+#include "game/model/player/player_record.hpp"
+#include "game/world/owners/owner.hpp"
+
+namespace Nestwell::GameLogic::Missions {
+namespace {
+
+using Engine::Handle;
+using Engine::HasAny;
+using Kavo::Extensions::ListExtension::RandomElement;
+
+Handle<OwnerSettings> GetOwnerBySetup(const MissionSettings::OwnerSetup& setup) {
+    if (!setup.random) {
+        if (!setup.owner) throw Engine::MissingObjectError("The owner is undefined");
+        return setup.owner;
+    }
+    const auto owners = FindAssets<OwnerSettings>([&](Handle<OwnerSettings> owner) {
+        return HasAny(owner->GetOwnerType(), setup.type) &&
+               (setup.type == OwnerType::Family || HasAny(owner->GetGender(), setup.gender));
+    });
+    if (owners.empty()) {
+        const std::string message = fmt::format("There is no owner for the provided owner type {} gender {} ",
+                                                Engine::NamesOf(setup.type), Engine::NamesOf(setup.gender));
+        Engine::Log::Error(message);
+        throw std::out_of_range(message);
+    }
+    return RandomElement(owners);
+}
+
+std::string GetNameBySetup(const MissionSettings::OwnerSetup& setup, Handle<OwnerSettings> owner) {
+    return setup.randomName ? OwnerSettings::GetRandomOwnerNameLocaId(owner) : owner->OwnerName();
+}
+
+}  // namespace
+
+void MissionSettings::OwnerSetup::Describe(Engine::Type<OwnerSetup>& type) {
+    type.Field("random", &OwnerSetup::random)
+        .Field("owner", &OwnerSetup::owner)
+        .Field("type", &OwnerSetup::type)
+        .Field("gender", &OwnerSetup::gender)
+        .Field("randomName", &OwnerSetup::randomName);
+}
+
+void MissionSettings::Describe(Engine::Type<MissionSettings>& type) {
+    type.Base<IdAsset>()
+        .Field("unique", &MissionSettings::unique)
+        .Field("briefing", &MissionSettings::briefing)
+        .Field("useDefaultDebriefing", &MissionSettings::useDefaultDebriefing)
+        .Field("debriefing", &MissionSettings::debriefing)
+        .Field("canBeSkipped", &MissionSettings::canBeSkipped)
+        .Field("duration", &MissionSettings::duration)
+        .Field("gender", &MissionSettings::gender)
+        .Field("numAnimals", &MissionSettings::numAnimals)
+        .Field("satisfaction", &MissionSettings::satisfaction)
+        .Field("randomAnimal", &MissionSettings::randomAnimal)
+        .Field("animalType", &MissionSettings::animalType)
+        .Field("animal", &MissionSettings::animal)
+        .Field("randomAnimalName", &MissionSettings::randomAnimalName)
+        .Field("animalName", &MissionSettings::animalName)
+        .Field("useDefaultReward", &MissionSettings::useDefaultReward)
+        .Field("rewardCredits", &MissionSettings::rewardCredits)
+        .Field("ownerSetup", &MissionSettings::ownerSetup)
+        .Field("useNewOwner", &MissionSettings::useNewOwner)
+        .Field("newOwnerSetup", &MissionSettings::newOwnerSetup);
+}
+
+std::string MissionSettings::GetDebriefingLocaId(int averageSatisfaction) const {
+    if (useDefaultDebriefing || debriefing.empty()) return GameSettings::GetDebriefing(averageSatisfaction);
+    // Unlike the default table, a stay's own is indexed by the satisfaction itself.
+    return debriefing[Engine::Math::Clamp(averageSatisfaction, 0, static_cast<int>(debriefing.size()) - 1)];
+}
+
+Handle<AnimalSettings> MissionSettings::GetRandomAnimal(IPlayer& player, Nestwell::AnimalType kinds) const {
+    if (!randomAnimal) return animal;
+    const auto candidates = FindAssets<AnimalSettings>([&](Handle<AnimalSettings> species) {
+        return HasAny(species->Type(), kinds) && player.Record()->IsAnimalUnlocked(species);
+    });
+    if (!candidates.empty()) return RandomElement(candidates);
+    Engine::Log::Error("There is no animal for the provided animal type: " + Engine::NamesOf(kinds), this);
+    return animal;
+}
+
+Handle<OwnerSettings> MissionSettings::GetOwner() const { return GetOwnerBySetup(ownerSetup); }
+
+Handle<OwnerSettings> MissionSettings::GetNewOwner(Handle<OwnerSettings> owner) const {
+    return useNewOwner ? GetOwnerBySetup(newOwnerSetup) : owner;
+}
+
+std::string MissionSettings::GetOwnerName(Handle<OwnerSettings> owner) const {
+    return GetNameBySetup(ownerSetup, owner);
+}
+
+std::string MissionSettings::GetNewOwnerName(Handle<OwnerSettings> newOwner, std::string ownerName) const {
+    return useNewOwner ? GetNameBySetup(newOwnerSetup, newOwner) : ownerName;
+}
+
+void MissionDatabase::Describe(Engine::Type<MissionDatabase>& type) {
+    type.Base<AbstractGenericObjectDatabase>().Field("firstMission", &MissionDatabase::firstMission);
+}
+
+Handle<MissionSettings> MissionDatabase::GetRandomMission(IPlayer& player, AnimalType animalType,
+                                                          const std::vector<Asset>& ignoredMissions) {
+    PlayerRecord& record = *player.Record();
+    const AnimalType unlocked = record.UnlockedAnimalTypes();
+    const auto candidates = FindAssets<MissionSettings>([&](Asset mission) {
+        if (animalType == AnimalType{}) animalType = mission->AnimalType();
+        return HasAny(mission->AnimalType(), animalType) && HasAny(mission->AnimalType(), unlocked) &&
+               (mission->RandomAnimal() || record.IsAnimalUnlocked(mission->Animal())) &&
+               std::ranges::find(ignoredMissions, mission) == ignoredMissions.end() && !mission->Unique();
+    });
+    return candidates.empty() ? nullptr : RandomElement(candidates);
+}
+
+}  // namespace Nestwell::GameLogic::Missions

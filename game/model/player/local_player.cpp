@@ -1,0 +1,389 @@
+#include "game/model/player/local_player.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/host/shell.hpp"
+#include "framework/foundation/general/routine.hpp"
+#include "framework/foundation/preferences/preference_store_manager.hpp"
+#include "framework/platform/settings/runtime_player_settings.hpp"
+#include "game/model/game_settings.hpp"
+#include "game/model/missions/mission_manager.hpp"
+#include "game/model/player/chores.hpp"
+#include "game/model/player/save_batch.hpp"
+#include "game/model/quests/quest_manager.hpp"
+#include "game/model/screens.hpp"
+#include "game/model/tutorial/tutorial_manager.hpp"
+#include "game/services/achievements_manager.hpp"
+#include "game/world/animals/animal_agent.hpp"
+#include "game/world/animals/animal_manager.hpp"
+#include "game/world/buildings/building_manager.hpp"
+#include "game/world/camera/camera_controller.hpp"
+#include "game/world/collectibles/collectibles_manager.hpp"
+#include "game/world/minigames/minigame_runtime_manager.hpp"
+
+namespace Nestwell::GameLogic::Player {
+namespace {
+
+using Achievements::AchievementsManager;
+using Engine::Bind;
+using Kavo::Platform::PreferenceStoreManager;
+using Trigger = PlayerGoal::TriggerType;
+
+constexpr char RecordKey[] = "PlayerRecord";
+constexpr char UnreadableRecordKey[] = "PlayerRecord.Unreadable";
+constexpr char ReviewDoneKey[] = "Review.Done";
+constexpr float NightSeconds = 2;
+
+void Track(std::string_view achievement) { AchievementsManager::TrackAchievement(achievement, 1, true); }
+
+// The next save overwrites it, and it may be someone's only copy.
+void SetUnreadableGameAside() {
+    std::string text = PreferenceStoreManager::GetString(RecordKey);
+    if (text.empty()) return;
+    PreferenceStoreManager::SetString(UnreadableRecordKey, std::move(text));
+    Engine::Log::Warning(
+        fmt::format("The saved game cannot be read. Its text is kept as \"{}\".", UnreadableRecordKey));
+}
+
+void MarkReviewDone() {
+    PreferenceStoreManager::SetBool(ReviewDoneKey, true);
+    PreferenceStoreManager::Save();
+}
+
+void OpenStorePage() {
+    Engine::Service<Engine::Shell>().OpenUrl("market://details?id=" +
+                                             Kavo::Platform::RuntimePlayerSettings::BundleIdentifier());
+    MarkReviewDone();
+}
+
+}  // namespace
+
+std::shared_ptr<PlayerRecord> LocalPlayer::LoadRecord() {
+    const auto newGame = std::make_shared<PlayerRecord>(0);
+    const bool hasGame = PreferenceStoreManager::HasKey(RecordKey);
+    const auto record = PreferenceStoreManager::GetObject(RecordKey, newGame);
+    if (hasGame && record == newGame) SetUnreadableGameAside();
+    return record;
+}
+
+void LocalPlayer::SaveRecord(const PlayerRecord& record) { PreferenceStoreManager::SetObject(RecordKey, record); }
+
+void LocalPlayer::Save() {
+    if (Record()) SaveRecord(*Record());
+    SaveBatch::Flush();
+}
+
+void LocalPlayer::Load() {
+    Shutdown();
+    Initialize(*LoadRecord());
+    if (const auto achievements = AchievementsManager::Instance()) achievements->CheckAllAchievements(true);
+}
+
+std::shared_ptr<PlayerRecord> LocalPlayer::Initialize(const PlayerRecord& record) {
+    if (isInitialized) return Record();
+    SetRecord(Kavo::Serialization::BinaryFormatter::Deserialize<PlayerRecord>(record.ToByteArray()));
+    InitializeWorld();
+    const auto save = Bind(&Session(), [this] { Save(); });
+    MinigameRuntimeManager::OnMinigameStarted().Add(save);
+    MinigameRuntimeManager::OnMinigameStopped().Add(save);
+    isInitialized = true;
+    Send<PlayerInitializedEvent>([this](auto& event) { event.Player = this; });
+    return Record();
+}
+
+void LocalPlayer::InitializeWorld() {
+    BuildingManager::Initialize(*this);
+    AnimalManager::Initialize(*this);
+    MissionManager::Initialize(*this);
+    CollectiblesManager::Initialize(*this);
+    TutorialManager::Initialize(*this);
+    CameraController::Initialize(*this);
+    QuestManager::Initialize(*this);
+}
+
+void LocalPlayer::Shutdown() {
+    if (!isInitialized) return;
+    EndSession();
+    isInitialized = false;
+    AnimalManager::Shutdown();
+    BuildingManager::Shutdown();
+    MinigameRuntimeManager::StopAllMinigames();
+    CollectiblesManager::Shutdown();
+    TutorialManager::Shutdown();
+    QuestManager::Shutdown();
+    onShutdown();
+    Send<PlayerShutdownEvent>([this](auto& event) { event.Player = this; });
+}
+
+void LocalPlayer::ReportProgress(Trigger trigger, int amount) {
+    QuestManager::ReportQuestProgress(
+        QuestProgress::Create<PlayerGoal>(amount)->AddParameter("player", *this)->AddParameter("trigger", trigger));
+}
+
+void LocalPlayer::AddCredits(int credits, bool granted) {
+    const SaveBatch batch;
+    AbstractPlayer::AddCredits(credits, granted);
+    ReportProgress(Trigger::AddCredits, credits);
+    Save();
+}
+
+bool LocalPlayer::RemoveCredits(int credits) {
+    const SaveBatch batch;
+    if (!AbstractPlayer::RemoveCredits(credits)) return false;
+    ReportProgress(Trigger::RemoveCredits, credits);
+    Save();
+    return true;
+}
+
+bool LocalPlayer::AddItem(std::shared_ptr<ItemRecord> item) {
+    const SaveBatch batch;
+    if (!AbstractPlayer::AddItem(item)) return false;
+    onItemAdded(item);
+    Save();
+    return true;
+}
+
+bool LocalPlayer::RemoveItem(std::shared_ptr<ItemRecord> item) {
+    const SaveBatch batch;
+    if (!AbstractPlayer::RemoveItem(item)) return false;
+    onItemRemoved(item);
+    Save();
+    return true;
+}
+
+bool LocalPlayer::GiveTreat(std::shared_ptr<AnimalRecord> animal) {
+    const SaveBatch batch;
+    if (!AbstractPlayer::GiveTreat(animal)) return false;
+    if (const auto enclosure = animal->Enclosure()) enclosure->SetUsedTreat(true);
+    Track("Treat");
+    Send<PlayerGiveTreatEvent>([&](auto& event) {
+        event.Player = this;
+        event.Animal = animal;
+    });
+    Save();
+    return true;
+}
+
+template <class Event>
+void LocalPlayer::CompleteChore(std::string_view achievement, const std::shared_ptr<EnclosureRecord>& enclosure) {
+    Track(achievement);
+    Send<Event>([&](Event& event) {
+        event.Player = this;
+        event.Enclosure = enclosure;
+    });
+    Save();
+}
+
+bool LocalPlayer::GiveFood(std::shared_ptr<EnclosureRecord> enclosure) {
+    const SaveBatch batch;
+    if (!AbstractPlayer::GiveFood(enclosure)) return false;
+    CompleteChore<PlayerGiveFoodEvent>("Food", enclosure);
+    return true;
+}
+
+bool LocalPlayer::GiveWater(std::shared_ptr<EnclosureRecord> enclosure) {
+    const SaveBatch batch;
+    if (!AbstractPlayer::GiveWater(enclosure)) return false;
+    CompleteChore<PlayerGiveWaterEvent>("Water", enclosure);
+    return true;
+}
+
+bool LocalPlayer::CleanEnclosure(std::shared_ptr<EnclosureRecord> enclosure) {
+    const SaveBatch batch;
+    if (!AbstractPlayer::CleanEnclosure(enclosure)) return false;
+    CompleteChore<PlayerCleanEnclosureEvent>("Clean", enclosure);
+    return true;
+}
+
+bool LocalPlayer::AddCollectible(std::shared_ptr<CollectibleRecord> collectible) {
+    if (!AbstractPlayer::AddCollectible(std::move(collectible))) return false;
+    Save();
+    return true;
+}
+
+bool LocalPlayer::RemoveCollectible(std::shared_ptr<CollectibleRecord> collectible) {
+    if (!AbstractPlayer::RemoveCollectible(std::move(collectible))) return false;
+    Save();
+    return true;
+}
+
+bool LocalPlayer::Collect(std::shared_ptr<CollectibleRecord> collectible) {
+    const SaveBatch batch;
+    if (!AbstractPlayer::Collect(collectible)) return false;
+    Track("Collect");
+    QuestManager::ReportQuestProgress(
+        QuestProgress::Create<CollectibleGoal>(1)->AddParameter("player", *this)->AddParameter("record", collectible));
+    CollectiblesManager::RemoveCollectible(collectible);
+    Save();
+    return true;
+}
+
+bool LocalPlayer::TryAcceptMission(std::shared_ptr<MissionRecord> mission, AcceptCallback callback) {
+    Screens().ShowMissionStart(mission, Bind(&Session(), [this, mission, callback](bool accepted) {
+                                   if (accepted) {
+                                       AbstractPlayer::TryAcceptMission(mission, callback);
+                                   } else {
+                                       DenyMission(mission);
+                                       callback(MissionAcceptResult::Denied);
+                                   }
+                               }));
+    return true;
+}
+
+void LocalPlayer::TryFinishMission(std::shared_ptr<MissionRecord> mission, FinishCallback callback) {
+    const auto finish = [this, mission, callback] { AbstractPlayer::TryFinishMission(mission, callback); };
+    Screens().ShowMissionFinish(mission, Bind(&Session(), finish));
+}
+
+MissionAcceptResult LocalPlayer::AcceptMission(std::shared_ptr<MissionRecord> mission) {
+    const SaveBatch batch;
+    const MissionAcceptResult result = AbstractPlayer::AcceptMission(mission);
+    if (result != MissionAcceptResult::Accepted) return result;
+    if (const auto enclosure = mission->Enclosure() ? mission->Enclosure()->Controller() : nullptr) {
+        mission->ForEachAnimal([&](const auto& guest) { AnimalManager::SpawnAtFreeSpawnpoint(enclosure, guest); });
+    }
+    Save();
+    return result;
+}
+
+MissionFinishError LocalPlayer::FinishMission(std::shared_ptr<MissionRecord> mission) {
+    const SaveBatch batch;
+    const MissionFinishError error = AbstractPlayer::FinishMission(mission);
+    if (error != MissionFinishError::None) return error;
+    mission->ForEachAnimal([](const auto& guest) {
+        if (const auto spawned = guest->GetAnimalController()) AnimalManager::DestroyAnimal(spawned);
+    });
+    Save();
+    return error;
+}
+
+void LocalPlayer::AddMissionReward(std::shared_ptr<MissionRecord> mission) {
+    AbstractPlayer::AddMissionReward(mission);
+    ReportProgress(Trigger::MissionReward, mission->GetReward());
+}
+
+void LocalPlayer::UnlockBuildings(AnimalType animalType) {
+    const SaveBatch batch;
+    if (isInitialized) {
+        AbstractPlayer::UnlockBuildings(animalType);
+        Save();
+    } else {
+        const auto stored = LoadRecord();
+        stored->UnlockBuildings(animalType);
+        SaveRecord(*stored);
+    }
+    TrackUnlocks(animalType);
+}
+
+void LocalPlayer::TrackUnlocks(AnimalType animalType) {
+    constexpr AnimalType Rodents = AnimalType::Hamster | AnimalType::Rat | AnimalType::Chinchilla;
+    for (const auto& [name, value] : Engine::EnumeratorsOf<AnimalType>()) {
+        const auto kind = static_cast<AnimalType>(value);
+        if (!Engine::HasAny(animalType, kind)) continue;
+        if (Engine::HasAny(Rodents, kind) && Record() && Engine::HasAll(Record()->UnlockedAnimalTypes(), Rodents)) {
+            Track("UnlockAllRodents");
+        }
+        Track(fmt::format("Unlock{}", name));
+    }
+}
+
+UpgradeError LocalPlayer::UpgradeBuilding(std::shared_ptr<BuildingRecord> building,
+                                          Engine::Handle<UpgradeState> state) {
+    const SaveBatch batch;
+    const UpgradeError error = AbstractPlayer::UpgradeBuilding(std::move(building), state);
+    if (error == UpgradeError::None) Save();
+    return error;
+}
+
+CycleDayError LocalPlayer::TryCycleDay() {
+    const CycleDayError open = AbstractPlayer::TryCycleDay();
+    Chores::ShowHint(*this, open);
+    return open;
+}
+
+void LocalPlayer::EndDayInternal() {
+    ReportProgress(Trigger::DayCycle, 1);
+    Screens().ShowDayCycle(Bind(&Session(), [this] { HandleNightShownEvent(); }));
+}
+
+void LocalPlayer::HandleNightShownEvent() {
+    if (const auto camera = CameraController::Instance()) camera->SetCameraState(camera->InitialState());
+    AbstractPlayer::EndDayInternal();
+}
+
+void LocalPlayer::StartDayInternal() {
+    const auto liftNight = [this] { Screens().HideDayCycle(Bind(&Session(), [this] { HandleNightHiddenEvent(); })); };
+    Kavo::General::Routine::WaitForSeconds(WatchedOrWaitedForInterstitial ? 0 : NightSeconds,
+                                           Bind(&Session(), liftNight));
+    WatchedRewardedVideo = false;
+    WatchedOrWaitedForInterstitial = false;
+}
+
+void LocalPlayer::HandleNightHiddenEvent() {
+    const SaveBatch batch;
+    CompleteDayChange();
+    Save();
+}
+
+bool LocalPlayer::AcceptQuest(std::shared_ptr<QuestRecord> quest) {
+    const SaveBatch batch;
+    if (!AbstractPlayer::AcceptQuest(quest)) return false;
+    QuestManager::AddQuest(quest);
+    SendQuestEvent<QuestStarted>(quest);
+    Save();
+    return true;
+}
+
+void LocalPlayer::AddQuestReward(std::shared_ptr<QuestRecord> quest) {
+    const SaveBatch batch;
+    AbstractPlayer::AddQuestReward(std::move(quest));
+    Save();
+}
+
+void LocalPlayer::OnQuestSucceeded(std::shared_ptr<QuestRecord> quest) {
+    const SaveBatch batch;
+    SendQuestEvent<QuestSucceeded>(std::move(quest));
+    Save();
+}
+
+bool LocalPlayer::FinishQuest(std::shared_ptr<QuestRecord> quest) {
+    const SaveBatch batch;
+    if (!AbstractPlayer::FinishQuest(quest)) return false;
+    QuestManager::RemoveQuest(quest->Controller());
+    SendQuestEvent<QuestFinished>(quest);
+    Save();
+    return true;
+}
+
+Engine::TimeSpan LocalPlayer::RemainingDailySpinWaitingTime() const {
+    return Record()->NextSpinTime() - Engine::DateTime::Now();
+}
+
+void LocalPlayer::OnDailySpin() {
+    Record()->SetNextSpinTime(Engine::DateTime::Now() + GameSettings::DailySpinInterval());
+    Save();
+}
+
+void LocalPlayer::ResetSpinTime() {
+    Record()->SetNextSpinTime(Engine::DateTime::Now());
+    Save();
+}
+
+void LocalPlayer::ReduceSpinTime(Engine::TimeSpan time) {
+    Record()->SetNextSpinTime(Record()->NextSpinTime() - time);
+    Save();
+}
+
+void LocalPlayer::FocusAnimal(const AbstractAnimalAgent& animal) {
+    const auto camera = CameraController::Instance();
+    camera->SetFlag(camera->Flag() & ~Camera::CameraStateFlag::UseInput);
+    camera->FocusObject(animal.Transform(), true);
+}
+
+void LocalPlayer::ReviewRequest() {
+    if (PreferenceStoreManager::GetBool(ReviewDoneKey)) return;
+    Screens().ShowMessageBox(
+        "MessageBox.Headline.Review", "MessageBox.Text.Review",
+        {{"MessageBox.No", &MarkReviewDone}, {"MessageBox.Later", {}}, {"MessageBox.Yes", &OpenStorePage}});
+}
+
+}  // namespace Nestwell::GameLogic::Player
