@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/coroutine.hpp"
+#include "engine/math/vector.hpp"
+#include "framework/foundation/singleton/component_singleton.hpp"
+#include "game/model/fwd.hpp"
+
+namespace Nestwell::UI {
+
+// Where floating messages appear. Positions are world positions on its plane; sprites and sounds may be missing.
+class UICanvas final : public Kavo::Singleton::ComponentSingleton<UICanvas> {
+public:
+    using Sprite = Engine::Handle<Engine::Sprite>;
+    using Sound = Engine::Handle<Kavo::Audio::AudioObject>;
+
+    static void Describe(Engine::Type<UICanvas>& type);
+
+    // Where the menus show that kind of item, also while they are hidden.
+    static Engine::Vector3 GetTargetPosition(Engine::Handle<ItemSettings> item);
+    // The point that lies over the object on the screen.
+    static Engine::Vector3 GetPositionOver(const Engine::SceneObject& object);
+
+    // The picture flies on a curve while the text rises from where it set off.
+    static void ShowItemCollectMessage(Sprite sprite, std::string text, Sound sound, Sound endSound,
+                                       Engine::Vector3 from, Engine::Vector3 to, Engine::Callback<> onCompleted = {});
+    // A stream of `count` pictures, cut off after two seconds; run it as a job. `onUpdate` runs at each arrival, and
+    // `onCompleted` one interval after the last has left.
+    static Engine::Coroutine ShowItemsCollectMessage(Sprite sprite, int count, Sound sound, Sound endSound,
+                                                     Engine::Vector3 from, Engine::Vector3 to, float interval,
+                                                     Engine::Callback<> onUpdate = {},
+                                                     Engine::Callback<> onCompleted = {});
+    static void ShowSatisfactionMessage(Sprite sprite, std::string text, Engine::Vector3 position);
+
+private:
+    void OnAwake() override;
+    Engine::SceneObject& Spawn(Engine::Handle<Engine::SceneObject> messageTemplate, Engine::Vector3 position) const;
+
+    Engine::Handle<Engine::SceneObject> collectMessageTemplate;
+    Engine::Handle<Engine::SceneObject> satisfactionTemplate;
+};
+
+}  // namespace Nestwell::UI
