@@ -1,0 +1,90 @@
+#pragma once
+
+#include "game/screens/dialogs/abstract_dialog.hpp"
+#include "game/screens/dialogs/fwd.hpp"
+
+namespace Nestwell::UI::Dialogs {
+
+// Offers a stay. Closing it declines a stay that can be skipped, and accepts any other.
+class UIMissionStartDialog final : public AbstractDialog<UIMissionStartDialog> {
+public:
+    static void Describe(Engine::Type<UIMissionStartDialog>& type);
+
+    // The answer comes once the dialog has hidden.
+    void Show(std::shared_ptr<MissionRecord> missionRecord, Engine::Callback<void(bool)> onAccepted);
+
+private:
+    void OnAwake() override;
+    void UpdateDataInternal() override;
+    void PerformDefaultAction() override;
+    void HandleBlockerClickedEvent(Engine::Handle<Engine::SceneObject>) override {}
+    void HandleEscapeEvent() override;
+
+    bool CanBeSkipped() const;
+    void AcceptOrDeny(bool accept);
+    void ReportAnswer(bool accept, Engine::Callback<void(bool)> callback) const;
+
+    Engine::Handle<Engine::Image> animalPortrait;
+    Engine::Handle<Engine::Text> briefingTextLabel;
+    Engine::Handle<Engine::Image> ownerPortrait;
+    Engine::Handle<Engine::SceneObject> acceptButton;
+    Engine::Handle<Engine::SceneObject> skipButton;
+    Sound missionAcceptedSound;
+
+    std::shared_ptr<MissionRecord> currentMission;
+    Engine::Callback<void(bool)> onAccepted;
+};
+
+// Counts up the reward of a stay and then lets the coins fly. Paying is left to the caller's `onHide`.
+class UIMissionFinishDialog final : public AbstractDialog<UIMissionFinishDialog> {
+public:
+    static void Describe(Engine::Type<UIMissionFinishDialog>& type);
+
+    void Show(std::shared_ptr<MissionRecord> missionRecord, Engine::Callback<> onHide);
+
+    // Stamps the object onto the dialog. An animated one then rocks for as long as the dialog is up.
+    void PopInSceneObject(Engine::Handle<Engine::SceneObject> object, bool animated,
+                          Engine::Handle<Engine::SceneObject> effect, Sound sound, Engine::Callback<> onComplete = {});
+
+    void OnEnable() override;
+    void OnDisable() override { StopScore(); }
+
+private:
+    struct PopIn {
+        Engine::Handle<Engine::Transform> transform;
+        Engine::Vector3 restingScale;
+        Engine::Quaternion restingRotation;
+    };
+
+    void UpdateDataInternal() override;
+    void PerformDefaultAction() override;
+
+    Engine::Coroutine ScoreRoutine(std::shared_ptr<MissionRecord> mission);
+    void StopScore();
+    void HandleCountUpEvent(int credits) const;
+    void HandleLandedEvent(Engine::Handle<Engine::Transform> transform, bool animated,
+                           Engine::Handle<Engine::SceneObject> effect, Sound sound, Engine::Callback<> onComplete);
+    void Rock(Engine::Handle<Engine::Transform> transform);
+    Engine::Tween& Track(Engine::Tween& tween);
+
+    Engine::Handle<Engine::SceneObject> bonusButton;
+    Engine::Handle<Engine::Image> animalPortrait;
+    Engine::Handle<Engine::Image> ownerPortrait;
+    Engine::Handle<Engine::Text> debriefingTextLabel;
+    Engine::Handle<Engine::Text> rewardCreditsText;
+    Engine::Handle<Engine::Image> coinImage;
+    Sound missionFinishedSound;
+    Sound coinSound;
+    Sound popinSound;
+    Sound rewardSound;
+    Sound singleRewardSound;
+    std::vector<Engine::Handle<Engine::SceneObject>> satisfactionIcons;
+
+    std::shared_ptr<MissionRecord> currentMission;
+    Job rewardRoutine;
+    Job countUpRoutine;
+    std::vector<Engine::Handle<Engine::Tween>> tweenInstances;
+    std::vector<PopIn> popIns;
+};
+
+}  // namespace Nestwell::UI::Dialogs

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/core/multicast.hpp"
+#include "engine/math/color.hpp"
+#include "engine/pointer/pointer_handlers.hpp"
+#include "framework/foundation/general/cached_component.hpp"
+#include "game/screens/dialogs/fwd.hpp"
+
+namespace Nestwell::UI::Dialogs {
+
+// One slot of the prize wheel.
+class UISpinningWheelItem final : public Kavo::General::CachedComponent {
+public:
+    static void Describe(Engine::Type<UISpinningWheelItem>& type);
+
+    Engine::Handle<ItemSettings> Item() const { return item; }
+    Engine::Color32 Color() const { return color; }
+
+    void UpdateData(Engine::Handle<ItemSettings> prize, Engine::Color32 sliceColor);
+
+private:
+    void OnReturnedToPool() { item = nullptr; }
+
+    Engine::Handle<Engine::Image> image;
+    Engine::Handle<Engine::Image> slice;
+    Engine::Handle<Engine::Text> countText;
+
+    Engine::Handle<ItemSettings> item;
+    Engine::Color32 color;
+};
+
+// Follows the finger and, let go fast enough, turns as a rigid body until its angular drag stops it. The slot at the
+// top wins. Angles are in degrees, counter-clockwise.
+class UISpinningWheel final : public Kavo::General::CachedComponent,
+                              public Engine::IBeginDragHandler,
+                              public Engine::IDragHandler,
+                              public Engine::IEndDragHandler {
+public:
+    enum class State { None, StartSpin, IsSpinning, FinishedSpinning };
+
+    static void Describe(Engine::Type<UISpinningWheel>& type);
+
+    // The slot that a turn of 0 to 360 degrees brings to the top.
+    static int SlotAtTop(float rotation, int slotCount);
+
+    // Makes it ready for a spin: the first prize at the top, the others clockwise, a colour for each.
+    void Initialize(const std::vector<Engine::Handle<ItemSettings>>& prizes, float radius,
+                    const std::vector<Engine::Color32>& colors);
+    bool IsSpinning() const { return state == State::IsSpinning; }
+
+    void OnBeginDrag(Engine::PointerEventData& pointer) override;
+    void OnDrag(Engine::PointerEventData& pointer) override;
+    void OnEndDrag(Engine::PointerEventData& pointer) override;
+
+    void Awake() override;
+    void FixedUpdate() override;
+
+    // With the winning slot's position in the world. A wheel without slots stops in silence.
+    Engine::Multicast<Engine::Vector3, Engine::Handle<ItemSettings>> OnFinishedSpin;
+
+private:
+    Engine::Handle<UISpinningWheelItem> AddSlot(float degreesClockwise, float radius);
+    float AngleOf(const Engine::PointerEventData& pointer) const;
+    void Hold() const;
+    void FinishSpin();
+    void SoundTicker();
+
+    Engine::Handle<Engine::SceneObject> itemTemplate;
+    Sound tickerSound;
+    float tickDegrees = 15;
+
+    Engine::Handle<Engine::Rigidbody2D> cachedRigidbody;
+    float baseAngle = 0;
+    float lastAngle = 0;
+    float velocity = 0;
+    State state = State::None;
+    int tick = 0;
+    std::vector<Engine::Handle<UISpinningWheelItem>> items;
+};
+
+}  // namespace Nestwell::UI::Dialogs

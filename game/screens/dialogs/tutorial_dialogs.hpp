@@ -1,0 +1,112 @@
+#pragma once
+
+#include "framework/foundation/collections/list_queue.hpp"
+#include "framework/foundation/pooling/object_pool.hpp"
+#include "game/screens/dialogs/abstract_dialog.hpp"
+#include "game/screens/dialogs/fwd.hpp"
+
+namespace Nestwell::UI::Dialogs {
+
+// A picture with a message and an OK button.
+class UITutorialDialog final : public AbstractDialog<UITutorialDialog> {
+public:
+    static void Describe(Engine::Type<UITutorialDialog>& type);
+
+    void Show(Engine::Handle<Engine::Sprite> picture, std::string locaId);
+
+private:
+    void OnAwake() override;
+    void UpdateDataInternal() override;
+    void HandleEscapeEvent() override;
+
+    Engine::Handle<Engine::Image> image;
+    Engine::Handle<Engine::Text> message;
+    Engine::Handle<Engine::SceneObject> okButton;
+
+    std::string messageLocaId;
+    Engine::Handle<Engine::Sprite> sprite;
+};
+
+// Points at an object of the world or the interface, and hides when that is gone. Each gesture replaces the last.
+// The finger's animator has the triggers "Tap", "SwipeStart" and "SwipeRelease".
+class UITutorialFinger final : public AbstractDialog<UITutorialFinger> {
+public:
+    static void Describe(Engine::Type<UITutorialFinger>& type);
+
+    // Taps, for `time` seconds if that is positive.
+    void Show(Engine::Handle<Engine::SceneObject> target, float angle, float time);
+    // Swipes once and then `iterations` more times, each in `time` seconds. With 0 or -1 it never stops.
+    void ShowSwipe(Engine::Handle<Engine::SceneObject> start, Engine::Handle<Engine::SceneObject> target, float angle,
+                   float time, int iterations, bool useTargetCenter);
+    void CancelSwipeAnimation();
+    bool Hide(Engine::Callback<> onComplete = {}) override;
+
+    Engine::Animator& FingerAnimator() const;
+
+    void OnEnable() override;
+    void LateUpdate() override;
+
+private:
+    void UpdateDataInternal() override {}
+    void PerformDefaultAction() override {}
+
+    void BeginGesture(Engine::Vector3 position, float angle);
+    Engine::Vector3 PointOver(const Engine::SceneObject& object, bool useCenter) const;
+    Engine::Coroutine Swipe(Engine::Vector3 from, Engine::Vector3 to, float time, int iterations);
+    void StartStroke(Engine::Vector3 from, Engine::Vector3 to, float time);
+    void Lift() const;
+
+    Engine::Handle<Engine::SceneObject> finger;
+    Engine::Handle<Engine::ParticleSystem> effect;
+    Engine::Handle<Engine::SceneObject> indicator;
+
+    Engine::Handle<Engine::SceneObject> currentTarget;
+    Job hideRoutine;
+    Job swipeRoutine;
+    Engine::Handle<Engine::Tween> fingerTween;
+};
+
+// Shows short messages one after the other, each until its time is up or it is tapped.
+class UITutorialMessage final : public AbstractDialog<UITutorialMessage> {
+public:
+    struct Message final : Kavo::Pooling::IPoolObject {
+        void OnReturnedToPool() override { *this = {}; }
+
+        std::string Text;
+        float Time = -1;
+        bool Localize = false;
+        bool PlaySound = false;
+        Engine::Callback<> Callback;
+    };
+
+    static void Describe(Engine::Type<UITutorialMessage>& type);
+
+    // Only a tap runs the callback. `cancelAll` drops the waiting messages and, if there were any, the one on screen.
+    void Show(std::string text, bool localize, float time, bool playSound, bool cancelAll,
+              Engine::Callback<> callback = {});
+    void CancelAllMessages();
+    bool QueueIsEmpty() const { return messageQueue.Count() == 0; }
+    bool Hide(Engine::Callback<> onComplete = {}) override;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void UpdateDataInternal() override;
+    void HandleEscapeEvent() override;
+
+    Engine::Coroutine UpdateQueue();
+    void ShowNext();
+    void HideIfShown();
+    void HandleBackgroundClickEvent();
+
+    Engine::Handle<Engine::Text> messageText;
+    Engine::Handle<Engine::SceneObject> background;
+
+    std::shared_ptr<Message> currentMessage;
+    Kavo::General::ListQueue<std::shared_ptr<Message>> messageQueue;
+    Job updateQueueRoutine;
+    Job waitRoutine;
+};
+
+}  // namespace Nestwell::UI::Dialogs
