@@ -19,8 +19,7 @@ states: [{name: Shut, actions: Note}])");
     }
 
     Handle<SceneObjectRuntime> Spawn(std::string_view fields) {
-        return app.Spawn(fmt::format("components: [SceneObjectRuntime: {{{}}}]", fields))
-            ->GetComponent<SceneObjectRuntime>();
+        return app.Spawn(fmt::format("SceneObjectRuntime: {{{}}}", fields))->GetComponent<SceneObjectRuntime>();
     }
 };
 
