@@ -2,10 +2,12 @@
 
 #include "engine/assets/content.hpp"
 #include "engine/scene/scenes.hpp"
+#include "framework/actions/module.hpp"
 #include "framework/foundation/module.hpp"
 #include "framework/interface/module.hpp"
 #include "framework/media/module.hpp"
 #include "framework/platform/module.hpp"
+#include "framework/statemachine/module.hpp"
 
 namespace Nestwell {
 
@@ -14,6 +16,8 @@ void RegisterModules(Engine::Application& application) {
     Kavo::RegisterPlatform(application);
     Kavo::RegisterMedia(application);
     Kavo::RegisterInterface(application);
+    Kavo::RegisterStateMachine(application);
+    Kavo::RegisterActions(application);
 }
 
 bool LoadFirstScene() {

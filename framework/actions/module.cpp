@@ -11,6 +11,14 @@ void RegisterActions(Engine::Application& application) {
 
     RegisterMenuActions(types);
     RegisterParameterActions(types);
+    RegisterMathActions(types);
+    RegisterVector2Actions(types);
+    RegisterVector3Actions(types);
+    RegisterQuaternionActions(types);
+    RegisterRandomActions(types);
+    RegisterStringActions(types);
+    RegisterTimeActions(types);
+    RegisterPreferenceActions(types);
     RegisterContactMessageActions(types);
     RegisterRigidbodyActions(types);
     RegisterRigidbody2DActions(types);

@@ -20,9 +20,9 @@ void DeclareBinary(const Family<>& family, std::string_view name, std::string_vi
     family.Function(name, In<A>(a), In<B>(b), timing, Out<Result>("result"), function);
 }
 
-template <class T>
-void DeclareConstant(const Family<>& family, std::string_view name, T value) {
-    family.Function(name, Out<T>("result"), [value] { return value; });
+template <class V>
+void DeclareAxis(const Family<>& family, std::string_view name, const Vector3* axis) {
+    family.Function(name, Out<V>("result"), [axis] { return V(*axis); });
 }
 
 // Blends by the frame's time, which `smooth` scales only on the scaled clock.
@@ -57,10 +57,10 @@ void DeclareGeometry(const Family<>& family) {
     DeclareUnary<float, V>(family, "GetMagnitude", "vector", Engine::Magnitude);
     DeclareUnary<float, V>(family, "SqrtMagnitude", "vector", Engine::SqrMagnitude);
     DeclareUnary<V, V>(family, "Normalize", "vector", Engine::Normalized);
-    DeclareConstant(family, "Left", V(Engine::Axis::Left));
-    DeclareConstant(family, "Right", V(Engine::Axis::Right));
-    DeclareConstant(family, "Up", V(Engine::Axis::Up));
-    DeclareConstant(family, "Down", V(Engine::Axis::Down));
+    DeclareAxis<V>(family, "Left", &Engine::Axis::Left);
+    DeclareAxis<V>(family, "Right", &Engine::Axis::Right);
+    DeclareAxis<V>(family, "Up", &Engine::Axis::Up);
+    DeclareAxis<V>(family, "Down", &Engine::Axis::Down);
 }
 
 template <class V>
@@ -104,8 +104,8 @@ void RegisterVector3Actions(Engine::TypeRegistry& types) {
     DeclareBinary<Vector3, Vector3>(family, "ProjectOnPlane", "direction", "normal", Engine::ProjectOnPlane);
     DeclareBlend<Vector3>(family, "Slerp", "a", "b", Engine::Slerp);
     DeclareBlend<Vector3>(family, "SlerpUnclamped", "a", "b", Engine::SlerpUnclamped);
-    DeclareConstant(family, "Forward", Engine::Axis::Forward);
-    DeclareConstant(family, "Back", Engine::Axis::Back);
+    DeclareAxis<Vector3>(family, "Forward", &Engine::Axis::Forward);
+    DeclareAxis<Vector3>(family, "Back", &Engine::Axis::Back);
     // Whatever their names say, both give two components.
     DeclareUnary(family, "FromVector2", "vector", DropZ);
     DeclareUnary(family, "ToVector3", "vector", DropZ);
@@ -121,7 +121,7 @@ void RegisterVector3Actions(Engine::TypeRegistry& types) {
 
 void RegisterQuaternionActions(Engine::TypeRegistry& types) {
     const Family family(types, "Kavo.StateMachine.Actions.Quaternion");
-    DeclareConstant(family, "Identity", Quaternion());
+    family.Function("Identity", Out<Quaternion>("result"), [] { return Quaternion(); });
     DeclareUnary<Quaternion, Vector3>(family, "Euler", "euler", Engine::FromEuler);
     DeclareUnary<Quaternion, Quaternion>(family, "Inverse", "rotation", Engine::Inverse);
     DeclareBinary<Quaternion, float, Vector3>(family, "AngleAxis", "angle", "axis", Engine::AngleAxis);

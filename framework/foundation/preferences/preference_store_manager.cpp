@@ -133,8 +133,8 @@ bool PreferenceStoreManager::HasKey(const std::string& key, bool isEncrypted) {
     return Store().HasKey(isEncrypted ? ToMD5(key) : key);
 }
 
-void PreferenceStoreManager::DeleteKey(const std::string& key) {
-    Store().DeleteKey(key);
+void PreferenceStoreManager::DeleteKey(const std::string& key, const Secret& secret) {
+    Store().DeleteKey(secret ? ToMD5(key) : key);
     OnDeleteKey()(key);
     OnChanged()(key);
 }

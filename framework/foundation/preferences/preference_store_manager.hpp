@@ -71,8 +71,8 @@ public:
     }
 
     static bool HasKey(const std::string& key, bool isEncrypted = false);
-    // An entry that was written with a secret stays.
-    static void DeleteKey(const std::string& key);
+    // Deletes the encrypted entry when there is a secret, else the clear one.
+    static void DeleteKey(const std::string& key, const Secret& secret = {});
     // Also saves.
     static void DeleteAll();
     // False when the disk refused; the changes then wait for the next save.
