@@ -71,6 +71,7 @@ Tween& TransformTransition::CreateTween() {
 
 void AbstractRectTransformTransition::Describe(Type<AbstractRectTransformTransition>& type) {
     type.Base<AbstractTransition>()
+        .Requires<RectTransform>()
         .Field("isRelativ", &AbstractRectTransformTransition::isRelativ)
         .Field("speed", &AbstractRectTransformTransition::speed);
 }

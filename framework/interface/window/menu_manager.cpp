@@ -36,6 +36,8 @@ void MenuManager::OnStart() {
 void MenuManager::WakeDialogs() const {
     for (const Handle<SceneObject>& entry : modalDialogs) {
         if (!entry) continue;
+        // One that loads as active may still be waiting for its turn to wake.
+        entry->SetActive(false);
         entry->SetActive(true);
         entry->SetActive(false);
     }

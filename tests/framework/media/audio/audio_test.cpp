@@ -7,6 +7,7 @@
 #include "framework/media/audio/audio_object_source.hpp"
 #include "framework/media/module.hpp"
 #include "tests/support/near.hpp"
+#include "tests/support/playing_sounds.hpp"
 #include "tests/support/test_sound.hpp"
 
 namespace {
@@ -15,6 +16,7 @@ using namespace Kavo::Audio;
 using Engine::AnimationCurve;
 using Engine::Handle;
 using Kavo::Platform::PreferenceStoreManager;
+using Testing::ActivePlayers;
 using Player = AudioManager::Player;
 
 constexpr float Silence = 1e-4f;
@@ -36,12 +38,6 @@ struct Sounds : testing::Test {
     }
     static Handle<Engine::AudioSource> SourceOf(Player player) { return player->GetComponent<Engine::AudioSource>(); }
     static bool IsPooled(Player player) { return Kavo::Pooling::SceneObjectPool::Contains(player->GetSceneObject()); }
-
-    static std::vector<Player> ActivePlayers() {
-        auto players = AudioManager::Instance()->GetComponentsInChildren<AudioObjectComponent>();
-        std::erase_if(players, [](Player player) { return !player->IsRunning(); });
-        return players;
-    }
 
     Testing::TestApplication app{{&Kavo::RegisterFoundation, &Kavo::RegisterMedia}};
 };
