@@ -8,6 +8,7 @@
 #include "framework/media/module.hpp"
 #include "framework/platform/module.hpp"
 #include "framework/statemachine/module.hpp"
+#include "game/module.hpp"
 
 namespace Nestwell {
 
@@ -18,6 +19,7 @@ void RegisterModules(Engine::Application& application) {
     Kavo::RegisterInterface(application);
     Kavo::RegisterStateMachine(application);
     Kavo::RegisterActions(application);
+    RegisterGame(application);
 }
 
 bool LoadFirstScene() {

@@ -65,6 +65,12 @@ Handle<Object> Content::Load(std::string_view reference, const ValueInfo& handle
     return {};
 }
 
+void Content::AddNamedPart(Object& asset, const SourceLocation& where) {
+    for (auto& [path, file] : files) {
+        if (file.isLoading && where.file && *where.file == *WholeFile(path).file) file.objects.emplace_back(asset);
+    }
+}
+
 Handle<SceneObject> Content::LoadToPlace(const ContentNode& path) {
     const auto known = files.find(SplitReference(path.Text()).first);
     if (known != files.end() && known->second.isLoading) {

@@ -83,6 +83,8 @@ public:
     const std::vector<std::string>& Mistakes() const { return mistakes; }
     void Report(const SourceLocation& where, std::string message);
     void NoteOrigin(const Object& object, SourceLocation where) { origins[object.GetIdentity()] = std::move(where); }
+    // Lets references to the file that is being read reach an asset written inside it.
+    void AddNamedPart(Object& asset, const SourceLocation& where);
     SourceLocation OriginOf(const Object& object) const;
 
 private:

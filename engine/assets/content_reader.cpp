@@ -191,12 +191,21 @@ Handle<Object> ContentReader::ReadReference(const ContentNode& node, const Value
     if (!typed.type) return {};
     if (typed.type->IsA(TypeOf<DataAsset>())) {
         Object& asset = typed.type->CreateObject();
-        asset.SetName(std::string(typed.type->ShortName()));
-        Fill(typed.fields, asset);
+        Fill(NameInPlace(typed.fields, asset), asset);
         if (info.accepts(asset)) return asset;
     }
     Expected(node, fmt::format("the path of a {}", ShortNameOf(*info.cppType)));
     return {};
+}
+
+// An asset written in place goes by its `name`, else by its `id`, and "<file>#<that>" then refers to it.
+ContentNode ContentReader::NameInPlace(const ContentNode& fields, Object& asset) {
+    const TypeInfo& type = asset.GetType();
+    const ContentNode* name = type.FindField("name") || type.FindKey("name") ? nullptr : fields.Find("name");
+    const ContentNode* given = name ? name : fields.Find("id");
+    asset.SetName(given ? given->Text() : std::string(type.ShortName()));
+    if (given) content.AddNamedPart(asset, fields.Where());
+    return name ? fields.Without("name") : fields;
 }
 
 Handle<Object> ContentReader::FindBuiltIn(const ContentNode& node, const ValueInfo& info) {

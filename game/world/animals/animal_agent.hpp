@@ -75,6 +75,7 @@ protected:
 
 private:
     void Perform(const std::string& trigger, Engine::Handle<Kavo::Audio::AudioObject> sound);
+    bool HasIdlePlayer() const;
 
     std::string treatTrigger;
     std::string reactTrigger;

@@ -31,7 +31,7 @@ public:
     void OnAddRemoveSatisfaction(int points);
 
 private:
-    using AbstractAgentController::AbstractAgentController;
+    AnimalController(std::shared_ptr<AnimalRecord> record, Engine::Handle<AbstractAnimalAgent> agent);
 
     Engine::Handle<MinigameRuntime> minigame;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/foundation/database/object_database.hpp"
+#include "game/model/sub_assets.hpp"
 #include "game/world/agents/gender.hpp"
 #include "game/world/animals/animal_behaviours.hpp"
 #include "game/world/animals/animal_type.hpp"
@@ -30,21 +31,21 @@ public:
     Engine::Handle<MinigameSettings> CustomMinigame() const { return customMinigame; }
     bool Unlocked() const { return unlocked; }
 
-    // Subclasses match too. The forms with `results` append to it.
+    // Subclasses match too.
+    Skin GetBehaviour(const Engine::TypeInfo& wanted) const { return SubAssets::FindFirst(behaviours, wanted); }
+
     template <class T>
     Engine::Handle<T> GetBehaviour() const {
         return GetBehaviour(Engine::TypeOf<T>()).template As<T>();
     }
 
+    // Appends to `results`.
     template <class T>
-    void GetBehaviours(std::vector<Engine::Handle<T>>& results) const {
-        for (const Skin& behaviour : behaviours) {
-            if (const auto match = behaviour.As<T>()) results.push_back(match);
-        }
+    void GetBehaviours(std::vector<Engine::Handle<T>>& results,
+                       const Engine::TypeInfo& wanted = Engine::TypeOf<T>()) const {
+        SubAssets::FindAll(results, behaviours, wanted);
     }
 
-    Skin GetBehaviour(const Engine::TypeInfo& kind) const;
-    void GetBehaviours(std::vector<Skin>& results, const Engine::TypeInfo& kind) const;
     std::vector<Skin> GetBehaviours() const { return behaviours; }
     int GetBehaviourCount() const { return static_cast<int>(behaviours.size()); }
 

@@ -33,8 +33,8 @@ public:
 
     std::shared_ptr<EnclosureRecord> TryGetEnclosure(std::string_view enclosureRecordGuid) const;
     std::shared_ptr<EnclosureRecord> LoadOrCreateEnclosure(Engine::Handle<EnclosureSettings> enclosureSettings);
+    // The searches skip an enclosure that the settings no longer have. FindAll appends to `results`.
     std::shared_ptr<EnclosureRecord> FindFirst(const Predicate& predicate) const;
-    // Appends to `results`.
     void FindAll(std::vector<std::shared_ptr<EnclosureRecord>>& results, const Predicate& predicate) const;
     // The callback may add enclosures.
     void ForEachEnclosure(const EnclosureDelegate& callback) const;
@@ -71,6 +71,7 @@ public:
 private:
     Engine::Handle<BuildingStatemachine> Machine(bool useRuntime) const;
     std::vector<Engine::Handle<UpgradeState>> UpgradeStatesOf(bool useRuntime) const;
+    bool StillHas(const EnclosureRecord& enclosure) const;
     bool HasUnlockedRecord(Engine::Handle<UpgradeState> state) const;
     std::shared_ptr<EnclosureRecord> GetNeighbour(const std::shared_ptr<EnclosureRecord>& enclosure, int step,
                                                   bool unlockedOnly);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "game/world/buildings/drag_target.hpp"
 #include "game/world/shared/pooled_models.hpp"
 
@@ -8,6 +10,14 @@ class Animator;
 }
 
 namespace Nestwell::GameLogic::World::Buildings {
+
+// One way that a piece of furniture can look: the animator's state, and the trigger that leads there.
+struct Look {
+    std::string_view state;
+    std::string_view trigger;
+};
+
+void ShowLook(Engine::Animator& animator, std::span<const Look> looks, std::size_t shown, bool immediately);
 
 // Shows a bowl's state through the first animator below it. Without one it shows nothing, and is never hidden.
 class Bowl final : public AbstractModelHolder, public IEnclosureDragTarget {

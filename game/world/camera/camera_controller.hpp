@@ -57,12 +57,12 @@ public:
     // A point in the world.
     void SetTargetOffset(Engine::Vector3 offset, bool smooth);
 
-    // Brings a point to the hotspot, a viewport point. A smooth focus takes the player's input away until it arrives.
+    // Brings a point to a viewport point, or else the hotspot. A smooth focus takes the input away until it arrives.
     // A focus that is replaced still calls back; a move that is replaced does not.
     void FocusPosition(Engine::Vector3 worldPosition, bool smooth, std::optional<float> zoom = {},
-                       std::optional<Engine::Vector2> hotspot = {}, Engine::Callback<> completed = {});
+                       std::optional<Engine::Vector2> viewportPoint = {}, Engine::Callback<> completed = {});
     void FocusObject(const Engine::Transform& transform, bool smooth, std::optional<float> zoom = {},
-                     std::optional<Engine::Vector2> hotspot = {}, Engine::Callback<> completed = {});
+                     std::optional<Engine::Vector2> viewportPoint = {}, Engine::Callback<> completed = {});
     // Flies to a pose, or jumps there when the time is not positive.
     void Move(Engine::Vector3 worldPosition, Engine::Quaternion worldRotation, float time, Engine::Ease easeType,
               Engine::UpdateMode updateType, Engine::Callback<> onFinished = {});
@@ -78,7 +78,8 @@ private:
 
     void UpdatePosition();
     void ClampPosition(const Engine::Rect& bounds);
-    Engine::Vector3 PositionShowing(Engine::Vector3 worldPosition, float zoom, Engine::Vector2 viewportPoint);
+    Engine::Vector3 PositionShowing(Engine::Vector3 worldPosition, float zoom, Engine::Vector2 viewportPoint) const;
+    float ZoomAtPresentDistance() const;
     bool IsSettled() const;
     Engine::Coroutine WaitUntilSettled();
 

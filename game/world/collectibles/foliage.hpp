@@ -3,6 +3,10 @@
 #include "engine/pointer/pointer_handlers.hpp"
 #include "framework/foundation/general/cached_component.hpp"
 
+namespace Engine {
+class Tween;
+}
+
 namespace Kavo::Audio {
 class AudioObject;
 }
@@ -19,12 +23,12 @@ public:
 
 private:
     void Swing();
+    void EndSwing();
     void PlaceEffect(Engine::Vector2 screenPoint);
 
     Engine::Handle<Kavo::Audio::AudioObject> sound;
     Engine::Handle<Engine::SceneObject> effect;
-    // Its size before the swing that is under way.
-    std::optional<Engine::Vector3> restingScale;
+    Engine::Handle<Engine::Tween> swing;
 };
 
 }  // namespace Nestwell::GameLogic::World

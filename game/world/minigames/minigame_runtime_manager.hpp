@@ -31,7 +31,9 @@ private:
     using Behaviour = Engine::Handle<MinigameRuntimeBehaviour>;
 
     Behaviour Oldest() const { return minigameRuntimes.empty() ? Behaviour() : minigameRuntimes.front(); }
-    Behaviour Find(const std::function<bool(const MinigameRuntime&)>& matches) const;
+    Behaviour Find(const MinigameSettings& settings) const;
+    Behaviour Find(Runtime runtime) const;
+    Runtime Launch(Engine::Handle<MinigameSettings> settings, std::shared_ptr<IMinigameTarget> target);
     void Stop(Behaviour behaviour);
 
     std::vector<Behaviour> minigameRuntimes;

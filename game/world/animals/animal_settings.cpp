@@ -1,0 +1,36 @@
+#include "game/world/animals/animal_settings.hpp"
+
+#include "engine/render/sprite.hpp"
+#include "framework/foundation/localization/localizer.hpp"
+#include "game/world/minigames/minigame_settings.hpp"
+
+namespace Nestwell::GameLogic::Animals {
+
+void AnimalSettings::Describe(Engine::Type<AnimalSettings>& type) {
+    type.Base<IdAsset>()
+        .Field("unique", &AnimalSettings::unique)
+        .Field("portraitImage", &AnimalSettings::portraitImage)
+        .Field("animalType", &AnimalSettings::type)
+        .Field("model", &AnimalSettings::model)
+        .Field("behaviours", &AnimalSettings::behaviours)
+        .Field("customMinigame", &AnimalSettings::customMinigame)
+        .Field("unlocked", &AnimalSettings::unlocked);
+}
+
+std::string AnimalSettings::GetRandomAnimalName(AnimalType type, Gender gender) {
+    const std::string filter = fmt::format("Animal.Name.{}.{}", Engine::NameOf(type), Engine::NameOf(gender));
+    return Kavo::Localization::Localizer::GetRandomLocaID(filter);
+}
+
+std::string AnimalSettings::GetAnimalTypeLocaId(AnimalType type) {
+    const std::string_view species = Engine::NameOf(type);
+    return species.empty() ? "" : fmt::format("PetType.Name.{}", species);
+}
+
+void AnimalSettings::OnEnable() {
+    for (const Skin& behaviour : behaviours) {
+        if (behaviour) behaviour->animalSettings = this;
+    }
+}
+
+}  // namespace Nestwell::GameLogic::Animals

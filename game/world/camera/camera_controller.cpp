@@ -1,0 +1,222 @@
+#include "game/world/camera/camera_controller.hpp"
+
+#include "engine/math/bounds.hpp"
+#include "engine/render/camera.hpp"
+#include "game/world/camera/ground.hpp"
+#include "game/world/camera/world_bounds.hpp"
+
+namespace Nestwell::Camera {
+namespace {
+
+using Engine::Vector2;
+using Engine::Vector3;
+
+constexpr Vector2 ViewportCentre{0.5f, 0.5f};
+// The near corners lie well outside the picture, so that the footprint is about as wide there as at the far edge.
+constexpr std::array<Vector2, 4> FootprintCorners{{{-0.5f, -0.5f}, {0, 1}, {1, 1}, {1.5f, -0.5f}}};
+constexpr float SettledSquaredDistance = 0.01f;
+constexpr float SettledZoom = 0.001f;
+
+template <class Value>
+Value Damp(Value current, Value target, Value& velocity, float smoothTime) {
+    using Engine::SmoothDamp, Engine::Math::SmoothDamp;
+    return SmoothDamp(current, target, velocity, smoothTime, Engine::Math::Infinity, Engine::Time::UnscaledDeltaTime());
+}
+
+// What brings the range from `low` to `high` inside the limits. The two sides add up when it is too wide.
+float Correction(float low, float high, float lowLimit, float highLimit) {
+    return std::max(lowLimit - low, 0.0f) + std::min(highLimit - high, 0.0f);
+}
+
+}  // namespace
+
+void CameraController::Describe(Engine::Type<CameraController>& type) {
+    type.Base<CachedComponent>()
+        .Requires<Engine::Camera>()
+        .Field("minMaxZoom", &CameraController::minMaxZoom)
+        .Field("positionSmoothTime", &CameraController::positionSmoothTime)
+        .Field("clampPositionTime", &CameraController::clampPositionTime)
+        .Field("zoomSmoothTime", &CameraController::zoomSmoothTime)
+        .Field("pinchModifier", &CameraController::pinchModifier)
+        .Field("wheelModifier", &CameraController::wheelModifier)
+        .Field("initialZoom", &CameraController::initialZoom)
+        .Field("hotspot", &CameraController::hotspot)
+        .Field("eventReceiverMask", &CameraController::eventReceiverMask);
+}
+
+void CameraController::Initialize(IPlayer&) {
+    if (const auto controller = Instance()) controller->SetCameraState(controller->initialCameraState);
+}
+
+void CameraController::OnAwake() {
+    camera = GetComponent<Engine::Camera>();
+    targetZoom = dampedZoom = initialZoom;
+    SetTargetOffset(GetTransform().Position(), false);
+    UpdatePosition();
+    initialCameraState = GetCameraState();
+}
+
+CameraState CameraController::GetCameraState() const {
+    return {GetTransform().Position(), GetTransform().Rotation(), camera->FieldOfView(), targetZoom};
+}
+
+void CameraController::SetCameraState(const CameraState& state) {
+    SetTargetOffset(state.position, false);
+    targetZoom = dampedZoom = state.zoom;
+    GetTransform().SetPosition(state.position);
+    GetTransform().SetRotation(state.rotation);
+    camera->SetFieldOfView(state.fieldOfView);
+}
+
+void CameraController::CopyFrom(const Engine::Camera& other) {
+    const Engine::Transform& pose = other.GetTransform();
+    SetCameraState({pose.Position(), pose.Rotation(), other.FieldOfView(), targetZoom});
+}
+
+void CameraController::SetZoom(float zoom, bool smooth) {
+    targetZoom = Engine::Math::Clamp01(zoom);
+    if (!smooth) dampedZoom = targetZoom;
+}
+
+void CameraController::SetTargetOffset(Vector3 offset, bool smooth) {
+    targetPosition = offset;
+    if (!smooth) dampedPosition = offset;
+}
+
+void CameraController::Update() {
+    if (Engine::HasAny(flag, CameraStateFlag::UseInput)) frameInput = input.Read(*camera, eventReceiverMask);
+}
+
+void CameraController::LateUpdate() {
+    const CameraInput::Step step = std::exchange(frameInput, {});
+    if (Engine::HasAny(flag, CameraStateFlag::UseInput)) {
+        targetPosition -= step.drag;
+        const float closer = step.wheelSteps * wheelModifier + step.pinchPixels * pinchModifier;
+        if (closer != 0) SetZoom(targetZoom - closer, true);
+    }
+    if (Engine::HasAny(flag, CameraStateFlag::Update)) UpdatePosition();
+    if (const auto world = WorldBounds::Instance(); world && Engine::HasAny(flag, CameraStateFlag::Restrict)) {
+        ClampPosition(world->LocalBounds());
+    }
+}
+
+// The target slides along the line of sight to the zoom's distance from the ground, and the camera follows it.
+void CameraController::UpdatePosition() {
+    dampedZoom = Damp(dampedZoom, targetZoom, zoomDampingVelocity, zoomSmoothTime);
+
+    GetTransform().SetPosition(targetPosition);
+    const Engine::Ray sight = camera->ViewportPointToRay(ViewportCentre);
+    if (const auto toGround = Engine::Plane().Raycast(sight)) {
+        targetPosition = sight.GetPoint(*toGround - minMaxZoom.Lerp(dampedZoom));
+    }
+
+    dampedPosition = Damp(dampedPosition, targetPosition, positionDampingVelocity, positionSmoothTime);
+    GetTransform().SetPosition(dampedPosition);
+}
+
+void CameraController::ClampPosition(const Engine::Rect& bounds) {
+    const Vector3 offset = CheckBounds(*camera, bounds);
+    if (offset == Vector3()) return;
+
+    const Vector3 position = GetTransform().Position();
+    const Vector3 clamped = Damp(position, position + offset, clampDampingVelocity, clampPositionTime);
+    GetTransform().SetPosition(clamped);
+    if (offset.x != 0) targetPosition.x = dampedPosition.x = clamped.x;
+    if (offset.z != 0) targetPosition.z = dampedPosition.z = clamped.z;
+}
+
+Vector3 CameraController::CheckBounds(const Engine::Camera& camera, const Engine::Rect& bounds) {
+    std::array<Vector3, FootprintCorners.size()> corners;
+    std::ranges::transform(FootprintCorners, corners.begin(),
+                           [&](Vector2 corner) { return GroundPoint(camera.ViewportPointToRay(corner)); });
+    const Engine::Bounds footprint = Engine::Bounds::Around(corners);
+    return {Correction(footprint.Min().x, footprint.Max().x, bounds.XMin(), bounds.XMax()), 0,
+            Correction(footprint.Min().z, footprint.Max().z, bounds.YMin(), bounds.YMax())};
+}
+
+void CameraController::FocusPosition(Vector3 worldPosition, bool smooth, std::optional<float> zoom,
+                                     std::optional<Vector2> viewportPoint, Engine::Callback<> completed) {
+    CancelMoveAndFocus();
+    input.CancelDrag();
+    SetTargetOffset(PositionShowing(worldPosition, zoom.value_or(dampedZoom), viewportPoint.value_or(hotspot)), smooth);
+    if (zoom) SetZoom(*zoom, smooth);
+    if (!smooth) return completed();
+
+    BorrowFlag(flag & ~CameraStateFlag::UseInput);
+    const auto wait = Kavo::General::Routine::Create(
+        WaitUntilSettled(), false, Engine::Bind(this, &CameraController::HandleFocusEndedEvent, std::move(completed)));
+    focusRoutine = wait;
+    wait->Start();
+}
+
+void CameraController::FocusObject(const Engine::Transform& transform, bool smooth, std::optional<float> zoom,
+                                   std::optional<Vector2> viewportPoint, Engine::Callback<> completed) {
+    FocusPosition(transform.Position(), smooth, zoom, viewportPoint, std::move(completed));
+}
+
+Vector3 CameraController::PositionShowing(Vector3 worldPosition, float zoom, Vector2 viewportPoint) const {
+    const float distance = minMaxZoom.Lerp(zoom);
+    const Vector3 cameraToPoint = camera->ViewportToWorldPoint({viewportPoint, distance}) - GetTransform().Position();
+    return worldPosition - cameraToPoint;
+}
+
+bool CameraController::IsSettled() const {
+    return Engine::SqrMagnitude(dampedPosition - targetPosition) <= SettledSquaredDistance &&
+           std::abs(dampedZoom - targetZoom) <= SettledZoom;
+}
+
+Engine::Coroutine CameraController::WaitUntilSettled() {
+    while (!IsSettled()) co_yield Engine::NextFrame();
+}
+
+// A focus that was replaced ends a frame later, when the flags belong to its successor.
+void CameraController::HandleFocusEndedEvent(Engine::Callback<> completed, bool wasKilled) {
+    if (!wasKilled) {
+        focusRoutine.reset();
+        RestoreFlag();
+    }
+    completed();
+}
+
+void CameraController::Move(Vector3 worldPosition, Engine::Quaternion worldRotation, float time, Engine::Ease easeType,
+                            Engine::UpdateMode updateType, Engine::Callback<> onFinished) {
+    CancelMoveAndFocus();
+    Engine::Transform& transform = GetTransform();
+    Engine::Tween::KillAll(transform);
+    if (time <= 0) {
+        SetCameraState({worldPosition, worldRotation, camera->FieldOfView(), targetZoom});
+        return onFinished();
+    }
+
+    BorrowFlag(CameraStateFlag::ExternallyControlled);
+    currentMoveTween =
+        Engine::Tween::Start(transform, time, {.ease = easeType, .updateMode = updateType})
+            .Add(Engine::Tweened::Position(transform, worldPosition))
+            .Add(Engine::Tweened::Rotation(transform, worldRotation))
+            .OnComplete(Engine::Bind(this, &CameraController::HandleMoveCompletedEvent, worldPosition, onFinished));
+}
+
+void CameraController::HandleMoveCompletedEvent(Vector3 worldPosition, Engine::Callback<> onFinished) {
+    RestoreFlag();
+    currentMoveTween = nullptr;
+    SetTargetOffset(worldPosition, false);
+    SetZoom(ZoomAtPresentDistance(), false);
+    onFinished();
+}
+
+float CameraController::ZoomAtPresentDistance() const {
+    const auto toGround = Engine::Plane().Raycast({GetTransform().Position(), GetTransform().Forward()});
+    return toGround ? Engine::Math::InverseLerp(minMaxZoom.min, minMaxZoom.max, *toGround) : 0;
+}
+
+void CameraController::BorrowFlag(CameraStateFlag meanwhile) { flagToRestore = std::exchange(flag, meanwhile); }
+
+void CameraController::RestoreFlag() { flag = std::exchange(flagToRestore, std::nullopt).value_or(flag); }
+
+void CameraController::CancelMoveAndFocus() {
+    if (const auto tween = std::exchange(currentMoveTween, nullptr)) tween->Kill();
+    if (const auto wait = std::exchange(focusRoutine, nullptr)) wait->KillRoutine();
+    RestoreFlag();
+}
+
+}  // namespace Nestwell::Camera
