@@ -9,11 +9,14 @@ constexpr std::uint32_t NoSlot = UINT32_MAX;
 
 constinit std::vector<Tracked::Slot> Tracked::slots;
 constinit std::uint32_t Tracked::firstFree = NoSlot;
+constinit const Tracked::Slot Tracked::vacant{};
+constinit const Tracked::Slot* Tracked::table = &vacant;
 
 Tracked::Tracked() {
     if (firstFree == NoSlot) {
         firstFree = static_cast<std::uint32_t>(slots.size());
         slots.push_back({nullptr, 1, NoSlot});
+        table = slots.data();
     }
     Slot& slot = slots[firstFree];
     identity = {firstFree, slot.generation};

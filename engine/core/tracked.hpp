@@ -28,8 +28,7 @@ public:
     bool IsAlive() const { return Find(identity) != nullptr; }
 
     static Tracked* Find(Identity identity) {
-        if (identity.slot >= slots.size()) return nullptr;
-        const Slot& slot = slots[identity.slot];
+        const Slot& slot = table[identity.slot];
         return slot.generation == identity.generation ? slot.occupant : nullptr;
     }
 
@@ -47,6 +46,9 @@ private:
     // These outlast every application, so that a handle kept from one is dead in the next.
     static std::vector<Slot> slots;
     static std::uint32_t firstFree;
+    // The slots never shrink, and one that is vacant stands in until there are any, so every identity has its slot.
+    static const Slot vacant;
+    static const Slot* table;
 
     Identity identity;
 };

@@ -34,14 +34,10 @@ class Formulas {
 public:
     explicit Formulas(const Family<>& family, Timing timing = EveryFrame) : family(family), timing(timing) {}
 
-    void Add(std::string_view name, std::string_view a, float (*formula)(float)) const { Declare(name, formula, a); }
+    void Add(const char* name, const char* a, auto formula) const { Declare(name, formula, a); }
+    void Add(const char* name, const char* a, const char* b, auto formula) const { Declare(name, formula, a, b); }
 
-    void Add(std::string_view name, std::string_view a, std::string_view b, float (*formula)(float, float)) const {
-        Declare(name, formula, a, b);
-    }
-
-    void Add(std::string_view name, std::string_view a, std::string_view b, std::string_view c,
-             float (*formula)(float, float, float)) const {
+    void Add(const char* name, const char* a, const char* b, const char* c, auto formula) const {
         Declare(name, formula, a, b, c);
     }
 
@@ -83,7 +79,7 @@ void DeclareRounding(const Family<>& math) {
     const Formulas formulas(math);
     formulas.Add("Ceil", "value", [](float value) { return std::ceil(value); });
     formulas.Add("Floor", "value", [](float value) { return std::floor(value); });
-    formulas.Add("Round", "value", Math::Round);
+    formulas.Add("Round", "value", [](float value) { return Math::Round(value); });
     formulas.Add("Clamp", "value", "min", "max", Math::Clamp<float>);
     formulas.Add("Clamp01", "value", Math::Clamp01);
 

@@ -250,7 +250,7 @@ SerializedCondition* GraphReader::ReadCondition(const Node& node, const KindList
         return static_cast<SerializedCondition*>(ReadUser(node, typeid(SerializedCondition), kinds, scope));
 
     using Conditions::TriggerCondition;
-    auto& condition = Make<TriggerCondition>(Engine::TypeOf<TriggerCondition>(), "TriggerCondition", node);
+    auto& condition = Make<TriggerCondition>(Engine::TypeOf<TriggerCondition>(), "Trigger", node);
     reader.Read(node, condition.parameter);
     if (const auto parameter = condition.parameter.Parameter(); parameter && parameter->Type() == ParameterType::Bool) {
         reader.Error(node, fmt::format("{} is no trigger: test it with CompareBool", node.Text()));

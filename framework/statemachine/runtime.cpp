@@ -101,7 +101,8 @@ void StateMachineRuntime::SetCurrentState(Handle<SerializedState> state) {
 }
 
 Handle<SerializedState> StateMachineRuntime::ValidateTransitions() {
-    return Graphs::GraphUtilities::ValidateTransitions(currentTransitions).As<SerializedState>();
+    const Handle<Graphs::SerializedNode> next = Graphs::GraphUtilities::ValidateTransitions(currentTransitions);
+    return next.IsSet() ? next.As<SerializedState>() : nullptr;
 }
 
 void StateMachineRuntime::Update() {

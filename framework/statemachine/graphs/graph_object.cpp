@@ -10,13 +10,13 @@ namespace Kavo::Graphs {
 void AbstractGraphObject::Describe(Engine::Type<AbstractGraphObject>& type) { type.Base<DataAsset>(); }
 
 const std::string& AbstractGraphObject::Guid() {
-    if (guid.empty()) InitGuid();
-    return guid;
+    if (guidHash == InvalidGuidHash) InitGuid();
+    return *guid;
 }
 
 void AbstractGraphObject::SetGuid(std::string value) {
-    guid = std::move(value);
-    guidHash = GraphUtilities::StringToHash(guid);
+    guidHash = GraphUtilities::StringToHash(value);
+    guid = std::make_shared<const std::string>(std::move(value));
 }
 
 void AbstractGraphObject::InitGuid() { SetGuid(Engine::NewGuid()); }

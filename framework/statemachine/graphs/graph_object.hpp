@@ -59,7 +59,7 @@ private:
 
     void CopyFrom(const AbstractGraphObject& original, const Engine::CloneMap& clones);
 
-    std::string guid;
+    std::shared_ptr<const std::string> guid;
     int guidHash = InvalidGuidHash;
     Engine::Handle<Engine::DataAsset> owner;
 };

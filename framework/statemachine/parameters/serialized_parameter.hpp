@@ -36,7 +36,9 @@ public:
             if constexpr (Engine::IsHandle<T>) {
                 if (!values.objectValue) return defaults.objectValue;
             }
-            return (Engine::Application::IsPlaying() ? values : defaults).Get<T>();
+            if (Engine::Application::IsPlaying()) [[likely]]
+                return values.Get<T>();
+            return defaults.Get<T>();
         }
     }
 
