@@ -17,6 +17,10 @@ namespace {
 constexpr int IdleMilliseconds = 200;
 
 class DesktopShell final : public Shell {
+public:
+    explicit DesktopShell(Window& window) : window(window) {}
+
+private:
     std::string ClipboardText() override {
         const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
         return text ? text.get() : "";
@@ -27,12 +31,16 @@ class DesktopShell final : public Shell {
     void OpenUrl(const std::string& url) override {
         if (SDL_OpenURL(url.c_str()) != 0) Log::Warning(fmt::format("Cannot open {}: {}", url, SDL_GetError()));
     }
+
+    void MoveToBackground() override { window.Minimize(); }
+
+    Window& window;
 };
 
 }  // namespace
 
 Host::Host(Window& window, Application& application) : window(window), application(application), devices(window) {
-    application.Provide<Shell>(std::make_unique<DesktopShell>());
+    application.Provide<Shell>(std::make_unique<DesktopShell>(window));
     application.Service<AudioDevice>().Open();
     MeasureScreen();
 }

@@ -15,12 +15,17 @@ public:
     // Hands the address to whichever program opens its kind.
     virtual void OpenUrl(const std::string& url) { openedUrls.push_back(url); }
 
+    // The game leaves the screen without ending.
+    virtual void MoveToBackground() { isInBackground = true; }
+
     // Only kept when there is no window.
+    bool IsInBackground() const { return isInBackground; }
     const std::vector<std::string>& OpenedUrls() const { return openedUrls; }
 
 private:
     std::string clipboard;
     std::vector<std::string> openedUrls;
+    bool isInBackground = false;
 };
 
 }  // namespace Engine

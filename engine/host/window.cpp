@@ -59,6 +59,8 @@ Window::Window(const WindowOptions& options)
 
 void Window::Present() { SDL_GL_SwapWindow(window.get()); }
 
+void Window::Minimize() { SDL_MinimizeWindow(window.get()); }
+
 glm::ivec2 Window::PixelSize() const {
     glm::ivec2 size;
     SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);

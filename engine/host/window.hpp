@@ -33,6 +33,7 @@ public:
     explicit Window(const WindowOptions& options);
 
     void Present();
+    void Minimize();
 
     glm::ivec2 PixelSize() const;
     // From the window system's units and top left origin to pixels from the bottom left.

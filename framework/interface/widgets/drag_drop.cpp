@@ -110,6 +110,8 @@ void DragDropItem::Describe(Engine::Type<DragDropItem>& type) {
 
 bool DragDropItem::IsAnyDrag() { return !Dragged<DragDropItem>::Items().empty(); }
 
+std::vector<Handle<DragDropItem>> DragDropItem::DraggedItems() { return Dragged<DragDropItem>::Items(); }
+
 void DragDropItem::Awake() { graphic = GetComponent<Engine::Graphic>(); }
 
 void DragDropItem::OnDragStartInternal(PointerEventData& pointer) {

@@ -84,6 +84,8 @@ public:
     static void Describe(Engine::Type<DragDropItem>& type);
 
     static bool IsAnyDrag();
+    // A copy, so that the caller may end their drags.
+    static std::vector<Engine::Handle<DragDropItem>> DraggedItems();
 
     void OnDrag(Engine::PointerEventData& pointer) override;
     void Awake() override;

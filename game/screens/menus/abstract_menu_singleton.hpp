@@ -10,12 +10,19 @@ public:
     void Activate(Engine::Callback<> onComplete = {}) override;
     void Deactivate(Engine::Callback<> onComplete = {}) override;
 
+protected:
+    // In the frame in which it goes down, unless a dialog is there to take it.
+    static bool IsBackKeyPressed();
+    // Where the finger is on its rectangle, in the world.
+    Engine::Vector3 InputPoint() const;
+
 private:
     void HandleActivated(Engine::Callback<> onComplete);
 };
 
-template <class T>
-class AbstractMenuSingleton : public MenuBase {
+// A family of menus keeps its shared code in a Base, which derives from MenuBase.
+template <class T, class Base = MenuBase>
+class AbstractMenuSingleton : public Base {
 public:
     // The first T below the menu manager, active or not; empty when there is none.
     static Engine::Handle<T> Instance() {

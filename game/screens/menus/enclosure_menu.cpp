@@ -1,0 +1,273 @@
+#include "game/screens/menus/enclosure_menu.hpp"
+
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "framework/foundation/extensions/interface_extension.hpp"
+#include "framework/foundation/extensions/string_extension.hpp"
+#include "framework/foundation/localization/localizer.hpp"
+#include "framework/foundation/pooling/scene_object_pool.hpp"
+#include "framework/interface/widgets/pointer_event_listener.hpp"
+#include "framework/media/audio/audio_manager.hpp"
+#include "game/model/game_settings.hpp"
+#include "game/model/player/local_player.hpp"
+#include "game/screens/dialogs/shop_dialog.hpp"
+#include "game/screens/dialogs/upgrade_dialog.hpp"
+#include "game/world/animals/animal_agent.hpp"
+#include "game/world/animals/animal_controller.hpp"
+#include "game/world/animals/animal_settings.hpp"
+#include "game/world/buildings/building_controller.hpp"
+#include "game/world/buildings/enclosure.hpp"
+#include "game/world/buildings/enclosure_controller.hpp"
+#include "game/world/buildings/enclosure_settings.hpp"
+#include "game/world/minigames/minigame_runtime.hpp"
+#include "game/world/minigames/minigame_runtime_manager.hpp"
+#include "game/world/minigames/minigame_settings.hpp"
+#include "game/world/upgrades/building_statemachine.hpp"
+
+namespace Nestwell::UI::Menus::MinigameEnclosure {
+namespace {
+
+using Dialogs::UIShopDialog;
+using Engine::Handle;
+using Kavo::Extensions::ImageExtension::ApplySprite;
+using Kavo::UI::Widgets::DragDropItem;
+using Kavo::UI::Widgets::PointerEventListener;
+
+std::shared_ptr<EnclosureController> CurrentEnclosure() {
+    const auto minigame = MinigameRuntimeManager::Current();
+    return minigame ? minigame->TargetAs<EnclosureController>() : nullptr;
+}
+
+Kavo::StateMachine::StateMachineController& Machine() { return *MinigameRuntimeManager::Current()->Controller(); }
+
+const std::shared_ptr<BuildingRecord>& BuildingOf(const EnclosureController& enclosure) {
+    return enclosure.GetBuildingController()->Record();
+}
+
+Handle<ItemSettings> FoodOf(const EnclosureController& enclosure) { return enclosure.Record()->Settings()->FoodItem(); }
+
+Handle<ItemSettings> TreatOf(const EnclosureController& enclosure) {
+    return enclosure.Record()->Settings()->TreatItem();
+}
+
+Handle<MinigameSettings> CustomMinigameOf(const EnclosureController& enclosure) {
+    const auto animal = enclosure.FindFirst([](const auto&) { return true; });
+    const Handle<AnimalSettings> settings = animal ? animal->GetAnimalRecord()->Settings() : nullptr;
+    return settings ? settings->CustomMinigame() : nullptr;
+}
+
+}  // namespace
+
+void UIMinigameEnclosure::Describe(Engine::Type<UIMinigameEnclosure>& type) {
+    using Engine::Required;
+    using Self = UIMinigameEnclosure;
+    type.Base<PlayerMenuBase>()
+        .Field("infoContainer", &Self::infoContainer, Required)
+        .Field("interactionContainer", &Self::interactionContainer, Required)
+        .Field("backButton", &Self::backButton, Required)
+        .Field("customMinigameButton", &Self::customMinigameButton, Required)
+        .Field("foodDragDrop", &Self::foodDragDrop, Required)
+        .Field("waterDragDrop", &Self::waterDragDrop, Required)
+        .Field("cleanDragDrop", &Self::cleanDragDrop, Required)
+        .Field("treatDragDrop", &Self::treatDragDrop, Required)
+        .Field("customMinigameDragDrop", &Self::customMinigameDragDrop, Required)
+        .Field("petDragDrop", &Self::petDragDrop, Required)
+        .Field("customMinigameImage", &Self::customMinigameImage, Required)
+        .Field("upgradeButton", &Self::upgradeButton, Required)
+        .Field("foodButton", &Self::foodButton, Required)
+        .Field("treatButton", &Self::treatButton, Required)
+        .Field("newUpgradeIndicator", &Self::newUpgradeIndicator, Required)
+        .Field("infoAnimalNameText", &Self::infoAnimalNameText, Required)
+        .Field("infoDaysText", &Self::infoDaysText, Required)
+        .Field("levelText", &Self::levelText, Required)
+        .Field("feedingHook", &Self::feedingHook, Required)
+        .Field("drinkingHook", &Self::drinkingHook, Required)
+        .Field("cleanHook", &Self::cleanHook, Required)
+        .Field("satisfactionImage", &Self::satisfactionImage, Required)
+        .Field("satsifacionEffect", &Self::satsifacionEffect, Required)
+        .Field("dropItemFX", &Self::dropItemFX)
+        .Field("dropItemFailFX", &Self::dropItemFailFX)
+        .Field("dropItemSFX", &Self::dropItemSFX)
+        .Field("dropItemFailSFX", &Self::dropItemFailSFX);
+}
+
+void UIMinigameEnclosure::Awake() {
+    using Self = UIMinigameEnclosure;
+    PlayerMenuBase::Awake();
+    PointerEventListener::Get(backButton)->onPointerClick.Add(this, &Self::HandleBackButtonClickEvent);
+    PointerEventListener::Get(upgradeButton)->onPointerClick.Add(this, &Self::HandleUpgradeButtonClickEvent);
+    PointerEventListener::Get(foodButton)->onPointerClick.Add(this, &Self::HandleBuyFoodButtonClickEvent);
+    PointerEventListener::Get(treatButton)->onPointerClick.Add(this, &Self::HandleBuyTreatButtonClickEvent);
+    Connect(foodDragDrop, &Self::HandleFoodButtonClickEvent);
+    Connect(waterDragDrop, &Self::HandleWaterButtonClickEvent);
+    Connect(cleanDragDrop, &Self::HandleCleanButtonClickEvent);
+    Connect(treatDragDrop, &Self::HandleTreatButtonClickEvent);
+    Connect(customMinigameDragDrop, &Self::HandleCustomMinigameButtonClickEvent);
+    Connect(petDragDrop, &Self::HandleStartPetEvent);
+}
+
+void UIMinigameEnclosure::Connect(Item item, HitHandler handler) {
+    item->OnTargetHit.Add(this, &UIMinigameEnclosure::HandleTargetHit, handler);
+    item->OnBeginDragging.Add(this, &UIMinigameEnclosure::HandleDragStart, item);
+    item->OnEndDragging.Add(this, &UIMinigameEnclosure::HandleDragEnd, item);
+}
+
+void UIMinigameEnclosure::Update() {
+    if (IsBackKeyPressed() && !DragDropItem::IsAnyDrag()) PointerEventListener::Get(backButton)->Click();
+}
+
+void UIMinigameEnclosure::Listen(bool isListening) {
+    constexpr auto Refresh = &UIMinigameEnclosure::UpdateData;
+    PlayerMenuBase::Listen(isListening);
+    ListenTo<PlayerGiveFoodEvent>(isListening, this, Refresh);
+    ListenTo<PlayerGiveTreatEvent>(isListening, this, Refresh);
+    ListenTo<PlayerGiveWaterEvent>(isListening, this, Refresh);
+    ListenTo<PlayerCleanEnclosureEvent>(isListening, this, Refresh);
+    ListenTo<SatisfactionChangedEvent>(isListening, this, Refresh);
+    ListenTo<BuildingUpgradeEvent>(isListening, this, Refresh);
+    for (auto* event : {&LocalPlayer::OnItemAdded(), &LocalPlayer::OnItemRemoved()}) {
+        isListening ? event->Add(this, Refresh) : event->Remove(this, Refresh);
+    }
+    if (isListening) UpdateData();
+}
+
+void UIMinigameEnclosure::HandlePlayerRecordEvent(const PlayerRecordEvent& event) {
+    PlayerMenuBase::HandlePlayerRecordEvent(event);
+    if (IsLocalChange(event, PlayerRecordEvent::RecordChangeType::Credits)) UpdateUpgradeIndicator();
+}
+
+void UIMinigameEnclosure::UpdateData() {
+    const auto enclosure = CurrentEnclosure();
+    if (!enclosure) {
+        for (const auto& part : {customMinigameButton, feedingHook, drinkingHook, cleanHook}) part->SetActive(false);
+        return;
+    }
+
+    ShowChore(foodDragDrop, feedingHook, enclosure->FoodBowlState() != BowlState::Empty);
+    ShowChore(waterDragDrop, drinkingHook, enclosure->WaterBowlState() != BowlState::Empty);
+    ShowChore(cleanDragDrop, cleanHook, !enclosure->IsDirty());
+    ShowFoodStock(FoodOf(*enclosure));
+    ShowTreatStock(TreatOf(*enclosure));
+    ShowCustomMinigame(CustomMinigameOf(*enclosure));
+    ShowStay(*enclosure->Record());
+    levelText->SetText(Kavo::Extensions::StringExtension::Substitute(
+        Kavo::Localization::Localizer::Get("Level"), "LEVEL", BuildingOf(*enclosure)->GetCurrentLevel()));
+    interactionContainer->SetActive(!enclosure->IsEmpty() && enclosure->IsUnlocked());
+    UpdateUpgradeIndicator();
+}
+
+void UIMinigameEnclosure::ShowChore(Item item, Handle<Engine::SceneObject> doneMark, bool isDone) {
+    doneMark->SetActive(isDone);
+    item->SetIsDraggable(!isDone);
+}
+
+void UIMinigameEnclosure::ShowCustomMinigame(Handle<MinigameSettings> minigame) {
+    customMinigameButton->SetActive(static_cast<bool>(minigame));
+    if (minigame) ApplySprite(*customMinigameImage, minigame->Image());
+}
+
+void UIMinigameEnclosure::ShowStay(const EnclosureRecord& enclosure) {
+    const auto stay = LocalPlayer::Instance().Record()->Missions().FindFirst(
+        [&](const auto& mission) { return mission->Enclosure().get() == &enclosure; });
+    infoContainer->SetActive(stay != nullptr);
+    if (!stay) return;
+
+    const int satisfaction = enclosure.GetAverageSatisfaction();
+    infoDaysText->SetText(fmt::format("{}/{}", stay->CurrentDay(), stay->Duration()));
+    infoAnimalNameText->SetText(stay->GetLocalizedAnimalNames());
+    ApplySprite(*satisfactionImage, GameSettings::GetSatisfactionIcon(satisfaction));
+    satsifacionEffect->SetActive(satisfaction == AnimalAttributes::MaxSatisfaction);
+}
+
+void UIMinigameEnclosure::UpdateUpgradeIndicator() {
+    const auto enclosure = CurrentEnclosure();
+    if (!enclosure) return;
+    const auto& building = BuildingOf(*enclosure);
+    const Handle<UpgradeState> next = building->GetUpgradeState(building->GetCurrentLevel() + 1, true);
+    newUpgradeIndicator->SetActive(next && LocalPlayer::Instance().CanAfford(next->Costs()));
+}
+
+void UIMinigameEnclosure::HandleBackButtonClickEvent() {
+    const auto minigame = MinigameRuntimeManager::Current();
+    if (minigame && !DragDropItem::IsAnyDrag()) minigame->CancelMinigame();
+}
+
+void UIMinigameEnclosure::HandleUpgradeButtonClickEvent() {
+    const auto enclosure = CurrentEnclosure();
+    if (enclosure && !DragDropItem::IsAnyDrag()) Dialogs::UIUpgradeDialog::Instance()->Show(BuildingOf(*enclosure));
+}
+
+void UIMinigameEnclosure::HandleBuyFoodButtonClickEvent() {
+    if (const auto enclosure = CurrentEnclosure()) UIShopDialog::Instance()->Show(FoodOf(*enclosure));
+}
+
+void UIMinigameEnclosure::HandleBuyTreatButtonClickEvent() {
+    if (const auto enclosure = CurrentEnclosure()) UIShopDialog::Instance()->Show(TreatOf(*enclosure));
+}
+
+void UIMinigameEnclosure::HighlightTargets(DragTargetType kind, bool show) {
+    const auto enclosure = CurrentEnclosure();
+    if (!enclosure) return;
+    enclosure->EnableInteractableObjects(!show);
+    for (const Handle<IEnclosureDragTarget>& target : enclosure->GetEnclosure()->DragTargets()) {
+        if (target->DragTarget() == kind) target->ShowHighlight(show);
+    }
+}
+
+void UIMinigameEnclosure::HandleTargetHit(HitHandler handler, HitObject hit) {
+    if (const auto enclosure = CurrentEnclosure()) (this->*handler)(*enclosure, hit);
+}
+
+// A drop on a bowl that is not empty looks like a failure, but what follows is for the graph to decide.
+void UIMinigameEnclosure::HandleFoodButtonClickEvent(EnclosureController& enclosure, HitObject) {
+    if (!RequireStock(FoodOf(enclosure))) return;
+    HandleDragDropItemTrigger(enclosure.FoodBowlState() == BowlState::Empty);
+    Machine().SetTrigger("GiveFood");
+}
+
+void UIMinigameEnclosure::HandleWaterButtonClickEvent(EnclosureController& enclosure, HitObject) {
+    HandleDragDropItemTrigger(enclosure.WaterBowlState() == BowlState::Empty);
+    Machine().SetTrigger("GiveWater");
+}
+
+void UIMinigameEnclosure::HandleCleanButtonClickEvent(EnclosureController&, HitObject) {
+    Machine().SetTrigger("Clean");
+    HandleDragDropItemTrigger(true);
+}
+
+void UIMinigameEnclosure::HandleTreatButtonClickEvent(EnclosureController& enclosure, HitObject) {
+    if (!RequireStock(TreatOf(enclosure))) return;
+    Machine().SetTrigger("GiveTreat");
+    HandleDragDropItemTrigger(true);
+}
+
+void UIMinigameEnclosure::HandleCustomMinigameButtonClickEvent(EnclosureController& enclosure, HitObject) {
+    const Handle<MinigameSettings> minigame = CustomMinigameOf(enclosure);
+    if (!minigame) return;
+    Machine().SetObject("CustomMinigame", minigame);
+    Machine().SetTrigger("StartCustomMinigame");
+    HandleDragDropItemTrigger(true);
+}
+
+void UIMinigameEnclosure::HandleStartPetEvent(EnclosureController& enclosure, HitObject hit) {
+    enclosure.Record()->SetPetAnimal(true);
+    if (const auto animal = hit->GetComponentInParent<AbstractAnimalAgent>()) {
+        Machine().SetInstance("Animal", animal->Record());
+    }
+    Machine().SetTrigger("StartPet");
+    HandleDragDropItemTrigger(true);
+}
+
+bool UIMinigameEnclosure::RequireStock(Handle<ItemSettings> item) {
+    if (LocalPlayer::Instance().GetNumberOfItems(item) > 0) return true;
+    UIShopDialog::Instance()->Show(item);
+    HandleDragDropItemTrigger(false);
+    return false;
+}
+
+void UIMinigameEnclosure::HandleDragDropItemTrigger(bool success) {
+    Kavo::Pooling::SceneObjectPool::Instantiate(success ? dropItemFX : dropItemFailFX, GetSceneObject(), InputPoint());
+    Kavo::Audio::AudioManager::Play(success ? dropItemSFX : dropItemFailSFX);
+}
+
+}  // namespace Nestwell::UI::Menus::MinigameEnclosure

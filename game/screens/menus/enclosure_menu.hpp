@@ -1,0 +1,88 @@
+#pragma once
+
+#include "game/screens/menus/abstract_player_menu.hpp"
+#include "game/screens/menus/care_drag_items.hpp"
+
+namespace Nestwell::UI::Menus::MinigameEnclosure {
+
+// The care screen. An item that reaches its target sets a trigger on the running minigame, whose graph does the rest.
+// It keeps no enclosure: that is the running minigame's target, and without one there is nothing to do.
+class UIMinigameEnclosure final : public AbstractPlayerMenu<UIMinigameEnclosure> {
+public:
+    static void Describe(Engine::Type<UIMinigameEnclosure>& type);
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    using Item = Engine::Handle<UIMinigameEnclosureDragDropItem>;
+    using HitObject = Engine::Handle<Engine::SceneObject>;
+    using HitHandler = void (UIMinigameEnclosure::*)(EnclosureController&, HitObject);
+
+    void Listen(bool isListening) override;
+    void HandlePlayerRecordEvent(const PlayerRecordEvent& event) override;
+    void Connect(Item item, HitHandler handler);
+
+    void UpdateData();
+    static void ShowChore(Item item, Engine::Handle<Engine::SceneObject> doneMark, bool isDone);
+    void ShowCustomMinigame(Engine::Handle<MinigameSettings> minigame);
+    void ShowStay(const EnclosureRecord& enclosure);
+    void UpdateUpgradeIndicator();
+
+    void HandleBackButtonClickEvent();
+    void HandleUpgradeButtonClickEvent();
+    void HandleBuyFoodButtonClickEvent();
+    void HandleBuyTreatButtonClickEvent();
+
+    void HandleDragStart(Item item) { HighlightTargets(item->DragTarget(), true); }
+    void HandleDragEnd(Item item) { HighlightTargets(item->DragTarget(), false); }
+    void HighlightTargets(DragTargetType kind, bool show);
+
+    void HandleTargetHit(HitHandler handler, HitObject hit);
+    void HandleFoodButtonClickEvent(EnclosureController& enclosure, HitObject);
+    void HandleWaterButtonClickEvent(EnclosureController& enclosure, HitObject);
+    void HandleCleanButtonClickEvent(EnclosureController& enclosure, HitObject);
+    void HandleTreatButtonClickEvent(EnclosureController& enclosure, HitObject);
+    void HandleCustomMinigameButtonClickEvent(EnclosureController& enclosure, HitObject);
+    void HandleStartPetEvent(EnclosureController& enclosure, HitObject hit);
+    // Opens the shop when the player has none.
+    bool RequireStock(Engine::Handle<ItemSettings> item);
+    // The effect and the sound of a drop.
+    void HandleDragDropItemTrigger(bool success);
+
+    Engine::Handle<Engine::SceneObject> infoContainer;
+    Engine::Handle<Engine::SceneObject> interactionContainer;
+    Engine::Handle<Engine::SceneObject> backButton;
+    Engine::Handle<Engine::SceneObject> customMinigameButton;
+    Item foodDragDrop;
+    Item waterDragDrop;
+    Item cleanDragDrop;
+    Item treatDragDrop;
+    Item customMinigameDragDrop;
+    Item petDragDrop;
+    Engine::Handle<Engine::Image> customMinigameImage;
+    Engine::Handle<Engine::SceneObject> upgradeButton;
+    Engine::Handle<Engine::SceneObject> foodButton;
+    Engine::Handle<Engine::SceneObject> treatButton;
+    Engine::Handle<Engine::SceneObject> newUpgradeIndicator;
+    Engine::Handle<Engine::Text> infoAnimalNameText;
+    Engine::Handle<Engine::Text> infoDaysText;
+    Engine::Handle<Engine::Text> levelText;
+    // The marks of chores that are done.
+    Engine::Handle<Engine::SceneObject> feedingHook;
+    Engine::Handle<Engine::SceneObject> drinkingHook;
+    Engine::Handle<Engine::SceneObject> cleanHook;
+    Engine::Handle<Engine::Image> satisfactionImage;
+    // Shown at the highest satisfaction.
+    Engine::Handle<Engine::SceneObject> satsifacionEffect;
+    Engine::Handle<Engine::SceneObject> dropItemFX;
+    Engine::Handle<Engine::SceneObject> dropItemFailFX;
+    Engine::Handle<Kavo::Audio::AudioObject> dropItemSFX;
+    Engine::Handle<Kavo::Audio::AudioObject> dropItemFailSFX;
+};
+
+}  // namespace Nestwell::UI::Menus::MinigameEnclosure
+
+namespace Nestwell::UI {
+using Menus::MinigameEnclosure::UIMinigameEnclosure;
+}

@@ -1,0 +1,80 @@
+#include "game/screens/menus/hud_menu.hpp"
+
+#include "engine/ui/text.hpp"
+#include "framework/foundation/extensions/number_extension.hpp"
+#include "framework/interface/widgets/pointer_event_listener.hpp"
+#include "game/model/player/local_player.hpp"
+#include "game/screens/dialogs/daily_spin_dialog.hpp"
+#include "game/screens/dialogs/shutter_mask.hpp"
+#include "game/screens/menus/main_menu.hpp"
+
+namespace Nestwell::UI::Menus::HUD {
+
+using Dialogs::UIShutterMask;
+using Kavo::UI::Widgets::PointerEventListener;
+using Kavo::UI::Window::MenuManager;
+
+void UIHUDMenu::Describe(Engine::Type<UIHUDMenu>& type) {
+    using Engine::Required;
+    type.Base<PlayerMenuBase>()
+        .Field("homeButton", &UIHUDMenu::homeButton, Required)
+        .Field("videoButton", &UIHUDMenu::videoButton, Required)
+        .Field("cycleDayButton", &UIHUDMenu::cycleDayButton, Required)
+        .Field("dailySpinButton", &UIHUDMenu::dailySpinButton, Required)
+        .Field("dailySpinTimerText", &UIHUDMenu::dailySpinTimerText, Required)
+        .Field("clock", &UIHUDMenu::clock, Required)
+        .Field("dailySpinEffect", &UIHUDMenu::dailySpinEffect, Required)
+        .Message("ShowItemCollect", &UIHUDMenu::ShowItemCollect);
+}
+
+void UIHUDMenu::Awake() {
+    PlayerMenuBase::Awake();
+    PointerEventListener::Get(homeButton)->onPointerClick.Add(this, &UIHUDMenu::HandleHomeButtonClickEvent);
+    PointerEventListener::Get(cycleDayButton)->onPointerClick.Add(this, &UIHUDMenu::HandleCycleDayButtonClickEvent);
+    PointerEventListener::Get(dailySpinButton)->onPointerClick.Add(this, &UIHUDMenu::HandleDailySpinButtonClickEvent);
+}
+
+void UIHUDMenu::OnEnable() {
+    PlayerMenuBase::OnEnable();
+    videoButton->SetActive(false);
+}
+
+void UIHUDMenu::Update() {
+    if (IsBackKeyPressed()) PointerEventListener::Get(homeButton)->Click();
+    UpdateDailySpin();
+}
+
+void UIHUDMenu::UpdateDailySpin() {
+    const Engine::TimeSpan remaining = LocalPlayer::Instance().RemainingDailySpinWaitingTime();
+    const bool isWaiting = remaining.TotalSeconds() >= 1;
+    clock->SetActive(isWaiting);
+    dailySpinEffect->SetActive(!isWaiting);
+    if (isWaiting)
+        dailySpinTimerText->SetText(Kavo::Extensions::TimeSpanExtension::ToDynamicTimeString(remaining, "D"));
+}
+
+void UIHUDMenu::ShowItemCollect(Engine::Handle<ItemSettings> item) {
+    if (item->GetComponent<FoodComponent>()) return ShowFoodStock(item);
+    if (item->GetComponent<TreatComponent>()) ShowTreatStock(item);
+}
+
+void UIHUDMenu::HandleHomeButtonClickEvent() {
+    SetInteractable(false);
+    MenuManager::Instance()->DeactivateMenu(this);
+    UIShutterMask::Instance()->Show({}, Engine::Bind(this, &UIHUDMenu::LeaveGame));
+}
+
+void UIHUDMenu::LeaveGame() {
+    LocalPlayer::Instance().Shutdown();
+    MenuManager::Instance()->ActivateMenu(UIMainMenu::MenuName);
+    UIShutterMask::Instance()->Hide();
+}
+
+void UIHUDMenu::HandleCycleDayButtonClickEvent() { LocalPlayer::Instance().TryCycleDay(); }
+
+void UIHUDMenu::HandleDailySpinButtonClickEvent() {
+    if (LocalPlayer::Instance().RemainingDailySpinWaitingTime().TotalSeconds() > 0) return;
+    Dialogs::UIDailySpinDialog::Instance()->Show();
+}
+
+}  // namespace Nestwell::UI::Menus::HUD

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "game/screens/menus/care_drag_items.hpp"
+#include "game/screens/menus/close_up_menu.hpp"
+
+namespace Kavo::StateMachine {
+class SerializedState;
+class StateMachineController;
+class StateMachineRuntime;
+}  // namespace Kavo::StateMachine
+
+namespace Nestwell::UI::Menus::MinigameEnclosure {
+
+// Walks the player through a row of tools. Each belongs to a sub-machine of the running minigame: it is usable while
+// the minigame is in there, and done once that has moved on.
+class ToolMenu : public CloseUpMenu {
+public:
+    // Also stops and clears the effects.
+    void Deactivate(Engine::Callback<> onComplete = {}) override;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    using Tool = Engine::Handle<UIMinigameShowerDragDropItem>;
+    using Effect = Engine::Handle<Engine::ParticleSystem>;
+
+    struct Course {
+        struct Step {
+            std::string_view machine;
+            Tool tool;
+        };
+
+        std::vector<Step> steps;
+        // The state in which all are done.
+        std::string_view finishingState;
+        std::vector<Effect> effects;
+    };
+
+    virtual Course GetCourse() const = 0;
+    // Hands the minigame what it needs, when the screen opens.
+    virtual void PrepareMachine(Kavo::StateMachine::StateMachineController& machine) const = 0;
+
+    // `emitter` runs only while the tool touches the animal. `follower` goes with the finger.
+    void ConnectContactTool(Tool tool, Effect follower, Effect emitter);
+    void PlaceOnScreen(Effect effect) const;
+
+private:
+    using State = Engine::Handle<Kavo::StateMachine::SerializedState>;
+
+    void HandleStateEnterEvent(Engine::Handle<Kavo::StateMachine::StateMachineRuntime>, State state, State previous);
+
+    // The one that it listens to, which need not be the current one any more when the screen closes.
+    Engine::Handle<MinigameRuntime> minigame;
+};
+
+class UIMinigameCatCare final : public AbstractMenuSingleton<UIMinigameCatCare, ToolMenu> {
+public:
+    static void Describe(Engine::Type<UIMinigameCatCare>& type);
+
+    void Awake() override;
+
+private:
+    Course GetCourse() const override;
+    void PrepareMachine(Kavo::StateMachine::StateMachineController& machine) const override;
+
+    Effect glassEffect;
+    Effect brushEffect;
+    Effect powderEffect;
+    Effect combEffect;
+    Tool glassDragAndDrop;
+    Tool brushDragAndDrop;
+    Tool powderDragAndDrop;
+    Tool combDragAndDrop;
+};
+
+class UIMinigameShower final : public AbstractMenuSingleton<UIMinigameShower, ToolMenu> {
+public:
+    static void Describe(Engine::Type<UIMinigameShower>& type);
+
+    void Awake() override;
+
+private:
+    Course GetCourse() const override;
+    void PrepareMachine(Kavo::StateMachine::StateMachineController& machine) const override;
+
+    // The effect runs for as long as the tool is dragged.
+    static void ConnectFlowingTool(Tool tool, Effect effect, Engine::Callback<> place);
+    // The water falls in the world, just in front of the animal.
+    void PlaceShower() const;
+
+    Effect showerEffect;
+    Effect soapEffect;
+    Effect towelEffect;
+    Effect towelDryEffect;
+    Tool firstShowerDragAndDrop;
+    Tool soapDragAndDrop;
+    Tool secondShowerDragAndDrop;
+    Tool towelDragAndDrop;
+};
+
+}  // namespace Nestwell::UI::Menus::MinigameEnclosure
+
+namespace Nestwell::UI {
+using Menus::MinigameEnclosure::UIMinigameCatCare;
+using Menus::MinigameEnclosure::UIMinigameShower;
+}  // namespace Nestwell::UI
