@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/color.hpp"
+#include "engine/time/time_span.hpp"
 #include "game/model/items/item_settings.hpp"
 #include "game/screens/dialogs/abstract_dialog.hpp"
 #include "game/screens/dialogs/fwd.hpp"
@@ -37,7 +38,7 @@ private:
     Engine::Handle<UISpinningWheel> wheel;
     Engine::Handle<Engine::SceneObject> successEffect;
     Sound successAudio;
-    std::vector<Engine::Color32> colors;
+    std::vector<Engine::Color> colors;
 
     std::vector<Engine::Handle<ItemSettings>> items;
     bool generateItems = true;
@@ -56,7 +57,6 @@ private:
     void HandleEscapeEvent() override;
 
     void HandleAcceptClickEvent();
-    void LetFly(const std::shared_ptr<ItemRecord>& prize);
 
     Engine::Handle<Engine::SceneObject> rewardButton;
     Engine::Handle<Engine::SceneObject> acceptButton;
@@ -85,7 +85,7 @@ public:
 private:
     void UpdateDataInternal() override {}
 
-    void ShowWaitingTime();
+    void ShowWaitingTime(Engine::TimeSpan remaining) const;
 
     Engine::Handle<Engine::SceneObject> videoButton;
     Engine::Handle<Engine::Text> descriptionText;

@@ -14,9 +14,9 @@ public:
     static void Describe(Engine::Type<UISpinningWheelItem>& type);
 
     Engine::Handle<ItemSettings> Item() const { return item; }
-    Engine::Color32 Color() const { return color; }
+    Engine::Color Color() const { return color; }
 
-    void UpdateData(Engine::Handle<ItemSettings> prize, Engine::Color32 sliceColor);
+    void UpdateData(Engine::Handle<ItemSettings> prize, Engine::Color sliceColor);
 
 private:
     void OnReturnedToPool() { item = nullptr; }
@@ -26,7 +26,7 @@ private:
     Engine::Handle<Engine::Text> countText;
 
     Engine::Handle<ItemSettings> item;
-    Engine::Color32 color;
+    Engine::Color color;
 };
 
 // Follows the finger and, let go fast enough, turns as a rigid body until its angular drag stops it. The slot at the
@@ -45,7 +45,7 @@ public:
 
     // Makes it ready for a spin: the first prize at the top, the others clockwise, a colour for each.
     void Initialize(const std::vector<Engine::Handle<ItemSettings>>& prizes, float radius,
-                    const std::vector<Engine::Color32>& colors);
+                    const std::vector<Engine::Color>& colors);
     bool IsSpinning() const { return state == State::IsSpinning; }
 
     void OnBeginDrag(Engine::PointerEventData& pointer) override;

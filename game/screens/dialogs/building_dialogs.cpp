@@ -1,0 +1,205 @@
+#include "game/screens/dialogs/building_dialogs.hpp"
+
+#include "engine/text/utf8.hpp"
+#include "engine/ui/controls/scroll_view.hpp"
+#include "engine/ui/layout/layout_group.hpp"
+#include "game/model/player/local_player.hpp"
+#include "game/model/player/save_batch.hpp"
+#include "game/screens/dialogs/dialog_tools.hpp"
+#include "game/screens/dialogs/overlays.hpp"
+#include "game/world/upgrades/building_statemachine.hpp"
+
+namespace Nestwell::UI::Dialogs {
+
+using Kavo::EventSystems::EventSystem;
+using Kavo::Extensions::LayoutGroupExtension::ClearItems;
+
+void UIUnlockBuildingDialog::Describe(Engine::Type<UIUnlockBuildingDialog>& type) {
+    type.Base<DialogBase>()
+        .Field("unlockButton", &UIUnlockBuildingDialog::unlockButton, Required)
+        .Field("image", &UIUnlockBuildingDialog::image, Required)
+        .Field("icon", &UIUnlockBuildingDialog::icon, Required)
+        .Field("softCurrencyText", &UIUnlockBuildingDialog::softCurrencyText, Required)
+        .Field("titleText", &UIUnlockBuildingDialog::titleText, Required)
+        .Field("descriptionText", &UIUnlockBuildingDialog::descriptionText, Required)
+        .Field("purchaseSound", &UIUnlockBuildingDialog::purchaseSound)
+        .Field("defaultBackground", &UIUnlockBuildingDialog::defaultBackground)
+        .Field("disabledBackground", &UIUnlockBuildingDialog::disabledBackground)
+        .Field("effect", &UIUnlockBuildingDialog::effect);
+}
+
+void UIUnlockBuildingDialog::Show(std::shared_ptr<BuildingRecord> building, Callback<> onHide) {
+    currentBuilding = std::move(building);
+    ShowInternal(std::move(onHide));
+}
+
+void UIUnlockBuildingDialog::OnAwake() {
+    OnClick(unlockButton).Add(this, &UIUnlockBuildingDialog::HandleUnlockClickEvent);
+    DialogBase::OnAwake();
+}
+
+void UIUnlockBuildingDialog::UpdateDataInternal() {
+    const BuildingSettings& settings = *currentBuilding->Settings();
+    ApplySprite(*icon, settings.AnimalTypeIcon());
+    ApplySprite(*image, settings.Image());
+    titleText->SetText(settings.GetLocalizedName());
+    descriptionText->SetText(settings.GetLocalizedDescription());
+    softCurrencyText->SetText(ToCredits(settings.UnlockCosts()));
+    const bool isAffordable = LocalPlayer::Instance().CanAfford(settings.UnlockCosts());
+    SetBackground(*unlockButton, isAffordable ? defaultBackground : disabledBackground);
+}
+
+void UIUnlockBuildingDialog::HandleUnlockClickEvent() {
+    const SaveBatch purchase;
+    const BuildingSettings& settings = *currentBuilding->Settings();
+    if (!LocalPlayer::Instance().RemoveCredits(settings.UnlockCosts())) return;
+
+    AudioManager::Play(purchaseSound);
+    SceneObjectPool::Instantiate(effect, GetSceneObject(), GetTransform().Position());
+    LocalPlayer::Instance().UnlockBuildings(settings.GetAnimalType());
+    Hide();
+}
+
+void UIUpgradeDialog::Describe(Engine::Type<UIUpgradeDialog>& type) {
+    type.Base<DialogBase>()
+        .Field("upgradeItemTemplate", &UIUpgradeDialog::upgradeItemTemplate, Required)
+        .Field("layoutGroup", &UIUpgradeDialog::layoutGroup, Required);
+}
+
+void UIUpgradeDialog::Show(std::shared_ptr<BuildingRecord> buildingRecord) {
+    currentBuilding = std::move(buildingRecord);
+    ShowInternal();
+}
+
+Handle<SceneObject> UIUpgradeDialog::GetUpgradeButton(int index) const {
+    const auto rows = GetComponentsInChildren<UIUpgradeItem>();
+    return index >= 0 && index < std::ssize(rows) ? rows[index]->UpgradeButton() : nullptr;
+}
+
+void UIUpgradeDialog::OnEnable() {
+    EventSystem::Instance().AddListener(this, &UIUpgradeDialog::HandleBuildingUpgradeEvent);
+}
+
+void UIUpgradeDialog::OnDisable() {
+    EventSystem::Instance().RemoveListener(this, &UIUpgradeDialog::HandleBuildingUpgradeEvent);
+}
+
+void UIUpgradeDialog::OnAwake() {
+    upgradeItemTemplate->SetActive(false);
+    DialogBase::OnAwake();
+}
+
+void UIUpgradeDialog::UpdateDataInternal() {
+    ClearItems<UIUpgradeItem>(*layoutGroup);
+    if (!currentBuilding->GetRuntime()) return;
+
+    auto states = currentBuilding->GetRuntimeStatemachine()->UpgradeStates();
+    std::ranges::stable_sort(states, {}, [](Handle<UpgradeState> state) { return state->Level(); });
+
+    Handle<SceneObject> scrollTarget;
+    for (const auto& state : states) {
+        const auto row = TakeFromPool(upgradeItemTemplate, layoutGroup->GetSceneObject());
+        row->GetComponent<UIUpgradeItem>()->UpdateData(currentBuilding, state);
+        if (currentBuilding->IsUpgradeUnlocked(state) || currentBuilding->CanBeUpgraded(state)) scrollTarget = row;
+    }
+    if (scrollTarget) Routine::WaitForEndOfFrame(Bind(this, &UIUpgradeDialog::ScrollTo, scrollTarget));
+}
+
+void UIUpgradeDialog::ScrollTo(Handle<SceneObject> row) const {
+    const auto view = layoutGroup->GetComponentInParent<Engine::ScrollView>();
+    if (!view) return;
+    const auto rowCount = static_cast<float>(layoutGroup->GetTransform().ChildCount());
+    view->SetHorizontalNormalizedPosition(row->SiblingIndex() / rowCount);
+}
+
+void UIUpgradeDialog::HandleBuildingUpgradeEvent(const BuildingUpgradeEvent& event) {
+    if (event.Building == currentBuilding) UpdateData();
+}
+
+void UIUpgradeItem::Describe(Engine::Type<UIUpgradeItem>& type) {
+    type.Base<CachedComponent>()
+        .Field("upgradeButton", &UIUpgradeItem::upgradeButton, Required)
+        .Field("iconImage", &UIUpgradeItem::iconImage, Required)
+        .Field("titleText", &UIUpgradeItem::titleText, Required)
+        .Field("costsText", &UIUpgradeItem::costsText, Required)
+        .Field("unlockedColor", &UIUpgradeItem::unlockedColor)
+        .Field("lockedColor", &UIUpgradeItem::lockedColor)
+        .Field("upgradeColor", &UIUpgradeItem::upgradeColor)
+        .Field("backgroundImage", &UIUpgradeItem::backgroundImage, Required)
+        .Field("unlocked", &UIUpgradeItem::unlocked, Required)
+        .Field("locked", &UIUpgradeItem::locked, Required)
+        .Field("rewardItemTemplate", &UIUpgradeItem::rewardItemTemplate, Required)
+        .Field("rewardLayoutGroup", &UIUpgradeItem::rewardLayoutGroup, Required)
+        .Field("purchaseSound", &UIUpgradeItem::purchaseSound)
+        .Field("defaultBackground", &UIUpgradeItem::defaultBackground)
+        .Field("disabledBackground", &UIUpgradeItem::disabledBackground)
+        .Message("OnReturnedToPool", &UIUpgradeItem::OnReturnedToPool);
+}
+
+void UIUpgradeItem::UpdateData(std::shared_ptr<Nestwell::BuildingRecord> building,
+                               Handle<Nestwell::UpgradeState> state) {
+    buildingRecord = std::move(building);
+    upgradeState = state;
+    costsText->SetText(ToCredits(state->Costs()));
+    titleText->SetText(Localizer::Get(state->UpgradeName()));
+    ShowAvailability();
+    ShowDescription();
+    ApplySprite(*iconImage, state->Image());
+    SetBackground(*upgradeButton, CanBuy() ? defaultBackground : disabledBackground);
+}
+
+void UIUpgradeItem::Awake() {
+    OnClick(upgradeButton).Remove(this, &UIUpgradeItem::HandleUpgradeClickEvent);
+    OnClick(upgradeButton).Add(this, &UIUpgradeItem::HandleUpgradeClickEvent);
+    rewardItemTemplate->SetActive(false);
+}
+
+void UIUpgradeItem::OnReturnedToPool() {
+    OnClick(upgradeButton).Remove(this, &UIUpgradeItem::HandleUpgradeClickEvent);
+    buildingRecord = nullptr;
+    upgradeState = nullptr;
+}
+
+bool UIUpgradeItem::CanBuy() const {
+    return LocalPlayer::Instance().Record()->CanUpgradeBuilding(buildingRecord, upgradeState) == UpgradeError::None;
+}
+
+void UIUpgradeItem::ShowAvailability() const {
+    upgradeButton->SetActive(false);
+    const auto record = buildingRecord->TryGetUpgradeStateRecord(upgradeState);
+    if (!record) return;
+
+    const auto previous = buildingRecord->GetRuntimeSettings()->GetPreviousUpgradeState(upgradeState);
+    const bool isUnlocked = record->Unlocked();
+    const bool isNext = !isUnlocked && previous && buildingRecord->IsUpgradeUnlocked(previous);
+    unlocked->SetActive(isUnlocked);
+    locked->SetActive(!isUnlocked && !isNext);
+    upgradeButton->SetActive(isNext);
+    backgroundImage->SetColor(isUnlocked ? unlockedColor : isNext ? upgradeColor : lockedColor);
+}
+
+void UIUpgradeItem::ShowDescription() const {
+    ClearItems<UIUpgradeRewardItem>(*rewardLayoutGroup);
+    const std::string description = Localizer::Get(upgradeState->UpgradeDescription());
+    if (description.empty()) return;
+
+    for (std::string& line : Engine::Utf8::Split(description, "\n")) {
+        const auto instance = TakeFromPool(rewardItemTemplate, rewardLayoutGroup->GetSceneObject());
+        instance->GetComponent<UIUpgradeRewardItem>()->UpdateData(std::move(line));
+    }
+}
+
+void UIUpgradeItem::HandleUpgradeClickEvent() const {
+    if (!CanBuy()) return;
+    AudioManager::Play(purchaseSound);
+    UIUpgradeDialog::Instance()->Hide(
+        Bind(UILevelUpDialog::Instance(), &UILevelUpDialog::Show, buildingRecord, upgradeState));
+}
+
+void UIUpgradeRewardItem::Describe(Engine::Type<UIUpgradeRewardItem>& type) {
+    type.Base<CachedComponent>().Field("text", &UIUpgradeRewardItem::text, Required);
+}
+
+void UIUpgradeRewardItem::UpdateData(std::string line) const { text->SetText(std::move(line)); }
+
+}  // namespace Nestwell::UI::Dialogs

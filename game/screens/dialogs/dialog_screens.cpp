@@ -1,0 +1,46 @@
+#include "game/screens/dialogs/dialog_screens.hpp"
+
+#include "game/screens/dialogs/building_dialogs.hpp"
+#include "game/screens/dialogs/message_boxes.hpp"
+#include "game/screens/dialogs/mission_dialogs.hpp"
+#include "game/screens/dialogs/overlays.hpp"
+#include "game/screens/dialogs/tutorial_dialogs.hpp"
+
+namespace Nestwell::UI::Dialogs {
+
+using Engine::Callback;
+
+void DialogScreens::ShowMissionStart(std::shared_ptr<MissionRecord> mission, Callback<void(bool)> onHidden) {
+    UIMissionStartDialog::Instance()->Show(std::move(mission), std::move(onHidden));
+}
+
+void DialogScreens::ShowMissionFinish(std::shared_ptr<MissionRecord> mission, Callback<> onHidden) {
+    UIMissionFinishDialog::Instance()->Show(std::move(mission), std::move(onHidden));
+}
+
+void DialogScreens::ShowUnlockBuilding(std::shared_ptr<BuildingRecord> building, Callback<> onHidden) {
+    UIUnlockBuildingDialog::Instance()->Show(std::move(building), std::move(onHidden));
+}
+
+void DialogScreens::ShowDayCycle(Callback<> onShown) { UIDayCycleDialog::Instance()->Show(std::move(onShown)); }
+
+void DialogScreens::HideDayCycle(Callback<> onHidden) { UIDayCycleDialog::Instance()->Hide(std::move(onHidden)); }
+
+void DialogScreens::ShowMessageBox(std::string headlineLocaId, std::string textLocaId,
+                                   std::vector<MessageBoxButton> buttons) {
+    std::vector<UIMessageBoxDialog::ButtonCallback> row;
+    for (auto& [label, callback] : buttons) row.push_back({std::move(label), std::move(callback)});
+    UIMessageBoxDialog::Instance()->Show(std::move(headlineLocaId), std::move(textLocaId), std::move(row));
+}
+
+void DialogScreens::ShowHint(std::string text, float seconds, Callback<> onTapped) {
+    UITutorialMessage::Instance()->Show(std::move(text), /*localize=*/false, seconds, /*playSound=*/true,
+                                        /*cancelAll=*/true, std::move(onTapped));
+}
+
+void DialogScreens::HideTutorialFinger() {
+    const auto finger = UITutorialFinger::Instance();
+    if (finger && !finger->IsHiding()) finger->Hide();
+}
+
+}  // namespace Nestwell::UI::Dialogs

@@ -1,0 +1,207 @@
+#include "game/screens/dialogs/mission_dialogs.hpp"
+
+#include "engine/math/random.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "framework/foundation/utilities/counter_utility.hpp"
+#include "game/model/missions/mission_record.hpp"
+#include "game/screens/dialogs/dialog_tools.hpp"
+#include "game/screens/messages/rewards.hpp"
+#include "game/world/animals/animal_record.hpp"
+#include "game/world/owners/owner.hpp"
+
+namespace Nestwell::UI::Dialogs {
+namespace {
+
+using Engine::Ease;
+using Engine::Tween;
+using Engine::UpdateMode;
+namespace Tweened = Engine::Tweened;
+
+// The score goes at this pace: a pause, and then one beat for each point of satisfaction.
+constexpr float Beat = 0.5f;
+constexpr float PopInScale = 5;
+constexpr float ShakeTime = 0.1f;
+constexpr float TiltDegrees = 15;
+
+void ShowPortraits(const MissionRecord& mission, Engine::Image& animal, Engine::Image& owner) {
+    ApplySprite(animal, mission.Animals().at(0).Record()->Settings()->PortraitImage(), false, true);
+    ApplySprite(owner, mission.Owner()->Settings()->Portrait(), false, true);
+}
+
+}  // namespace
+
+void UIMissionStartDialog::Describe(Engine::Type<UIMissionStartDialog>& type) {
+    type.Base<DialogBase>()
+        .Field("animalPortrait", &UIMissionStartDialog::animalPortrait, Required)
+        .Field("briefingTextLabel", &UIMissionStartDialog::briefingTextLabel, Required)
+        .Field("ownerPortrait", &UIMissionStartDialog::ownerPortrait, Required)
+        .Field("acceptButton", &UIMissionStartDialog::acceptButton, Required)
+        .Field("skipButton", &UIMissionStartDialog::skipButton)
+        .Field("missionAcceptedSound", &UIMissionStartDialog::missionAcceptedSound);
+}
+
+void UIMissionStartDialog::Show(std::shared_ptr<MissionRecord> missionRecord, Callback<void(bool)> onAccepted) {
+    currentMission = std::move(missionRecord);
+    this->onAccepted = std::move(onAccepted);
+    ShowInternal();
+}
+
+void UIMissionStartDialog::OnAwake() {
+    for (const auto& [button, accept] : {std::pair(acceptButton, true), std::pair(skipButton, false)}) {
+        if (!button) continue;
+        OnClick(button).Clear();
+        OnClick(button).Add(this, &UIMissionStartDialog::AcceptOrDeny, accept);
+    }
+    DialogBase::OnAwake();
+}
+
+void UIMissionStartDialog::UpdateDataInternal() {
+    briefingTextLabel->SetText(currentMission->GetLocalizedBriefing());
+    ShowPortraits(*currentMission, *animalPortrait, *ownerPortrait);
+    SetActive(skipButton, CanBeSkipped());
+}
+
+void UIMissionStartDialog::PerformDefaultAction() {
+    if (!IsHiding()) HandleEscapeEvent();
+}
+
+void UIMissionStartDialog::HandleEscapeEvent() {
+    PointerEventListener::Get(CanBeSkipped() ? skipButton : acceptButton)->Click();
+}
+
+bool UIMissionStartDialog::CanBeSkipped() const { return skipButton && currentMission->Settings()->CanBeSkipped(); }
+
+void UIMissionStartDialog::AcceptOrDeny(bool accept) {
+    Hide(Bind(this, &UIMissionStartDialog::ReportAnswer, accept, onAccepted));
+}
+
+void UIMissionStartDialog::ReportAnswer(bool accept, Callback<void(bool)> callback) const {
+    if (accept) AudioManager::Play(missionAcceptedSound);
+    callback(accept);
+}
+
+void UIMissionFinishDialog::Describe(Engine::Type<UIMissionFinishDialog>& type) {
+    type.Base<DialogBase>()
+        .Field("bonusButton", &UIMissionFinishDialog::bonusButton)
+        .Field("animalPortrait", &UIMissionFinishDialog::animalPortrait, Required)
+        .Field("ownerPortrait", &UIMissionFinishDialog::ownerPortrait, Required)
+        .Field("debriefingTextLabel", &UIMissionFinishDialog::debriefingTextLabel, Required)
+        .Field("rewardCreditsText", &UIMissionFinishDialog::rewardCreditsText, Required)
+        .Field("coinImage", &UIMissionFinishDialog::coinImage, Required)
+        .Field("missionFinishedSound", &UIMissionFinishDialog::missionFinishedSound)
+        .Field("coinSound", &UIMissionFinishDialog::coinSound)
+        .Field("popinSound", &UIMissionFinishDialog::popinSound)
+        .Field("rewardSound", &UIMissionFinishDialog::rewardSound)
+        .Field("singleRewardSound", &UIMissionFinishDialog::singleRewardSound)
+        .Field("satisfactionIcons", &UIMissionFinishDialog::satisfactionIcons);
+}
+
+void UIMissionFinishDialog::Show(std::shared_ptr<MissionRecord> missionRecord, Callback<> onHide) {
+    StopScore();
+    AudioManager::Play(missionFinishedSound);
+    currentMission = std::move(missionRecord);
+    rewardCreditsText->SetText(ToCredits(0));
+    rewardRoutine = Routine::Create(ScoreRoutine(currentMission));
+    ShowInternal(std::move(onHide));
+}
+
+void UIMissionFinishDialog::PopInSceneObject(Handle<SceneObject> object, bool animated, Handle<SceneObject> effect,
+                                             Sound sound, Callback<> onComplete) {
+    using Engine::CanvasGroup;
+    const Handle<Engine::Transform> transform = object->GetTransform();
+    Tween::KillAll(transform);
+    object->SetActive(true);
+    popIns.push_back({transform, transform->LocalScale(), transform->LocalRotation()});
+
+    if (const auto group = object->GetComponent<CanvasGroup>()) {
+        group->SetAlpha(0);
+        Track(Tween::Start(group, Beat)).Add(Tweened::Property(group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, 1));
+    }
+    Track(Tween::Start(transform, Beat, {.ease = Ease::QuadIn, .updateMode = UpdateMode::Unscaled, .from = true}))
+        .Add(Tweened::Scale(transform, transform->LocalScale() * PopInScale))
+        .OnComplete(
+            Bind(this, &UIMissionFinishDialog::HandleLandedEvent, transform, animated, effect, sound, onComplete));
+}
+
+void UIMissionFinishDialog::OnEnable() {
+    for (const auto& icon : satisfactionIcons) icon->SetActive(false);
+}
+
+void UIMissionFinishDialog::UpdateDataInternal() {
+    SetActive(bonusButton, false);
+    debriefingTextLabel->SetText(currentMission->GetLocalizedDebriefing());
+    ShowPortraits(*currentMission, *animalPortrait, *ownerPortrait);
+}
+
+void UIMissionFinishDialog::PerformDefaultAction() {
+    if (rewardRoutine) return;
+    SetInteractable(false);
+    Rewards::ShowCoins(coinImage->GetSprite(), currentMission->GetReward(), singleRewardSound,
+                       coinImage->GetTransform().Position(), Bind(this, &UIMissionFinishDialog::Hide, nullptr));
+    AudioManager::Play(rewardSound);
+}
+
+Engine::Coroutine UIMissionFinishDialog::ScoreRoutine(std::shared_ptr<MissionRecord> mission) {
+    co_yield Engine::WaitForSeconds(Beat);
+
+    const int satisfaction = mission->AverageSatisfaction();
+    countUpRoutine = Kavo::Utilities::CounterUtility::StartCountUpTime(
+        0, mission->GetReward(), satisfaction * Beat, 0, Bind(this, &UIMissionFinishDialog::HandleCountUpEvent));
+
+    for (int point = 1; point <= satisfaction; ++point) {
+        if (point <= std::ssize(satisfactionIcons)) {
+            PopInSceneObject(satisfactionIcons[point - 1], point == AnimalAttributes::MaxSatisfaction, {}, popinSound);
+        }
+        co_yield Engine::WaitForSeconds(Beat);
+    }
+    rewardRoutine = nullptr;
+}
+
+void UIMissionFinishDialog::StopScore() {
+    KillAndForget(rewardRoutine);
+    KillAndForget(countUpRoutine);
+    for (const auto& tween : std::exchange(tweenInstances, {})) {
+        if (tween) tween->Kill();
+    }
+    // Last first: an object that popped in twice was at rest only before the first time.
+    for (; !popIns.empty(); popIns.pop_back()) {
+        const auto& [transform, scale, rotation] = popIns.back();
+        if (!transform) continue;
+        transform->SetLocalScale(scale);
+        transform->SetLocalRotation(rotation);
+    }
+}
+
+void UIMissionFinishDialog::HandleCountUpEvent(int credits) const {
+    rewardCreditsText->SetText(ToCredits(credits));
+    AudioManager::Play(coinSound);
+}
+
+void UIMissionFinishDialog::HandleLandedEvent(Handle<Engine::Transform> transform, bool animated,
+                                              Handle<SceneObject> effect, Sound sound, Callback<> onComplete) {
+    AudioManager::Play(sound);
+    SceneObjectPool::Instantiate(effect, GetSceneObject(), transform->Position(), transform->Rotation());
+
+    Tween& shake = Track(Tween::Start(transform, ShakeTime, {.updateMode = UpdateMode::Unscaled}));
+    shake.Add(Tweened::Shake(transform, {0, 0, TiltDegrees}, Engine::ShakeType::Eulers));
+    if (animated) shake.OnComplete(Bind(this, &UIMissionFinishDialog::Rock, transform));
+    onComplete();
+}
+
+void UIMissionFinishDialog::Rock(Handle<Engine::Transform> transform) {
+    const Engine::TweenConfig backAndForth{.delay = Engine::Random::Value(),
+                                           .ease = Ease::QuadInOut,
+                                           .updateMode = UpdateMode::Unscaled,
+                                           .iterations = Engine::TweenConfig::Endless,
+                                           .loopType = Engine::LoopType::PingPong};
+    Track(Tween::Start(transform, 1, backAndForth))
+        .Add(Tweened::Rotation(transform, AboutViewAxis(TiltDegrees), {.local = true}));
+}
+
+Tween& UIMissionFinishDialog::Track(Tween& tween) {
+    tweenInstances.emplace_back(tween);
+    return tween;
+}
+
+}  // namespace Nestwell::UI::Dialogs

@@ -1,0 +1,139 @@
+#include "game/screens/dialogs/spinning_wheel.hpp"
+
+#include "engine/core/time.hpp"
+#include "engine/physics2d/rigidbody_2d.hpp"
+#include "framework/foundation/extensions/number_extension.hpp"
+#include "game/model/items/item_settings.hpp"
+#include "game/screens/dialogs/dialog_tools.hpp"
+
+namespace Nestwell::UI::Dialogs {
+namespace {
+
+namespace Math = Engine::Math;
+
+// In degrees a second.
+constexpr float SlowestSpin = 360;
+constexpr float RestingSpeed = 1;
+
+float DirectionOf(Vector3 vector) { return std::atan2(vector.y, vector.x) * Math::RadToDeg; }
+
+}  // namespace
+
+void UISpinningWheelItem::Describe(Engine::Type<UISpinningWheelItem>& type) {
+    type.Base<CachedComponent>()
+        .Field("image", &UISpinningWheelItem::image, Required)
+        .Field("slice", &UISpinningWheelItem::slice, Required)
+        .Field("countText", &UISpinningWheelItem::countText, Required)
+        .Message("OnReturnedToPool", &UISpinningWheelItem::OnReturnedToPool);
+}
+
+void UISpinningWheelItem::UpdateData(Handle<ItemSettings> prize, Engine::Color sliceColor) {
+    item = prize;
+    color = sliceColor;
+    ApplySprite(*image, item->Image());
+    slice->SetColor(color);
+    countText->SetText(item->GetComponent<CoinComponent>() ? ToCredits(item->Count()) : fmt::format("x{}", item->Count()));
+}
+
+void UISpinningWheel::Describe(Engine::Type<UISpinningWheel>& type) {
+    type.Base<CachedComponent>()
+        .Field("itemTemplate", &UISpinningWheel::itemTemplate, Required)
+        .Field("tickerSound", &UISpinningWheel::tickerSound)
+        .Field("tickDegrees", &UISpinningWheel::tickDegrees);
+}
+
+int UISpinningWheel::SlotAtTop(float rotation, int slotCount) {
+    const float slot = static_cast<float>(Math::FloorToInt(rotation) * slotCount) / 360;
+    return Kavo::Extensions::IntExtension::Mod(Math::RoundToInt(slot), slotCount);
+}
+
+void UISpinningWheel::Initialize(const std::vector<Handle<ItemSettings>>& prizes, float radius,
+                                 const std::vector<Engine::Color>& colors) {
+    items.clear();
+    state = State::None;
+    tick = 0;
+    Hold();
+    if (cachedRigidbody) cachedRigidbody->SetRotation(0);
+    GetTransform().SetRotation({});
+
+    Kavo::Extensions::SceneObjectExtension::ClearChildren<UISpinningWheelItem>(GetSceneObject());
+    for (std::size_t slot = 0; slot < prizes.size(); ++slot) {
+        items.push_back(AddSlot(360.0f / prizes.size() * slot, radius));
+        items.back()->UpdateData(prizes[slot], colors.at(slot));
+    }
+}
+
+void UISpinningWheel::OnBeginDrag(Engine::PointerEventData& pointer) {
+    if (state != State::None) return;
+    lastAngle = DirectionOf(GetTransform().Right());
+    baseAngle = AngleOf(pointer) - lastAngle;
+    velocity = 0;
+    Hold();
+}
+
+void UISpinningWheel::OnDrag(Engine::PointerEventData& pointer) {
+    if (state != State::None) return;
+    const float angle = AngleOf(pointer) - baseAngle;
+    GetTransform().SetRotation(AboutViewAxis(angle));
+    if (const float seconds = Engine::Time::DeltaTime(); seconds > 0) {
+        velocity = Math::DeltaAngle(lastAngle, angle) / seconds;
+    }
+    lastAngle = angle;
+}
+
+void UISpinningWheel::OnEndDrag(Engine::PointerEventData&) {
+    if (state == State::None && std::abs(velocity) > SlowestSpin) state = State::StartSpin;
+}
+
+void UISpinningWheel::Awake() {
+    itemTemplate->SetActive(false);
+    cachedRigidbody = GetComponent<Engine::Rigidbody2D>();
+    Hold();
+}
+
+void UISpinningWheel::FixedUpdate() {
+    if (!cachedRigidbody) return;
+    if (state == State::StartSpin) {
+        cachedRigidbody->SetIsKinematic(false);
+        cachedRigidbody->SetAngularVelocity(velocity);
+        state = State::IsSpinning;
+    }
+    if (IsSpinning() && std::abs(cachedRigidbody->AngularVelocity()) <= RestingSpeed) FinishSpin();
+    SoundTicker();
+}
+
+// In the wheel's own space, since its dialog may still be growing from nothing.
+Handle<UISpinningWheelItem> UISpinningWheel::AddSlot(float degreesClockwise, float radius) {
+    const auto slot = TakeFromPool(itemTemplate, GetSceneObject());
+    const Engine::Quaternion outwards = AboutViewAxis(-degreesClockwise);
+    slot->GetTransform().SetLocalRotation(outwards);
+    slot->GetTransform().SetLocalPosition(outwards * Vector3(0, radius, 0));
+    return slot->GetComponent<UISpinningWheelItem>();
+}
+
+float UISpinningWheel::AngleOf(const Engine::PointerEventData& pointer) const {
+    using Kavo::Extensions::RectTransformExtension::ScreenPointToWorldPoint;
+    return DirectionOf(ScreenPointToWorldPoint(*GetRectTransform(), pointer.position) - GetTransform().Position());
+}
+
+void UISpinningWheel::Hold() const {
+    if (!cachedRigidbody) return;
+    cachedRigidbody->SetIsKinematic(true);
+    cachedRigidbody->SetAngularVelocity(0);
+}
+
+void UISpinningWheel::FinishSpin() {
+    Hold();
+    state = State::FinishedSpinning;
+    if (items.empty()) return;
+
+    const auto winner = items[SlotAtTop(GetTransform().EulerAngles().z, static_cast<int>(items.size()))];
+    OnFinishedSpin(winner->GetTransform().Position(), winner->Item());
+}
+
+void UISpinningWheel::SoundTicker() {
+    const int reached = Math::FloorToInt(cachedRigidbody->Rotation() / tickDegrees);
+    if (std::exchange(tick, reached) != reached) AudioManager::Play(tickerSound);
+}
+
+}  // namespace Nestwell::UI::Dialogs
