@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/model/screens.hpp"
+#include "game/screens/dialogs/dialog_screens.hpp"
 
 namespace Nestwell::UI {
 
 // Answers the model and the world with the menus, dialogs and messages of the scene.
-class GameScreens final : public NoScreens {
+class GameScreens final : public Dialogs::DialogScreens {
 public:
     bool IsPendingTransition() const override;
 

@@ -11,7 +11,7 @@
 #include "game/model/game_settings.hpp"
 #include "game/model/player/local_player.hpp"
 #include "game/screens/dialogs/shop_dialog.hpp"
-#include "game/screens/dialogs/upgrade_dialog.hpp"
+#include "game/screens/dialogs/building_dialogs.hpp"
 #include "game/world/animals/animal_agent.hpp"
 #include "game/world/animals/animal_controller.hpp"
 #include "game/world/animals/animal_settings.hpp"

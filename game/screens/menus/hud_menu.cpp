@@ -4,8 +4,8 @@
 #include "framework/foundation/extensions/number_extension.hpp"
 #include "framework/interface/widgets/pointer_event_listener.hpp"
 #include "game/model/player/local_player.hpp"
-#include "game/screens/dialogs/daily_spin_dialog.hpp"
-#include "game/screens/dialogs/shutter_mask.hpp"
+#include "game/screens/dialogs/daily_spin_dialogs.hpp"
+#include "game/screens/dialogs/overlays.hpp"
 #include "game/screens/menus/main_menu.hpp"
 
 namespace Nestwell::UI::Menus::HUD {

@@ -5,7 +5,7 @@
 #include "framework/platform/cross_promotion/cross_promo.hpp"
 #include "game/model/player/local_player.hpp"
 #include "game/screens/dialogs/options_dialog.hpp"
-#include "game/screens/dialogs/shutter_mask.hpp"
+#include "game/screens/dialogs/overlays.hpp"
 #include "game/screens/menus/hud_menu.hpp"
 
 namespace Nestwell::UI::Menus::MainMenu {
