@@ -9,6 +9,7 @@
 #include "framework/platform/module.hpp"
 #include "framework/statemachine/module.hpp"
 #include "game/module.hpp"
+#include "game/screens/module.hpp"
 
 namespace Nestwell {
 
@@ -20,6 +21,7 @@ void RegisterModules(Engine::Application& application) {
     Kavo::RegisterStateMachine(application);
     Kavo::RegisterActions(application);
     RegisterGame(application);
+    RegisterScreens(application);
 }
 
 bool LoadFirstScene() {

@@ -55,8 +55,8 @@ def flower(x, y, scale, colour):
     return at(x, y, scale, line("#3f9e52", 2, "M0 0V-16M0-2q5-7 9-7"), flat(colour, *petals), flat(ORANGE if colour == YELLOW else YELLOW, circle(0, -20, 3.6)))
 
 
-def butterfly(x, y, colour, angle):
-    return at(x, y, 1, candy(colour, pair(oval(-9, -6, 8, 10, -30), oval(-7, 8, 6, 7, 30), axis=0), edge=1, depth=3), line(INK, 3, "M0-8V10"), angle=angle)
+def butterfly(x, y, colour):
+    return at(x, y, 1, candy(colour, pair(oval(-9, -6, 8, 10, -30), oval(-7, 8, 6, 7, 30), axis=0), edge=1, depth=3), line(INK, 3, "M0-8V10"))
 
 
 def meadow():
@@ -69,21 +69,36 @@ def meadow():
 
 def title():
     rainbow = (stroke(colour, 20, circle(840, 600, 470 - i * 20)) for i, colour in enumerate((PINK, ORANGE, YELLOW, GREEN, BLUE, LILAC)))
-    clouds = ((130, 130, 1.1), (420, 215, 0.75), (590, 50, 0.5), (1330, 250, 0.8), (1540, 110, 1.15), (1090, 45, 0.45))
     trees = ((330, 440, 0.6, MINT), (1400, 440, 0.6, MINT), (615, 470, 0.85, LEAF, RED), (1095, 478, 0.85, "#ffb3cd", WHITE), (230, 520, 1.2, "#ffb3cd", WHITE),
              (1470, 520, 1.2, GREEN, ORANGE), (50, 600, 1.9, LEAF, RED), (1640, 600, 1.9, LEAF, YELLOW))
     return Picture(WIDTH, HEIGHT, group(
-        fade(("#62c3fa", "#bfeaff", "#fff3d6", "#fff3d6"), SCREEN), flat(WHITE, *rainbow, opacity=0.42), glow("#fff8c8", circle(1235, 105, 170)), centred(1235, 105, 1.4, SUN),
-        *(at(x, y, scale, flat("#dcf0ff", at(0, 5, 1, CLOUD)), flat(WHITE, CLOUD)) for x, y, scale in clouds),
+        fade(("#62c3fa", "#bfeaff", "#fff3d6", "#fff3d6"), SCREEN), flat(WHITE, *rainbow, opacity=0.42),
         fade(("#a5e3c4", "#d5f2c0", "#d5f2c0"), FAR_HILLS), fade(("#93d977", "#6fc566", "#6fc566"), NEAR_HILLS), *(tree(*each) for each in trees[:4]),
         fade(("#b7ea72", "#72c956"), LAWN), fence(290, 670, 514), fence(1020, 1420, 516), *(tree(*each) for each in trees[4:]),
         candy("#fbe4b4", path("M804 500C800 570 690 600 660 740H1020C990 620 880 580 876 500Z"), edge=0), flat("#eccb92", paw(838, 540, 9), paw(856, 572, 11), paw(816, 610, 13), paw(862, 650, 15), paw(806, 692, 17)),
-        at(840, 502, 1, house()), *meadow(), flat(BISCUIT, oval(1250, 672, 150, 46)), fade((BLUE, "#a2e2ff"), oval(1250, 672, 138, 38)),
-        at(470, 338, 1.2, flipped(characters.alpaca(), axis=35)), at(1112, 346, 1.2, characters.pony()),
-        at(545, 505, 1.38, characters.dog()), at(975, 516, 1.32, characters.cat()), at(1160, 598, 0.82, characters.duck()), at(1258, 640, 0.48, characters.duck()),
-        at(450, 612, 0.76, characters.small_pet("hamster", characters.GINGER)), at(362, 590, 0.82, characters.small_pet("chinchilla", characters.DOVE)),
-        at(678, 624, 0.68, line(PINK, 5, "M76 110C110 116 96 86 116 84"), characters.small_pet("rat", characters.MOUSE)),
-        butterfly(440, 310, PINK, -20), butterfly(1050, 270, YELLOW, 20), butterfly(1380, 560, LILAC, 15)))
+        at(840, 502, 1, house()), *meadow(), flat(BISCUIT, oval(1250, 672, 150, 46)), fade((BLUE, "#a2e2ff"), oval(1250, 672, 138, 38))))
+
+
+def title_cast():
+    """What moves on the title screen. An animal stands on the middle of its picture's bottom edge."""
+    def small(body, height):
+        return Picture(196, round(height * 1.4), at(28, 14, 1.4, body))
+
+    def tall(body):
+        return Picture(216, 270, at(14, 18, 1.2, body))
+
+    yield "dog", small(characters.dog(), 160)
+    yield "cat", small(characters.cat(), 160)
+    yield "duck", small(characters.duck(), 135)
+    yield "hamster", small(characters.small_pet("hamster", characters.GINGER), 140)
+    yield "chinchilla", small(characters.small_pet("chinchilla", characters.DOVE), 140)
+    yield "rat", small(line(PINK, 5, "M76 110C110 116 96 86 116 84") + characters.small_pet("rat", characters.MOUSE), 140)
+    yield "alpaca", tall(flipped(characters.alpaca(), axis=78))
+    yield "pony", tall(characters.pony())
+    yield "sun", Picture(340, 340, glow("#fff8c8", circle(170, 170, 170)) + centred(170, 170, 1.4, SUN))
+    yield "cloud", Picture(220, 130, at(104, 70, 1.2, flat("#dcf0ff", at(0, 5, 1, CLOUD)), flat(WHITE, CLOUD)))
+    for name, colour in (("pink", PINK), ("yellow", YELLOW), ("lilac", LILAC)):
+        yield f"butterfly_{name}", Picture(44, 44, butterfly(22, 22, colour))
 
 
 def night():
@@ -110,3 +125,5 @@ def shutter():
 def pictures():
     for draw in (logo, title, night, shutter):
         yield draw.__name__, draw()
+    for name, picture in title_cast():
+        yield f"title_{name}", picture

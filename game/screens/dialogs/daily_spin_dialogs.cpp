@@ -159,7 +159,8 @@ void UIDailySpinBoostDialog::ShowWaitingTime(Engine::TimeSpan remaining) const {
     using Kavo::Extensions::TimeSpanExtension::ToDynamicTimeString;
     const auto reduction = Engine::TimeSpan::FromHours(reduceHours) + Engine::TimeSpan::FromMinutes(reduceMinutes);
 
-    std::string text = Localizer::Get(boostType == BoostTypeEnum::ReduceTime ? descriptionReduceKey : descriptionInstantKey);
+    std::string text =
+        Localizer::Get(boostType == BoostTypeEnum::ReduceTime ? descriptionReduceKey : descriptionInstantKey);
     text = Substitute(text, "TIME", ToDynamicTimeString(reduction));
     descriptionText->SetText(Substitute(text, "REMAINING", ToDynamicTimeString(remaining)));
 }

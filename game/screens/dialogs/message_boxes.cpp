@@ -42,7 +42,8 @@ void UIMessageBoxDialog::UpdateDataInternal() {
 void UIMessageBoxDialog::AddButton(const ButtonCallback& button) {
     const auto instance =
         TakeFromPool(buttonTemplate, buttonLayoutGroup ? buttonLayoutGroup->GetSceneObject() : GetSceneObject());
-    if (const auto label = instance->GetComponentInChildren<Engine::Text>()) label->SetText(Localizer::Get(button.Label));
+    if (const auto label = instance->GetComponentInChildren<Engine::Text>())
+        label->SetText(Localizer::Get(button.Label));
 
     const auto listener = PointerEventListener::Get(instance);
     listener->onPointerClick.Add(this, &UIMessageBoxDialog::HandleButtonClickEvent);

@@ -21,7 +21,8 @@ void UIOptionsDialog::Describe(Engine::Type<UIOptionsDialog>& type) {
 }
 
 void UIOptionsDialog::OnAwake() {
-    musicSlider->onValueChanged.Add([](float volume) { AudioManager::SetVolume(AudioManager::musicCategoryId, volume); });
+    musicSlider->onValueChanged.Add(
+        [](float volume) { AudioManager::SetVolume(AudioManager::musicCategoryId, volume); });
     sfxSlider->onValueChanged.Add([](float volume) { AudioManager::SetVolume(AudioManager::sfxCategoryId, volume); });
     OnClick(legalButton).Add(this, &UIOptionsDialog::HandleLegalClickEvent);
     DialogBase::OnAwake();

@@ -59,7 +59,8 @@ void UILevelUpDialog::Show(std::shared_ptr<BuildingRecord> building, Handle<Upgr
     Routine::Create(Upgrade(std::move(building), upgradeState));
 }
 
-Engine::Coroutine UILevelUpDialog::Upgrade(std::shared_ptr<BuildingRecord> building, Handle<UpgradeState> upgradeState) {
+Engine::Coroutine UILevelUpDialog::Upgrade(std::shared_ptr<BuildingRecord> building,
+                                           Handle<UpgradeState> upgradeState) {
     co_yield Engine::WaitForSeconds(LevelUpPause);
     // The state belongs to the building's running machine, and is gone once that game has been shut down.
     if (upgradeState) LocalPlayer::Instance().UpgradeBuilding(building, upgradeState);

@@ -32,7 +32,8 @@ void UISpinningWheelItem::UpdateData(Handle<ItemSettings> prize, Engine::Color s
     color = sliceColor;
     ApplySprite(*image, item->Image());
     slice->SetColor(color);
-    countText->SetText(item->GetComponent<CoinComponent>() ? ToCredits(item->Count()) : fmt::format("x{}", item->Count()));
+    countText->SetText(item->GetComponent<CoinComponent>() ? ToCredits(item->Count())
+                                                           : fmt::format("x{}", item->Count()));
 }
 
 void UISpinningWheel::Describe(Engine::Type<UISpinningWheel>& type) {

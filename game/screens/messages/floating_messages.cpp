@@ -96,8 +96,8 @@ void UIItemCollectMessage::DropOut(UICanvas::Sprite sprite, std::string text, Ve
 }
 
 Engine::CatmullRomSpline UIItemCollectMessage::FlightPath(Vector3 from, Vector3 to) const {
-    const Vector3 direction = Engine::Normalize(to - from);
-    const Vector3 sideways = Engine::Normalize(glm::cross(direction, Engine::Axis::Forward));
+    const Vector3 direction = Engine::Normalized(to - from);
+    const Vector3 sideways = Engine::Normalized(glm::cross(direction, Engine::Axis::Forward));
     const Vector3 control = from + 0.5f * direction + curve.RandomRange() * sideways;
     return Engine::CatmullRomSpline({from, from, control, to, to});
 }
