@@ -8,6 +8,7 @@
 #include "framework/media/module.hpp"
 #include "framework/platform/module.hpp"
 #include "framework/statemachine/module.hpp"
+#include "game/actions/module.hpp"
 #include "game/module.hpp"
 #include "game/screens/module.hpp"
 
@@ -22,6 +23,7 @@ void RegisterModules(Engine::Application& application) {
     Kavo::RegisterActions(application);
     RegisterGame(application);
     RegisterScreens(application);
+    RegisterGameActions(application);
 }
 
 bool LoadFirstScene() {

@@ -38,15 +38,6 @@ void DeactivateMenu(AbstractMenuAction& action, bool immediately, Callback<> fin
     }
 }
 
-std::optional<Handle<SceneObject>> GetWindow(const std::string& windowName) {
-    const auto manager = MenuManager::Instance();
-    if (!manager) return {};
-    for (const Handle<IWindow>& window : manager->GetComponentsInChildren<IWindow>()) {
-        if (window->Name() == windowName) return window->Object();
-    }
-    return {};
-}
-
 // In these two, `immediately` plays the transitions at once, without switching the menu's object.
 void HideMenu(AbstractMenuAction& action, bool immediately) {
     if (const auto menu = action.FindMenu()) immediately ? TweenOut(*menu) : menu->Hide();
@@ -61,6 +52,20 @@ void SetInteractable(Handle<SceneObject> button, bool interactable) {
 }
 
 }  // namespace
+
+Handle<IWindow> FindWindow(const std::string& windowName) {
+    const auto manager = MenuManager::Instance();
+    if (!manager) return {};
+    for (const Handle<IWindow>& window : manager->GetComponentsInChildren<IWindow>()) {
+        if (window->Name() == windowName) return window;
+    }
+    return {};
+}
+
+std::optional<Handle<SceneObject>> GetWindow(const std::string& windowName) {
+    if (const auto window = FindWindow(windowName)) return window->Object();
+    return {};
+}
 
 void AbstractUIAction::Describe(Engine::Type<AbstractUIAction>& type) {
     type.Base<GenericAction>().Named("Kavo.StateMachine.Actions.UI.AbstractUIAction");

@@ -3,8 +3,9 @@
 #include "framework/statemachine/action.hpp"
 
 namespace Kavo::UI::Window {
+class IWindow;
 class Menu;
-}
+}  // namespace Kavo::UI::Window
 
 namespace Kavo::StateMachine::Actions {
 
@@ -24,5 +25,9 @@ public:
 private:
     std::string menuName;
 };
+
+// The first active window of that name below the menu manager, and its object. Both are empty when there is none.
+Engine::Handle<Kavo::UI::Window::IWindow> FindWindow(const std::string& windowName);
+std::optional<Engine::Handle<Engine::SceneObject>> GetWindow(const std::string& windowName);
 
 }  // namespace Kavo::StateMachine::Actions

@@ -1,63 +1,16 @@
 #include "engine/core/type_registry.hpp"
-#include "engine/input/gestures.hpp"
-#include "framework/statemachine/action.hpp"
 #include "framework/statemachine/conditions/families.hpp"
+#include "framework/statemachine/conditions/gesture_condition.hpp"
 
 namespace Kavo::StateMachine::Conditions {
 namespace Gesture {
 
-// Holds from the moment its gesture is recognized until its state's next update.
-class AbstractGestureCondition : public GenericCondition {
+class SwipeGesture : public SwipeCondition<GenericCondition> {
 public:
-    void OnStateEntered() override {
-        isValid = false;
-        if (!gestureRecognizer) {
-            gestureRecognizer = CreateGestureRecognizer();
-            gestureRecognizer->onRecognized.Add(this, [this] { isValid = true; });
-        }
-        Engine::Gestures::Add(gestureRecognizer);
-    }
-
-    void OnStateUpdated() override { isValid = false; }
-
-    void OnStateExit() override {
-        if (gestureRecognizer) Engine::Gestures::Remove(*gestureRecognizer);
-    }
-
-    bool Validate() override { return isValid; }
-
-protected:
-    virtual std::shared_ptr<Engine::GestureRecognizer> CreateGestureRecognizer() const = 0;
-
-private:
-    std::shared_ptr<Engine::GestureRecognizer> gestureRecognizer;
-    bool isValid = false;
+    static void Describe(Engine::Type<SwipeGesture>& type) { type.Base<SwipeCondition>(); }
 };
 
-class SwipeGesture : public AbstractGestureCondition {
-public:
-    static void Describe(Engine::Type<SwipeGesture>& type) {
-        type.Base<AbstractGestureCondition>()
-            .Field("swipeDirection", &SwipeGesture::swipeDirection)
-            .Field("minimumDistance", &SwipeGesture::minimumDistance)
-            .Field("allowedVariance", &SwipeGesture::allowedVariance);
-    }
-
-private:
-    std::shared_ptr<Engine::GestureRecognizer> CreateGestureRecognizer() const override {
-        auto swipe = std::make_shared<Engine::SwipeRecognizer>();
-        swipe->directions = swipeDirection;
-        swipe->minimumDistance = minimumDistance;
-        swipe->allowedVariance = allowedVariance;
-        return swipe;
-    }
-
-    Engine::SwipeDirections swipeDirection = Engine::SwipeDirections::None;
-    float minimumDistance = 40;
-    float allowedVariance = 35;
-};
-
-class TapGesture : public AbstractGestureCondition {
+class TapGesture : public AbstractGestureCondition<GenericCondition> {
 public:
     static void Describe(Engine::Type<TapGesture>& type) {
         type.Base<AbstractGestureCondition>()

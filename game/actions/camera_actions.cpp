@@ -1,0 +1,128 @@
+#include "engine/core/log.hpp"
+#include "engine/pointer/physics_raycaster.hpp"
+#include "game/actions/groups.hpp"
+#include "game/actions/lookups.hpp"
+#include "game/world/animals/animal_agent.hpp"
+#include "game/world/animals/animal_record.hpp"
+#include "game/world/buildings/enclosure.hpp"
+#include "game/world/buildings/enclosure_record.hpp"
+#include "game/world/buildings/interactable_object.hpp"
+#include "game/world/camera/camera_controller.hpp"
+#include "game/world/camera/camerapoint.hpp"
+
+namespace Nestwell::GameActions {
+
+using Camera::CameraState;
+using Camera::CameraStateFlag;
+
+namespace {
+
+class AbstractCameraAction : public AbstractSharedAction {
+public:
+    static void Describe(Engine::Type<AbstractCameraAction>& type) {
+        type.Base<AbstractSharedAction>().Named(
+            "Nestwell.GameLogic.Shared.Statemachine.Actions.Camera.AbstractCameraAction");
+    }
+
+    Handle<CameraController> Target() const { return CameraController::Instance(); }
+};
+
+// Its functions take the action itself as their target, while the scene has a camera.
+class CameraMove : public AbstractCameraAction {
+public:
+    static void Describe(Engine::Type<CameraMove>& type) {
+        type.Base<AbstractCameraAction>()
+            .Named("Nestwell.GameLogic.Shared.Statemachine.Actions.Camera.CameraMove")
+            .Field("easeType", &CameraMove::easeType)
+            .Field("updateType", &CameraMove::updateType)
+            .Field("waitTillFinished", &CameraMove::waitTillFinished);
+    }
+
+    CameraMove* Target() { return Camera() ? this : nullptr; }
+    Handle<CameraController> Camera() const { return AbstractCameraAction::Target(); }
+
+    void ToPose(float time, Vector3 position, Quaternion rotation) {
+        Camera()->Move(position, rotation, time, easeType, updateType, BeginWork(waitTillFinished));
+    }
+
+    void ToPoint(float time, Handle<Camerapoint> point) {
+        if (point) ToPose(time, point->GetTransform().Position(), point->GetTransform().Rotation());
+    }
+
+private:
+    Engine::Ease easeType = Engine::Ease::QuadInOut;
+    Engine::UpdateMode updateType = Engine::UpdateMode::Unscaled;
+    bool waitTillFinished = false;
+};
+
+void MoveToAnimal(CameraMove& move, float time, const AnyInstance& animal) {
+    if (const auto agent = AgentOf(animal.Exactly<AnimalRecord>())) move.ToPoint(time, agent->CloseUpCamera());
+}
+
+void MoveToEnclosure(CameraMove& move, float time, const AnyInstance& value) {
+    const auto record = value.Exactly<EnclosureRecord>();
+    if (const auto enclosure = record ? record->GetEnclosure() : nullptr) move.ToPoint(time, enclosure->Camera());
+}
+
+void MoveToInteractableObject(CameraMove& move, float time, const AnyInstance& record) {
+    if (const auto toy = ToyOf(record.Exactly<InteractableObjectRecord>())) move.ToPoint(time, toy->Camera());
+}
+
+void MoveToSceneObject(CameraMove& move, float time, Handle<SceneObject> object, float distance) {
+    if (!object) return;
+    const Quaternion rotation = move.Camera()->InitialState().rotation;
+    move.ToPose(time, object->GetTransform().Position() + rotation * Vector3(0, 0, -distance), rotation);
+}
+
+void MoveToInitialPosition(CameraMove& move, float time) {
+    const CameraState& initial = move.Camera()->InitialState();
+    move.ToPose(time, initial.position, initial.rotation);
+}
+
+void SetCameraState(CameraMove& move, const AnyInstance& value, bool smooth, float time) {
+    const auto state = value.Exactly<CameraState>();
+    if (!state) {
+        Engine::Log::Warning("Instance parameter is not a camera state");
+    } else if (smooth) {
+        move.ToPose(time, state->position, state->rotation);
+    } else {
+        move.Camera()->SetCameraState(*state);
+    }
+}
+
+void FocusObject(CameraController& camera, AbstractCameraAction& action, Handle<SceneObject> object, float zoom,
+                 bool smooth, bool wait) {
+    if (object) camera.FocusObject(object->GetTransform(), smooth, zoom, {}, action.BeginWork(wait));
+}
+
+void EnableWorldInput(const CameraController& camera, bool enable) {
+    if (const auto raycaster = camera.GetComponent<Engine::PhysicsRaycaster>()) raycaster->SetEnabled(enable);
+}
+
+}  // namespace
+
+void RegisterCameraActions(Engine::TypeRegistry& types) {
+    constexpr std::string_view Namespace = "Nestwell.GameLogic.Shared.Statemachine.Actions.Camera";
+
+    const Family<AbstractCameraAction> camera(types, Namespace);
+    camera.Function("EnableWorldInput", Plain<bool>("enable", true), &EnableWorldInput);
+    camera.Function("SetFlag", Plain<CameraStateFlag>("flag", CameraStateFlag{-1}), &CameraController::SetFlag);
+    camera.Function("FocusObject", Self, In<SceneObject>("sceneObject"), Plain<float>("zoom", 5),
+                    Plain<bool>("smooth", true), Plain<bool>("waitTillFinished"), &FocusObject);
+    camera.Function("GetCameraState", Out<AnyInstance>("state"),
+                    [](const CameraController& controller) { return AnyInstance::Of(controller.GetCameraState()); });
+
+    const Family<CameraMove> move(types, Namespace);
+    const In<float> time("time");
+    move.Function("Move", time, In<Vector3>("worldPosition"), In<Quaternion>("worldRotation"), &CameraMove::ToPose);
+    move.Function("MoveToAnimal", time, In<AnyInstance>("animal"), &MoveToAnimal);
+    move.Function("MoveToEnclosure", time, In<AnyInstance>("enclosure"), &MoveToEnclosure);
+    move.Function("MoveToInteractableObject", time, In<AnyInstance>("interactableRecord"), &MoveToInteractableObject);
+    move.Function("MoveToSceneObject", time, In<SceneObject>("sceneObject"), Plain<float>("distance", 5),
+                  &MoveToSceneObject);
+    move.Function("MoveToInitialPosition", Plain<float>("time"), &MoveToInitialPosition);
+    move.Function("SetCameraState", In<AnyInstance>("state"), Plain<bool>("smooth"), Plain<float>("time"),
+                  &SetCameraState);
+}
+
+}  // namespace Nestwell::GameActions

@@ -1,0 +1,111 @@
+#include "engine/render/sprite.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "framework/actions/menu_actions.hpp"
+#include "framework/interface/widgets/drag_drop.hpp"
+#include "framework/interface/widgets/pointer_event_listener.hpp"
+#include "framework/interface/window/menu.hpp"
+#include "game/actions/groups.hpp"
+#include "game/screens/dialogs/overlays.hpp"
+#include "game/screens/dialogs/tutorial_dialogs.hpp"
+#include "game/screens/extensions.hpp"
+
+namespace Nestwell::GameActions {
+
+using Kavo::StateMachine::Actions::AbstractMenuAction;
+using Kavo::StateMachine::Actions::FindWindow;
+using Kavo::UI::Widgets::DragDropItem;
+using Kavo::UI::Widgets::PointerEventListener;
+using Kavo::UI::Window::IWindow;
+using UI::Dialogs::UIProgressDialog;
+using UI::Dialogs::UITutorialDialog;
+using UI::Dialogs::UITutorialMessage;
+
+namespace {
+
+using Widget = Handle<SceneObject>;
+
+void SetButtonInteractable(Widget button, bool forceWindowInteractable, bool interactable) {
+    if (!button) return;
+    const auto window = forceWindowInteractable ? button->GetComponentInParent<IWindow>(true) : nullptr;
+    if (const auto group = window ? window->Object().GetComponent<Engine::CanvasGroup>() : nullptr) {
+        group->SetInteractable(interactable);
+    }
+    PointerEventListener::Get(button)->SetInteractable(interactable);
+}
+
+void SetDragDropInteractable(Widget object, bool interactable) {
+    if (const auto item = object ? object->GetComponent<DragDropItem>() : nullptr) item->SetIsDraggable(interactable);
+}
+
+void SetMultipleDragDropInteractable(Widget a, Widget b, Widget c, Widget d, Widget e, bool interactable) {
+    for (const Widget& object : {a, b, c, d, e}) SetDragDropInteractable(object, interactable);
+}
+
+void SetWindowInteractable(const std::string& windowName, bool interactable) {
+    if (const auto window = FindWindow(windowName)) window->SetInteractable(interactable);
+}
+
+void SetWindowInteractableExcluding(const std::string& windowName, Widget excluding, bool interactable) {
+    if (const auto window = FindWindow(windowName)) {
+        Extensions::IWindowExtension::SetInteractableExcluding(*window, interactable, excluding);
+    }
+}
+
+// The dialog keeps asking for the progress, so its getter holds on to the slots for as long as the action lives.
+void ShowProgressDialog(AbstractSharedAction& action, Handle<Engine::Object> image, bool enableBackButton,
+                        bool hideMenu, const FloatParameter& progress, const FloatParameter& target,
+                        Engine::Callback<> setBackButtonTrigger) {
+    const auto dialog = UIProgressDialog::Instance();
+    if (!dialog) return;
+    const auto share = [&progress, &target] { return target.Value() != 0 ? progress.Value() / target.Value() : 0; };
+    dialog->Show(image.As<Engine::Sprite>(), Engine::Bind(&action, share), hideMenu, enableBackButton,
+                 enableBackButton ? setBackButtonTrigger : nullptr);
+}
+
+void HideProgressDialog() {
+    if (const auto dialog = UIProgressDialog::Instance()) dialog->Hide();
+}
+
+void ShowTutorialDialog(const std::string& message, Handle<Engine::Sprite> image) {
+    if (const auto dialog = UITutorialDialog::Instance()) dialog->Show(image, message);
+}
+
+// Only a tap finishes it: a message that hides by itself goes on holding a state that waits.
+void ShowTutorialMessage(AbstractSharedAction& action, const std::string& message, float time, bool sound,
+                         bool cancelPrevious, bool wait) {
+    if (const auto dialog = UITutorialMessage::Instance()) {
+        dialog->Show(message, true, time, sound, cancelPrevious, action.BeginWork(wait));
+    }
+}
+
+}  // namespace
+
+void RegisterInterfaceActions(Engine::TypeRegistry& types) {
+    constexpr std::string_view Shared = "Nestwell.GameLogic.Shared.Statemachine.Actions";
+
+    const Family<Targeting<AbstractMenuAction, &AbstractMenuAction::FindMenu>> menu(types, Shared);
+    menu.Function("SetMenuInteractable", In<bool>("interactable"), &IWindow::SetInteractable);
+
+    const Family<AbstractSharedAction> ui(types, Shared);
+    const Plain<bool> interactable("interactable", true);
+    ui.Function("SetButtonInteractable", In<SceneObject>("button"), Plain<bool>("forceWindowInteractable"),
+                interactable, &SetButtonInteractable);
+    ui.Function("SetDragDropInteractable", In<SceneObject>("dragDropItem"), interactable, &SetDragDropInteractable);
+    ui.Function("SetMultipleDragDropInteractable", In<SceneObject>("dragDropItem0"), In<SceneObject>("dragDropItem1"),
+                In<SceneObject>("dragDropItem2"), In<SceneObject>("dragDropItem3"), In<SceneObject>("dragDropItem4"),
+                interactable, &SetMultipleDragDropInteractable);
+    ui.Function("SetWindowInteractable", Plain<std::string>("windowName"), interactable, &SetWindowInteractable);
+    ui.Function("SetWindowInteractableExcluding", Plain<std::string>("windowName"), In<SceneObject>("excluding"),
+                interactable, &SetWindowInteractableExcluding);
+    ui.Function("ShowProgressDialog", Self, In<Engine::Object>("image"), Plain<bool>("enableBackButton", true),
+                Plain<bool>("hideMenu"), Slot<float>("progress"), Slot<float>("target"),
+                FinishedTrigger("backButtonTrigger"), &ShowProgressDialog);
+    ui.Function("HideProgressDialog", &HideProgressDialog);
+    ui.Function("ShowTutorialDialog", Plain<std::string>("message"), Plain<Handle<Engine::Sprite>>("image"),
+                &ShowTutorialDialog);
+    ui.Function("ShowTutorialMessage", Self, Plain<std::string>("message"), Plain<float>("time", 1),
+                Plain<bool>("sound", true), Plain<bool>("cancelPrevious", true), Plain<bool>("waitForFinish"),
+                &ShowTutorialMessage);
+}
+
+}  // namespace Nestwell::GameActions
