@@ -20,6 +20,10 @@ Engine::Handle<State> FirstOfKind(const Kavo::Graphs::NodeList& nodes) {
 
 }  // namespace
 
+void States::AbstractMinigameState::Describe(Engine::Type<AbstractMinigameState>& type) {
+    type.Base<SerializedState>();
+}
+
 Engine::Handle<MinigameStatemachine> States::AbstractMinigameState::StateMachine() const {
     return Parent().As<MinigameStatemachine>();
 }

@@ -9,6 +9,8 @@ namespace States {
 
 class AbstractMinigameState : public Kavo::StateMachine::SerializedState {
 public:
+    static void Describe(Engine::Type<AbstractMinigameState>& type);
+
     Engine::Handle<MinigameStatemachine> StateMachine() const;
     Kavo::StateMachine::KindList ActionTypes() const override;
 
