@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/network_reachability.hpp"
+
 // What the computer says about itself.
 namespace Engine::Device {
 
@@ -11,7 +13,26 @@ std::string OperatingSystem();
 // The user's language, in English, such as "German". "English" when the environment names none.
 std::string SystemLanguage();
 
-std::filesystem::path HomeFolder();
-std::filesystem::path PicturesFolder();
+// The numbers are those of the CSIDL list.
+enum class SpecialFolder {
+    Desktop = 0,
+    Documents = 5,
+    Music = 13,
+    Videos = 14,
+    DesktopDirectory = 16,
+    ApplicationData = 26,
+    LocalApplicationData = 28,
+    Pictures = 39,
+    Home = 40,
+};
+
+// It need not exist. A number that has no folder here gives the home folder.
+std::filesystem::path Folder(SpecialFolder folder);
+
+// Judged by the network interfaces that are up. Nothing is sent.
+NetworkReachability Reachability();
+
+// Stops a development build in the debugger that watches it. Without one it does nothing.
+void BreakIntoDebugger();
 
 }  // namespace Engine::Device

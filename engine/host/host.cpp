@@ -8,6 +8,7 @@
 #include "engine/audio/audio_device.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
+#include "engine/host/device.hpp"
 #include "engine/host/shell.hpp"
 
 namespace Engine {
@@ -15,6 +16,7 @@ namespace {
 
 // A signal does not always end the wait, so it is kept short.
 constexpr int IdleMilliseconds = 200;
+constexpr int VibrationMilliseconds = 400;
 
 class DesktopShell final : public Shell {
 public:
@@ -34,7 +36,16 @@ private:
 
     void MoveToBackground() override { window.Minimize(); }
 
+    void Vibrate() override {
+        if (!motor && SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0) motor = SDL_HapticOpen(0);
+        if (motor && SDL_HapticRumbleInit(motor) == 0) SDL_HapticRumblePlay(motor, 1, VibrationMilliseconds);
+    }
+
+    NetworkReachability Reachability() const override { return Device::Reachability(); }
+
     Window& window;
+    // SDL closes it as it quits.
+    SDL_Haptic* motor = nullptr;
 };
 
 }  // namespace

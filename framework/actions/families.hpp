@@ -6,6 +6,18 @@ class TypeRegistry;
 
 namespace Kavo::StateMachine::Actions {
 
+void RegisterSceneObjectActions(Engine::TypeRegistry& types);
+void RegisterTransformActions(Engine::TypeRegistry& types);
+void RegisterAnimatorActions(Engine::TypeRegistry& types);
+void RegisterParticleActions(Engine::TypeRegistry& types);
+void RegisterComponentActions(Engine::TypeRegistry& types);
+void RegisterCameraActions(Engine::TypeRegistry& types);
+void RegisterMaterialActions(Engine::TypeRegistry& types);
+void RegisterTweenActions(Engine::TypeRegistry& types);
+void RegisterInputActions(Engine::TypeRegistry& types);
+void RegisterAudioActions(Engine::TypeRegistry& types);
+void RegisterApplicationActions(Engine::TypeRegistry& types);
+void RegisterDebuggingActions(Engine::TypeRegistry& types);
 void RegisterMenuActions(Engine::TypeRegistry& types);
 void RegisterParameterActions(Engine::TypeRegistry& types);
 void RegisterMathActions(Engine::TypeRegistry& types);

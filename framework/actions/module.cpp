@@ -9,6 +9,18 @@ void RegisterActions(Engine::Application& application) {
     using namespace StateMachine::Actions;
     Engine::TypeRegistry& types = application.Types();
 
+    RegisterSceneObjectActions(types);
+    RegisterTransformActions(types);
+    RegisterAnimatorActions(types);
+    RegisterParticleActions(types);
+    RegisterComponentActions(types);
+    RegisterCameraActions(types);
+    RegisterMaterialActions(types);
+    RegisterTweenActions(types);
+    RegisterInputActions(types);
+    RegisterAudioActions(types);
+    RegisterApplicationActions(types);
+    RegisterDebuggingActions(types);
     RegisterMenuActions(types);
     RegisterParameterActions(types);
     RegisterMathActions(types);

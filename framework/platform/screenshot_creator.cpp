@@ -24,15 +24,21 @@ void ScreenshotCreator::Describe(Engine::Type<ScreenshotCreator>& type) {
 }
 
 void ScreenshotCreator::PerformScreenshot(bool useProductName, std::string_view prefix, int superSize) {
-    std::filesystem::path folder = Engine::Device::PicturesFolder();
+    using namespace Engine::Device;
+    const std::filesystem::path path = NextFreePath(Folder(SpecialFolder::Pictures), useProductName, prefix);
+    Engine::Log::Info("Created screenshot at: " + path.string());
+    Engine::Rendering::SaveScreenshot(path, superSize);
+}
+
+std::filesystem::path ScreenshotCreator::NextFreePath(std::filesystem::path folder, bool useProductName,
+                                                      std::string_view name) {
     if (useProductName) folder /= Platform::RuntimePlayerSettings::ProductName();
     std::filesystem::create_directories(folder);
 
-    const auto numbered = [&](int number) { return folder / fmt::format("{}_{:03}.png", prefix, number); };
+    const auto numbered = [&](int number) { return folder / fmt::format("{}_{:03}.png", name, number); };
     int number = 1;
     while (std::filesystem::exists(numbered(number))) ++number;
-    Engine::Log::Info("Created screenshot at: " + numbered(number).string());
-    Engine::Rendering::SaveScreenshot(numbered(number), superSize);
+    return numbered(number);
 }
 
 }  // namespace Kavo::General

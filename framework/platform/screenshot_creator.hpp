@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     // Writes "<prefix>_001.png", or the next free number, into the user's pictures folder.
     static void PerformScreenshot(bool useProductName = true, std::string_view prefix = "Screenshot",
                                   int superSize = 1);
+    // The first of "<name>_001.png" and so on that is not there yet. Makes its folder.
+    static std::filesystem::path NextFreePath(std::filesystem::path folder, bool useProductName, std::string_view name);
 
 private:
     int superSize = 1;

@@ -13,6 +13,9 @@ void RegisterStateMachine(Engine::Application& application) {
 
     using namespace StateMachine::Conditions;
     RegisterParameterConditions(types);
+    RegisterApplicationConditions(types);
+    RegisterComponentConditions(types);
+    RegisterWindowConditions(types);
     RegisterEventConditions(types);
     RegisterGestureConditions(types);
 }

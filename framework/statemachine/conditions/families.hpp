@@ -7,6 +7,9 @@ class TypeRegistry;
 namespace Kavo::StateMachine::Conditions {
 
 void RegisterParameterConditions(Engine::TypeRegistry& types);
+void RegisterApplicationConditions(Engine::TypeRegistry& types);
+void RegisterComponentConditions(Engine::TypeRegistry& types);
+void RegisterWindowConditions(Engine::TypeRegistry& types);
 void RegisterEventConditions(Engine::TypeRegistry& types);
 void RegisterGestureConditions(Engine::TypeRegistry& types);
 

@@ -8,6 +8,7 @@
 #include "framework/media/module.hpp"
 #include "framework/statemachine/declaration.hpp"
 #include "framework/statemachine/module.hpp"
+#include "tests/support/temporary_folder.hpp"
 #include "tests/support/test_machine.hpp"
 
 namespace {
@@ -37,6 +38,8 @@ protected:
 };
 
 TEST_F(LibraryTest, EveryActionAndConditionRunsWithNothingSet) {
+    const Testing::TemporaryFolder pictures;
+    setenv("XDG_PICTURES_DIR", pictures.Path().c_str(), true);
     for (const Engine::TypeInfo* type : std::vector(app.Types().All())) {
         const bool isAction = type->IsA(typeid(SerializedAction));
         if (!type->makeObject || !(isAction || type->IsA(typeid(SerializedCondition)))) continue;
