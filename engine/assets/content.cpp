@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/assets/object_path.hpp"
+#include "engine/assets/patterns.hpp"
 #include "engine/assets/tree_builder.hpp"
 #include "engine/assets/verifier.hpp"
 #include "engine/core/data_asset.hpp"
@@ -65,10 +66,8 @@ Handle<Object> Content::Load(std::string_view reference, const ValueInfo& handle
     return {};
 }
 
-void Content::AddNamedPart(Object& asset, const SourceLocation& where) {
-    for (auto& [path, file] : files) {
-        if (file.isLoading && where.file && *where.file == *WholeFile(path).file) file.objects.emplace_back(asset);
-    }
+void Content::AddNamedPart(Object& asset) {
+    if (fileBeingRead) fileBeingRead->objects.emplace_back(asset);
 }
 
 Handle<SceneObject> Content::LoadToPlace(const ContentNode& path) {
@@ -89,7 +88,9 @@ const Content::File* Content::Open(const std::string& path, const SourceLocation
     }
     Project();
     File& file = files[path];
+    File* const outer = std::exchange(fileBeingRead, &file);
     path.ends_with(Yaml) ? LoadYaml(path, file) : Import(path, file);
+    fileBeingRead = outer;
     file.isLoading = false;
     return &file;
 }
@@ -154,6 +155,13 @@ const ProjectSettings& Content::Project() {
 }
 
 std::optional<ContentNode> Content::Parse(const std::string& path) {
+    std::optional<ContentNode> node = ParseAsWritten(path);
+    if (node)
+        PatternExpander(*this, [this](const std::string& pattern) { return ParseAsWritten(pattern); }).Expand(*node);
+    return node;
+}
+
+std::optional<ContentNode> Content::ParseAsWritten(const std::string& path) {
     SourceLocation where = WholeFile(path);
     try {
         return ContentNode::Parse(ReadFile(path).value_or(""), *where.file);
@@ -207,7 +215,8 @@ std::vector<std::string> Content::LoadablePaths() const {
     }
     std::erase_if(paths, [this](const std::string& path) {
         const bool isImportSettings = path.ends_with(Yaml) && IsAssetPath(WithoutYaml(path));
-        return !IsAssetPath(path) || isImportSettings || path == ProjectFile || path.starts_with(SourceFolder);
+        return !IsAssetPath(path) || isImportSettings || path == ProjectFile || path.starts_with(SourceFolder) ||
+               path.starts_with(PatternExpander::Folder);
     });
     return {paths.begin(), paths.end()};
 }

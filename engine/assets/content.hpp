@@ -84,7 +84,7 @@ public:
     void Report(const SourceLocation& where, std::string message);
     void NoteOrigin(const Object& object, SourceLocation where) { origins[object.GetIdentity()] = std::move(where); }
     // Lets references to the file that is being read reach an asset written inside it.
-    void AddNamedPart(Object& asset, const SourceLocation& where);
+    void AddNamedPart(Object& asset);
     SourceLocation OriginOf(const Object& object) const;
 
 private:
@@ -97,6 +97,7 @@ private:
     void LoadYaml(const std::string& path, File& file);
     void Import(const std::string& path, File& file);
     std::optional<ContentNode> Parse(const std::string& path);
+    std::optional<ContentNode> ParseAsWritten(const std::string& path);
     std::optional<std::filesystem::path> Locate(std::string_view path) const;
     SourceLocation WholeFile(std::string_view path) const;
     std::vector<std::string> LoadablePaths() const;
@@ -105,6 +106,7 @@ private:
     std::map<std::string, Importer, std::less<>> importers;
     std::map<std::string, std::string, std::less<>> memoryFiles;
     std::map<std::string, File, std::less<>> files;
+    File* fileBeingRead = nullptr;
     std::vector<Handle<Object>> builtIns;
     std::optional<ProjectSettings> project;
     std::unordered_map<Identity, SourceLocation> origins;

@@ -51,6 +51,7 @@ public:
 
 private:
     friend class ContentParser;
+    friend class PatternExpander;
 
     Kind kind = Kind::Null;
     bool isQuoted = false;

@@ -6,6 +6,7 @@
 
 #include "engine/assets/content.hpp"
 #include "engine/assets/object_path.hpp"
+#include "engine/assets/tree_builder.hpp"
 #include "engine/core/data_asset.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/scene/component.hpp"
@@ -187,6 +188,8 @@ Handle<Object> ContentReader::ReadReference(const ContentNode& node, const Value
         return {};
     }
 
+    if (node.IsMap() && *info.cppType == typeid(SceneObject)) return ReadTemplate(node);
+
     const Typed typed = ReadTypedOr(node, node.IsMap() ? declared : nullptr, isAsset ? *info.cppType : typeid(Object));
     if (!typed.type) return {};
     if (typed.type->IsA(TypeOf<DataAsset>())) {
@@ -198,13 +201,23 @@ Handle<Object> ContentReader::ReadReference(const ContentNode& node, const Value
     return {};
 }
 
+Handle<Object> ContentReader::ReadTemplate(const ContentNode& node) {
+    // Pools know templates by their names.
+    if (!node.Find("name")) Error(node, "a template that is written in place needs a name");
+    TreeBuilder builder(content);
+    SceneObject& root = builder.MakeTemplate(node, "");
+    content.AddNamedPart(root);
+    builder.Fill(root);
+    return root;
+}
+
 // An asset written in place goes by its `name`, else by its `id`, and "<file>#<that>" then refers to it.
 ContentNode ContentReader::NameInPlace(const ContentNode& fields, Object& asset) {
     const TypeInfo& type = asset.GetType();
     const ContentNode* name = type.FindField("name") || type.FindKey("name") ? nullptr : fields.Find("name");
     const ContentNode* given = name ? name : fields.Find("id");
     asset.SetName(given ? given->Text() : std::string(type.ShortName()));
-    if (given) content.AddNamedPart(asset, fields.Where());
+    if (given) content.AddNamedPart(asset);
     return name ? fields.Without("name") : fields;
 }
 

@@ -87,6 +87,7 @@ private:
     void ReadRecord(const ContentNode& node, const ValueInfo& info, void* pointer);
     Handle<Object> ReadReference(const ContentNode& node, const ValueInfo& info);
     Handle<Object> FindBuiltIn(const ContentNode& node, const ValueInfo& info);
+    Handle<Object> ReadTemplate(const ContentNode& node);
     ContentNode NameInPlace(const ContentNode& fields, Object& asset);
     Handle<Object> FindInScene(const ContentNode& node, const ValueInfo& info);
     Typed ReadTypedOr(const ContentNode& node, const TypeInfo* declared, const std::type_info& base);
