@@ -65,10 +65,10 @@ def build_buildings(library):
     for species, style in buildings.SPECIES.items():
         library.save(f"buildings/{species}_locked", on_yard(buildings.bare_yard, buildings.building_site, style))
         save_portrait(f"buildings/{species}_locked", shaded(drawn(buildings.locked_showpiece, style, detail=PORTRAIT)), 0.85)
-        for level in range(3):
+        for level in range(buildings.FAIR + 1):
             library.save(f"buildings/{species}_{level}", on_yard(buildings.tended_yard, buildings.building, style, level))
             showpiece = shaded(drawn(buildings.showpiece, style, level, detail=PORTRAIT), strength=0.8)
-            save_portrait(f"buildings/{species}_{level}", showpiece, (0.76, 0.92, 0.98)[level])
+            save_portrait(f"buildings/{species}_{level}", showpiece, (0.76, 0.92, 0.98, 0.98)[level])
         water = [Node("Water", drawn(enclosures.pool_water), water=True)] if style.floor == "pond" else []
         library.save(f"buildings/{species}_enclosure", baked("Enclosure", enclosures.open_pen, style, strength=0.8) + water)
     library.save("buildings/enclosure_closed", baked("Enclosure", enclosures.closed_pen))

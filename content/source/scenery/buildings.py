@@ -1,4 +1,4 @@
-"""Each species' house at levels 0 to 2, and the staked-out site that comes before it."""
+"""Each species' house at levels 0 to 3, and the staked-out site that comes before it."""
 from collections import namedtuple
 
 import numpy as np
@@ -11,7 +11,8 @@ from palette import *
 from shapes import arc, lying, rounded_rectangle, smoothed, upright
 
 YARD = (11.0, 4.9)
-GROWTH = (0.8, 0.92, 1.04)
+GROWTH = (0.8, 0.92, 1.0, 1.04)
+FAIR = 3
 
 
 def dog_house(m, level):
@@ -233,25 +234,40 @@ def yard(m, paint, kerb):
     m.tube(lying(rounded_rectangle(*YARD, 1.0), -0.03), 0.1, kerb, 4, closed=True)
 
 
+def _balloons(m, x, z, colours):
+    for (dx, y, dz), colour in zip(((-0.36, 2.0, 0), (0.36, 2.1, 0), (0, 2.62, 0.15)), colours):
+        m.tube([(x, 0, z), (x + dx, y - 0.35, z + dz)], 0.016, WHITE, 3)
+        m.ball((x + dx, y, z + dz), (0.34, 0.41, 0.34), colour, 9)
+
+
+def _fair(m, style, half_width):
+    """What the last level adds: a rainbow behind the house, bunting and balloons."""
+    for i, colour in enumerate((BLUE, TEAL, YELLOW, CORAL)):
+        radii = (half_width - 1.2 + 0.3 * i, 4.3 + 0.3 * i)
+        m.tube(upright(arc(radii, 0, 180, 11 if m.far else 19), 2.0), 0.19, colour, 4 if m.far else 5)
+    for side in (-1, 1):
+        x = side * half_width
+        post(m, x, 1.6, 2.5, WHITE, 0.06)
+        flag(m, x, 2.4, 1.6, style.accent)
+        post(m, x, -0.9, 2.5, WHITE, 0.06)
+        bunting(m, (x, 2.35, -0.9), (x, 2.35, 1.6))
+        with m.at(x, 2.7, -0.9, pitch=20, scale=0.65):
+            emblems.star(m)
+        _balloons(m, x - side * 1.0, -1.75, FESTIVE[1 + side:])
+
+
 def building(m, style, level):
     with m.at(scale=GROWTH[level]):
-        style.house(m, level)
+        style.house(m, min(level, FAIR - 1))
     bush(m, -4.75, -1.5, 0.4 + 0.07 * level, BLOOMS[level * 2 % 5])
     flowers(m, 4.6, -1.7, WHITE)
     if level == 0:
         flowers(m, -3.2, 0.6, YELLOW)
         bush(m, 3.8, 0.8, 0.6)
-    if level == 1:
+    if level in (1, 2):
         lantern(m, 4.9, -0.7)
-    if level == 2:
-        for side in (-1, 1):
-            post(m, side * 5.05, -0.9, 2.5, WHITE, 0.06)
-            bunting(m, (side * 5.05, 2.35, -0.9), (side * 5.05, 2.35, 1.6))
-            post(m, side * 5.05, 1.6, 2.5, WHITE, 0.06)
-            flag(m, side * 5.05, 2.4, 1.6, style.accent)
-            bunting(m, (side * 5.05, 2.35, 1.6), (0, 2.9, 1.9))
-            with m.at(side * 5.05, 2.7, -0.9, pitch=20, scale=0.65):
-                emblems.star(m)
+    if level == FAIR:
+        _fair(m, style, 5.05)
 
 
 def tended_yard(m):
@@ -292,10 +308,12 @@ def _island(m, width, depth):
 
 def showpiece(m, style, level):
     """The house alone on a patch of lawn, for its picture."""
-    width, shift = ((5.6, 0), (8.2, 0.9 * (-1 if style.house in (rat_house, duck_house) else 1)), (9.4, 0))[level]
+    width, shift = ((5.6, 0), (8.2, 0.9 * (-1 if style.house in (rat_house, duck_house) else 1)), (9.4, 0), (10.4, 0))[level]
     with m.at(shift):
         _island(m, width, 4.4)
-    style.house(m, level)
+    style.house(m, min(level, FAIR - 1))
+    if level == FAIR:
+        _fair(m, style, 4.7)
 
 
 def locked_showpiece(m, style):

@@ -52,10 +52,11 @@ TEST(Patterns, ReportMistakesWhereTheyAreUsed) {
                 "  - {pattern: patterns/loop.yaml}");
     Service<Content>().CheckAll();
 
-    EXPECT_THAT(app.TakeErrors(), testing::IsSupersetOf({"fence.yaml:2: <kind> at line 1 of the pattern needs a value",
-                                              R"(fence.yaml:2: "patterns/post.yaml" has no blank <kin>)",
-                                              R"(fence.yaml:3: there is no pattern "fence.yaml" in patterns/)",
-                                              R"(patterns/loop.yaml:1: "patterns/loop.yaml" cannot be used inside itself)"}));
+    EXPECT_THAT(app.TakeErrors(),
+                testing::IsSupersetOf({"fence.yaml:2: <kind> at line 1 of the pattern needs a value",
+                                       R"(fence.yaml:2: "patterns/post.yaml" has no blank <kin>)",
+                                       R"(fence.yaml:3: there is no pattern "fence.yaml" in patterns/)",
+                                       R"(patterns/loop.yaml:1: "patterns/loop.yaml" cannot be used inside itself)"}));
 }
 
 }  // namespace

@@ -1,0 +1,125 @@
+#include "app/modules.hpp"
+#include "framework/foundation/localization/localizer.hpp"
+#include "game/model/missions/mission_settings.hpp"
+#include "game/world/animals/animal_record.hpp"
+#include "game/world/animals/animal_settings.hpp"
+#include "game/world/buildings/building_record.hpp"
+#include "game/world/buildings/building_settings.hpp"
+#include "game/world/buildings/enclosure_record.hpp"
+#include "game/world/upgrades/building_statemachine.hpp"
+#include "tests/support/small_game.hpp"
+
+namespace Nestwell {
+namespace {
+
+using Building = std::shared_ptr<BuildingRecord>;
+using Pen = std::shared_ptr<EnclosureRecord>;
+using testing::IsEmpty;
+
+template <class T>
+std::vector<Engine::Handle<T>> AllAssets() {
+    return FindAssets<T>([](Engine::Handle<T>) { return true; });
+}
+
+class ShippedContent : public testing::Test {
+protected:
+    Testing::TestApplication app{{RegisterModules}, {.contentFolder = NESTWELL_SOURCE_DIR "/content"}};
+};
+
+TEST_F(ShippedContent, HasNoMistakesAndStarts) {
+    Engine::Service<Engine::Content>().CheckAll();
+    ASSERT_TRUE(LoadFirstScene());
+    app.RunSeconds(1);
+    LocalPlayer::Instance().Load();
+    app.RunSeconds(1);
+
+    EXPECT_EQ(LocalPlayer::Instance().Record()->UnlockedAnimalTypes(), AnimalType::Dog);
+    EXPECT_THAT(app.TakeWarnings(), IsEmpty());
+}
+
+// Does only the chores, finds nothing, wins nothing, and buys the cheapest thing on offer as soon as it can.
+class ThriftyPlayer : public ShippedContent {
+protected:
+    // What it keeps back for food.
+    static constexpr int Reserve = 60;
+
+    void SetUp() override {
+        SetScreens(std::make_unique<Testing::FakeScreens>());
+        ASSERT_TRUE(LoadFirstScene());
+        app.RunFrames();
+        player.Load();
+        // Two coin finds, for the first bag of food.
+        player.AddCredits(12, true);
+    }
+
+    Building BuildingOf(Engine::Handle<BuildingSettings> settings) const {
+        return player.Record()->Buildings().LoadOrCreateRecord(settings->Id());
+    }
+
+    void DoChores(const Pen& pen, Engine::Handle<ItemSettings> food) {
+        if (pen->IsEmpty()) return;
+        if (player.GetNumberOfItems(food) == 0 && player.RemoveCredits(food->Price())) {
+            player.AddItem(std::make_shared<ItemRecord>(food));
+        }
+        player.GiveFood(pen);
+        player.GiveWater(pen);
+        player.CleanEnclosure(pen);
+    }
+
+    // None when there is nothing left to buy there.
+    static std::optional<int> NextPrice(const Building& building) {
+        if (!building->IsUnlocked()) return building->Settings()->UnlockCosts();
+        const auto upgrade = building->GetUpgradeState(building->GetCurrentLevel() + 1, true);
+        return upgrade ? std::optional(upgrade->Costs()) : std::nullopt;
+    }
+
+    Building Cheapest() const {
+        Building cheapest;
+        for (const auto& settings : AllAssets<BuildingSettings>()) {
+            const Building building = BuildingOf(settings);
+            if (NextPrice(building) && (!cheapest || NextPrice(building) < NextPrice(cheapest))) cheapest = building;
+        }
+        return cheapest;
+    }
+
+    void Shop() {
+        for (Building next; (next = Cheapest()) && player.CanAfford(*NextPrice(next) + Reserve); app.RunFrames(2)) {
+            if (next->IsUnlocked()) {
+                const auto upgrade = next->GetUpgradeState(next->GetCurrentLevel() + 1, true);
+                ASSERT_EQ(player.UpgradeBuilding(next, upgrade), UpgradeError::None);
+            } else {
+                player.RemoveCredits(*NextPrice(next));
+                player.UnlockBuildings(next->Settings()->GetAnimalType());
+            }
+        }
+    }
+
+    void PlayDay() {
+        for (const auto& settings : AllAssets<BuildingSettings>()) {
+            BuildingOf(settings)->ForEachEnclosure([&](const Pen& pen) { DoChores(pen, settings->FoodItem()); });
+        }
+        Shop();
+        player.WatchedOrWaitedForInterstitial = true;  // Skips the night.
+        ASSERT_EQ(player.TryCycleDay(), CycleDayError::None);
+
+        auto& screens = static_cast<Testing::FakeScreens&>(Screens());
+        for (; !screens.dialogs.empty(); app.RunFrames(2)) screens.Close();
+    }
+
+    LocalPlayer& player = LocalPlayer::Instance();
+};
+
+TEST_F(ThriftyPlayer, OwnsEverythingWithinEightyDays) {
+    int days = 0;
+    for (; days < 80 && Cheapest() && !HasFatalFailure(); ++days) PlayDay();
+    RecordProperty("days", days);
+
+    EXPECT_FALSE(Cheapest());
+    for (const auto& settings : AllAssets<BuildingSettings>()) {
+        EXPECT_FALSE(BuildingOf(settings)->FindFirst([](const Pen& pen) { return !pen->IsUnlocked(); }));
+    }
+    EXPECT_THAT(app.TakeWarnings(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace Nestwell
