@@ -3,6 +3,7 @@
 #include "engine/core/type.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/texture.hpp"
+#include "engine/ui/layout/layout.hpp"
 
 namespace Engine {
 namespace {
@@ -10,6 +11,8 @@ namespace {
 void SetFixedSize(RectTransform& rect, Vector2 size) {
     rect.SetAnchorMax(rect.AnchorMin());
     rect.SetSizeDelta(size);
+    // A layout that controls the size has the last word.
+    Layout::MarkForRebuild(rect.GetSceneObject());
 }
 
 }  // namespace

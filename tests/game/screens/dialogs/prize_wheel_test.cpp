@@ -1,0 +1,146 @@
+#include <set>
+
+#include "engine/core/time.hpp"
+#include "engine/physics2d/rigidbody_2d.hpp"
+#include "engine/ui/image.hpp"
+#include "game/model/items/item_record.hpp"
+#include "game/model/quests/quest_manager.hpp"
+#include "game/screens/dialogs/daily_spin_dialogs.hpp"
+#include "game/screens/dialogs/spinning_wheel.hpp"
+#include "tests/game/screens/dialogs/dialog_game.hpp"
+
+namespace Nestwell::UI::Dialogs {
+namespace {
+
+using Engine::Handle;
+using Engine::Vector2;
+
+TEST(SpinningWheel, TheSlotAtTheTopWins) {
+    struct Case {
+        float rotation;
+        int slotCount;
+        int slot;
+    };
+    for (const auto& [rotation, slotCount, slot] : {Case{100.5f, 8, 2}, {350.5f, 8, 0}, {90.4f, 6, 2}, {30.9f, 6, 0}}) {
+        EXPECT_EQ(UISpinningWheel::SlotAtTop(rotation, slotCount), slot) << rotation;
+    }
+}
+
+class PrizeWheel : public testing::Test {
+protected:
+    void Open() {
+        game.Tap("HUD/Wheel");
+        game.WaitFor("PrizeWheel/Close");
+        middle = game.WaitFor("PrizeWheel/Wheel");
+        wheel = game.The<UISpinningWheel>("PrizeWheel");
+    }
+
+    Vector2 Rim(float degrees) const {
+        const float angle = degrees * Engine::Math::DegToRad;
+        return middle + 250.0f * Vector2(std::cos(angle), std::sin(angle));
+    }
+
+    // Takes hold at the angle `from`, and goes on holding.
+    void Turn(float from, float degreesAFrame, int frames) const {
+        Testing::Press(Rim(from));
+        for (int frame = 1; frame <= frames; ++frame) Testing::MoveTo(Rim(from + frame * degreesAFrame));
+    }
+
+    void LetGo() {
+        Testing::Release();
+        game.RunFrames(3);
+    }
+
+    float Speed() const { return wheel->GetComponent<Engine::Rigidbody2D>()->AngularVelocity(); }
+
+    std::vector<Handle<ItemSettings>> Prizes() const {
+        std::vector<Handle<ItemSettings>> prizes;
+        for (const auto& slot : wheel->GetComponentsInChildren<UISpinningWheelItem>()) prizes.push_back(slot->Item());
+        return prizes;
+    }
+
+    Handle<ItemSettings> HighestPrize() const {
+        const auto height = [](auto slot) { return slot->GetTransform().Position().y; };
+        return std::ranges::max(wheel->GetComponentsInChildren<UISpinningWheelItem>(), {}, height)->Item();
+    }
+
+    Testing::DialogGame game;
+    Handle<UISpinningWheel> wheel;
+    Vector2 middle;
+};
+
+TEST_F(PrizeWheel, AFlingWinsThePrizeUnderThePointer) {
+    QuestManager::StartAllQuestChains(game.player);
+    Open();
+    const auto prizes = Prizes();
+    EXPECT_EQ(std::set(prizes.begin(), prizes.end()).size(), 8u);
+
+    Turn(0, 5, 10);
+    LetGo();
+    EXPECT_FALSE(wheel->IsSpinning()) << "at 300 degrees a second";
+    game.PressBackKey();
+    game.WaitUntilGone("PrizeWheel");
+    Open();
+    EXPECT_EQ(Prizes(), prizes);
+
+    Turn(0, -15, 5);
+    LetGo();
+    EXPECT_NEAR(Speed(), -900, 100);
+    game.PressBackKey();
+    game.TapOutside();
+    game.WaitUntil("the wheel stops", [&] { return !wheel->IsSpinning(); });
+    const Handle<ItemSettings> prize = HighestPrize();
+    game.WaitFor("Dialogs/Reward/Collect");
+    EXPECT_EQ(game.The<Engine::Image>("Dialogs/Reward/Picture").GetSprite(), prize->Image());
+    const auto quest = game.Record().Quests().GetQuest(1);
+    EXPECT_EQ(quest->TryGetGoalRecord(quest->Settings()->Goals().front())->Progress(), 1);
+
+    game.TapOutside();
+    game.PressBackKey();
+    game.PressBackKey();
+    game.WaitUntilGone("Dialogs/Reward");
+    const auto saved = LocalPlayer::LoadRecord();
+    EXPECT_EQ(saved->Credits() + saved->Items().CountAll([](const auto&) { return true; }), prize->Count());
+    EXPECT_GT(saved->NextSpinTime(), Engine::DateTime::Now());
+
+    game.player.ResetSpinTime();
+    Open();
+    EXPECT_NE(Prizes(), prizes);
+    Turn(0, 15, 5);
+    LetGo();
+    EXPECT_TRUE(wheel->IsSpinning());
+}
+
+TEST_F(PrizeWheel, KeepsItsSpeedAcrossTheHalfTurnAndThroughAFrameOfNoTime) {
+    Open();
+    Turn(135, 10, 5);
+    LetGo();
+    EXPECT_NEAR(Speed(), 600, 60);
+
+    wheel->Initialize({}, 1, {});
+    Turn(0, 10, 5);
+    Engine::Time::SetScale(0);
+    Testing::MoveTo(Rim(70), 2);
+    Engine::Time::SetScale(1);
+    LetGo();
+    EXPECT_NEAR(Speed(), 600, 60);
+
+    game.WaitUntil("the wheel stops", [&] { return !wheel->IsSpinning(); });
+    EXPECT_FALSE(game.Shows("Dialogs/Reward")) << "with no slots";
+    game.Tap("PrizeWheel/Close");
+    game.WaitUntilGone("PrizeWheel");
+}
+
+TEST_F(PrizeWheel, TheWaitingNoticeGivesWayToTheWheel) {
+    game.Record().SetNextSpinTime(Engine::DateTime::Now() + Engine::TimeSpan::FromMinutes(5));
+    UIDailySpinBoostDialog::Instance()->Show();
+    game.RunSeconds(1);
+    EXPECT_THAT(game.TextOf("SpinWait/Message"), testing::HasSubstr("4:59"));
+
+    game.player.ResetSpinTime();
+    game.WaitUntilGone("SpinWait");
+    game.WaitFor("PrizeWheel/Close");
+}
+
+}  // namespace
+}  // namespace Nestwell::UI::Dialogs

@@ -1,0 +1,118 @@
+#include "engine/ui/controls/scroll_view.hpp"
+#include "engine/ui/image.hpp"
+#include "game/model/items/item_record.hpp"
+#include "game/screens/dialogs/building_dialogs.hpp"
+#include "game/screens/dialogs/shop_dialog.hpp"
+#include "game/world/buildings/building_settings.hpp"
+#include "game/world/upgrades/building_statemachine.hpp"
+#include "tests/game/screens/dialogs/dialog_game.hpp"
+
+namespace Nestwell::UI::Dialogs {
+namespace {
+
+using Testing::DialogGame;
+using testing::ElementsAre;
+
+bool IsGrey(const Testing::Thing& button) {
+    const auto grey = Engine::Service<Engine::Content>().Load<Engine::Sprite>("pictures/ui/button_grey.png");
+    return DialogGame::The<Engine::Image>(button).GetSprite() == grey;
+}
+
+// What each card shows at its foot.
+std::vector<std::string> Cards() {
+    std::vector<std::string> marks;
+    for (const auto& card : UIUpgradeDialog::Instance()->GetComponentsInChildren<UIUpgradeItem>()) {
+        std::string& mark = marks.emplace_back();
+        for (const auto* part : card->UpgradeButton()->Parent()->Children()) {
+            if (part->IsActiveSelf() && part->Name() != "Price") mark += part->Name();
+        }
+    }
+    return marks;
+}
+
+TEST(ShopDialog, SellsStacksWhileTheCreditsLastAndStaysOpen) {
+    DialogGame game;
+    const auto food = FindAsset<ItemSettings>("food-dog");
+    game.Record().SetCredits(2 * food->Price() + 1);
+    UIShopDialog::Instance()->Show(food);
+    for (int tap = 0; tap < 3; ++tap) game.Tap("Shop/Buy");
+
+    const auto saved = LocalPlayer::LoadRecord();
+    EXPECT_EQ(saved->Credits(), 1);
+    EXPECT_EQ(saved->Items().CountAll([](const auto&) { return true; }), 2 * food->Count());
+    EXPECT_FALSE(IsGrey("Shop/Buy"));
+    const Engine::Vector2 pictureSize = game.The<Engine::RectTransform>("Shop/Picture/Image").Size();
+    game.TapOutside();
+    game.WaitUntilGone("Shop");
+
+    UIShopDialog::Instance()->Show(food);
+    game.WaitFor("Shop/Buy");
+    EXPECT_TRUE(IsGrey("Shop/Buy"));
+    EXPECT_EQ(game.The<Engine::RectTransform>("Shop/Picture/Image").Size(), pictureSize);
+    game.PressBackKey();
+    game.WaitUntilGone("Shop");
+}
+
+TEST(UnlockDialog, UnlocksOnlyForTheFullPrice) {
+    DialogGame game;
+    const auto cattery = game.Building("cat");
+    const int price = cattery->Settings()->UnlockCosts();
+    game.Record().SetCredits(price - 1);
+    game.PanTo("World/Cat/Left");
+    game.Tap("World/Cat/Left");
+    game.Tap("Unlock/Buy");
+    EXPECT_TRUE(IsGrey("Unlock/Buy"));
+    EXPECT_FALSE(cattery->IsUnlocked());
+    game.Tap("Unlock/Close");
+    game.WaitUntilGone("Unlock");
+
+    game.Record().SetCredits(price);
+    game.Tap("World/Cat/Left");
+    game.Tap("Unlock/Buy");
+    game.WaitUntilGone("Unlock");
+    const auto saved = LocalPlayer::LoadRecord();
+    EXPECT_EQ(saved->Credits(), 0);
+    EXPECT_TRUE(saved->Buildings().LoadOrCreateRecord("cat")->IsUnlocked());
+}
+
+TEST(UpgradeDialog, OffersTheNextLevelAndHandsItToTheLevelUpNotice) {
+    DialogGame game;
+    const auto dialog = UIUpgradeDialog::Instance();
+    const auto kennel = game.Building("dog");
+    const int price = kennel->GetUpgradeState(1, true)->Costs();
+    game.Record().SetCredits(price - 1);
+    dialog->Show(kennel);
+    game.Tap("Dialogs/Upgrade/Buy");
+    EXPECT_THAT(Cards(), ElementsAre("Built", "Buy", "Locked", "Locked"));
+    EXPECT_TRUE(IsGrey(dialog->GetUpgradeButton(1)));
+    EXPECT_FALSE(dialog->GetUpgradeButton(4));
+    EXPECT_FALSE(dialog->IsHiding());
+
+    game.Record().SetCredits(price);
+    game.Tap(dialog->GetUpgradeButton(1));
+    game.WaitUntil("the notice shows", [&] { return game.Shows("LevelUp"); });
+    EXPECT_EQ(game.TextOf("LevelUp/Title"), "Level 1");
+    game.RunSeconds(1.3f);
+    game.PressBackKey();
+    game.TapOutside();
+    EXPECT_EQ(kennel->GetCurrentLevel(), 0);
+    game.RunSeconds(0.3f);
+    EXPECT_EQ(kennel->GetCurrentLevel(), 1);
+    EXPECT_EQ(game.Record().Credits(), 0);
+    game.WaitUntilGone("LevelUp");
+
+    // The cards now come from the pool, and the last one has to be scrolled to.
+    game.Record().SetCredits(100'000);
+    dialog->Show(kennel);
+    game.WaitFor("Dialogs/Upgrade/Buy");
+    EXPECT_THAT(Cards(), ElementsAre("Built", "Built", "Buy", "Locked"));
+    game.player.UpgradeBuilding(kennel, kennel->GetUpgradeState(2, true));
+    game.RunFrames(3);
+    EXPECT_THAT(Cards(), ElementsAre("Built", "Built", "Built", "Buy"));
+    EXPECT_NEAR(game.The<Engine::ScrollView>("Dialogs/Upgrade").HorizontalNormalizedPosition(), 0.75f, 0.01f);
+    game.Tap("Dialogs/Upgrade/Buy");
+    game.WaitUntil("the last level is built", [&] { return kennel->GetCurrentLevel() == 3; });
+}
+
+}  // namespace
+}  // namespace Nestwell::UI::Dialogs

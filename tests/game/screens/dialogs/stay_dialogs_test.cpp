@@ -1,0 +1,129 @@
+#include "engine/ui/image.hpp"
+#include "game/model/missions/mission_manager.hpp"
+#include "game/model/missions/mission_record.hpp"
+#include "game/screens/dialogs/mission_dialogs.hpp"
+#include "game/screens/dialogs/overlays.hpp"
+#include "game/world/animals/animal_record.hpp"
+#include "game/world/animals/animal_settings.hpp"
+#include "game/world/buildings/enclosure_record.hpp"
+#include "tests/game/screens/dialogs/dialog_game.hpp"
+
+namespace Nestwell::UI::Dialogs {
+namespace {
+
+class StayDialogs : public testing::Test {
+protected:
+    void Offer(bool canBeSkipped) {
+        const auto settings = FindAssets<MissionSettings>(
+            [&](auto stay) { return stay->CanBeSkipped() == canBeSkipped && stay->NumAnimals().max <= 1; });
+        const auto pen = game.Building("dog")->FindFirst([](const auto& each) { return each->IsUnlocked(); });
+        answer.reset();
+        MissionManager::StartMission(game.player, pen, settings.at(0),
+                                     [this](std::shared_ptr<MissionRecord> mission, MissionAcceptResult result) {
+                                         stay = mission;
+                                         answer = result;
+                                     });
+        game.WaitFor("Offer/Accept");
+    }
+
+    void TakeInGuest(int satisfaction) {
+        Offer(false);
+        game.Tap("Offer/Accept");
+        game.WaitUntilGone("Offer");
+        const auto guest = stay->GetAnimal(0);
+        guest->AddRemoveSatisfaction(satisfaction - guest->Satisfaction());
+    }
+
+    int FullHearts() const {
+        int count = 0;
+        for (int heart = 1; heart <= 4; ++heart) count += game.Shows(fmt::format("Payout/Heart{}/Full", heart));
+        return count;
+    }
+
+    Testing::DialogGame game;
+    std::shared_ptr<MissionRecord> stay;
+    std::optional<MissionAcceptResult> answer;
+};
+
+TEST_F(StayDialogs, AnOfferIsDeclinedOnlyWhenItMayBeSkipped) {
+    Offer(true);
+    game.TapOutside();
+    game.Tap("Offer/Skip");
+    EXPECT_FALSE(answer) << "before it has hidden";
+    game.WaitUntilGone("Offer");
+    EXPECT_EQ(answer, MissionAcceptResult::Denied);
+
+    Offer(true);
+    game.PressBackKey();
+    game.WaitUntilGone("Offer");
+    EXPECT_EQ(answer, MissionAcceptResult::Denied);
+
+    Offer(false);
+    EXPECT_FALSE(game.Shows("Offer/Skip"));
+    const std::string words = game.TextOf("Offer/Words");
+    const auto portrait = game.The<Engine::Image>("Offer/Guest").GetSprite();
+    game.PressBackKey();
+    game.WaitUntilGone("Offer");
+    ASSERT_EQ(answer, MissionAcceptResult::Accepted);
+    EXPECT_EQ(words, stay->GetLocalizedBriefing());
+    EXPECT_EQ(portrait, stay->GetAnimal(0)->Settings()->PortraitImage());
+}
+
+TEST_F(StayDialogs, APayoutCountsUpBeforeItCanBeCollectedAndPaysOnce) {
+    TakeInGuest(3);
+    stay->SetCurrentDay(stay->Duration() + 1);
+    const int reward = stay->GetReward();
+    game.player.TryFinishMission(std::move(stay), {});
+
+    game.RunSeconds(0.4f);
+    EXPECT_EQ(game.TextOf("Payout/Coins"), "0");
+    for (int hearts = 1; hearts <= 3; ++hearts) {
+        game.PressBackKey();
+        game.RunSeconds(0.45f);
+        EXPECT_EQ(FullHearts(), hearts);
+    }
+    game.RunSeconds(3);
+    EXPECT_EQ(FullHearts(), 3);
+    EXPECT_EQ(game.TextOf("Payout/Coins"), std::to_string(reward));
+
+    game.Tap("Payout/Collect");
+    game.TapOutside();
+    EXPECT_EQ(game.Record().Credits(), 0);
+    game.WaitUntilGone("Payout");
+    game.RunSeconds(3);
+    EXPECT_EQ(game.Record().Credits(), reward);
+}
+
+TEST_F(StayDialogs, AnInterruptedPayoutLeavesNothingRunning) {
+    TakeInGuest(4);
+    const auto dialog = UIMissionFinishDialog::Instance();
+    dialog->Show(stay, {});
+    game.RunSeconds(0.6f);
+    const auto heart = Testing::Thing("Payout/Heart1/Full").Find();
+    const Engine::Text& count = game.The<Engine::Text>("Payout/Coins");
+    dialog->Hide();
+    game.WaitUntilGone("Payout");
+
+    const std::string reached = count.GetText();
+    game.RunSeconds(2);
+    EXPECT_EQ(count.GetText(), reached);
+    EXPECT_EQ(heart->GetTransform().LocalScale(), Engine::Vector3(1));
+}
+
+TEST_F(StayDialogs, TheNightTakesNoInputAndItsSoundEndsWithIt) {
+    game.Tap("HUD/NextDay");
+    game.RunSeconds(1);
+    game.PressBackKey();
+    game.TapOutside();
+    EXPECT_FALSE(UIDayCycleDialog::Instance()->IsHiding());
+    EXPECT_TRUE(game.Hears("audio/night_loop.yaml"));
+
+    game.WaitUntilGone("Night");
+    game.RunSeconds(1);
+    EXPECT_FALSE(game.Hears("audio/night_loop.yaml"));
+    EXPECT_EQ(game.Record().Days(), 2);
+    EXPECT_TRUE(game.player.IsInitialized());
+}
+
+}  // namespace
+}  // namespace Nestwell::UI::Dialogs
