@@ -3,12 +3,14 @@
 #include "engine/assets/content.hpp"
 #include "engine/scene/scenes.hpp"
 #include "framework/actions/module.hpp"
+#include "framework/devconsole/module.hpp"
 #include "framework/foundation/module.hpp"
 #include "framework/interface/module.hpp"
 #include "framework/media/module.hpp"
 #include "framework/platform/module.hpp"
 #include "framework/statemachine/module.hpp"
 #include "game/actions/module.hpp"
+#include "game/console/module.hpp"
 #include "game/module.hpp"
 #include "game/screens/module.hpp"
 
@@ -21,9 +23,11 @@ void RegisterModules(Engine::Application& application) {
     Kavo::RegisterInterface(application);
     Kavo::RegisterStateMachine(application);
     Kavo::RegisterActions(application);
+    Kavo::RegisterDeveloperConsole(application);
     RegisterGame(application);
     RegisterScreens(application);
     RegisterGameActions(application);
+    RegisterConsolePages(application);
 }
 
 bool LoadFirstScene() {

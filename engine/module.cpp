@@ -5,11 +5,12 @@
 #include "engine/core/application.hpp"
 #include "engine/core/routine_scheduler.hpp"
 #include "engine/core/type_registry.hpp"
+#include "engine/gui/gui_skin.hpp"
 #include "engine/particles/module.hpp"
-#include "engine/render/module.hpp"
 #include "engine/physics/module.hpp"
 #include "engine/physics2d/module.hpp"
 #include "engine/pointer/module.hpp"
+#include "engine/render/module.hpp"
 #include "engine/scene/component_scheduler.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/scene/transform.hpp"
@@ -37,6 +38,7 @@ void Register(Application& application) {
     RegisterPhysics(application);
     RegisterPhysics2D(application);
     RegisterInterface(application);
+    application.Types().Add<GuiSkin>();
 }
 
 }  // namespace Engine

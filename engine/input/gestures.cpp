@@ -45,8 +45,16 @@ public:
         return std::ranges::any_of(recognizers, [&](const auto& held) { return held.lock().get() == &recognizer; });
     }
 
+    void SetEnabled(bool enabled) {
+        if (std::exchange(isEnabled, enabled) == enabled) return;
+        for (const auto& held : recognizers) {
+            if (const auto recognizer = held.lock()) recognizer->Reset();
+        }
+    }
+
 private:
     void Update() {
+        if (!isEnabled) return;
         std::vector<Touch> touches = Input::Touches();
         if (const std::optional<Touch> mouse = Input::MouseAsTouch(0); mouse && touches.empty()) touches = {*mouse};
         if (touches.empty()) return;
@@ -57,10 +65,12 @@ private:
     }
 
     std::vector<std::weak_ptr<GestureRecognizer>> recognizers;
+    bool isEnabled = true;
 };
 
 void Gestures::Add(const std::shared_ptr<GestureRecognizer>& recognizer) { Service<GestureTracker>().Add(recognizer); }
 void Gestures::Remove(const GestureRecognizer& recognizer) { Service<GestureTracker>().Remove(recognizer); }
+void Gestures::SetEnabled(bool enabled) { Service<GestureTracker>().SetEnabled(enabled); }
 bool Gestures::Contains(const GestureRecognizer& recognizer) { return Service<GestureTracker>().Contains(recognizer); }
 
 bool Stroke::Follow(std::span<const Touch> touches) {

@@ -35,6 +35,8 @@ public:
     static void Add(const std::shared_ptr<GestureRecognizer>& recognizer);
     static void Remove(const GestureRecognizer& recognizer);
     static bool Contains(const GestureRecognizer& recognizer);
+    // While off, none of them hears anything.
+    static void SetEnabled(bool enabled);
 };
 
 // One finger from the moment it comes down. A second finger breaks it off.

@@ -40,7 +40,7 @@ struct FaceKey {
 
 class FileFace final : public FontFace {
 public:
-    FileFace(FT_Library library, const FaceKey& key) : embolden(key.embolden), slant(key.slant) {
+    FileFace(FT_Library library, const FaceKey& key) : file(key.file), embolden(key.embolden), slant(key.slant) {
         FT_Face opened = nullptr;
         if (FT_New_Face(library, key.file.c_str(), key.index, &opened) != 0) {
             throw std::runtime_error("Cannot read the font " + key.file);
@@ -50,6 +50,8 @@ public:
         const Owned<hb_face_t, hb_face_destroy> tables(hb_face_create(blob.get(), key.index));
         shaper.reset(hb_font_create(tables.get()));
     }
+
+    const std::string& File() const override { return file; }
 
     LineMetrics Metrics() const override {
         return {Ems(face->ascender), Ems(-face->descender), Ems(face->height - face->ascender + face->descender)};
@@ -106,6 +108,7 @@ private:
 
     Owned<FT_FaceRec, FT_Done_Face> face;
     Owned<hb_font_t, hb_font_destroy> shaper;
+    std::string file;
     bool embolden;
     bool slant;
 };

@@ -40,6 +40,7 @@ class FontFace {
 public:
     virtual ~FontFace() = default;
 
+    virtual const std::string& File() const = 0;
     virtual LineMetrics Metrics() const = 0;
     virtual bool Covers(char32_t character) const = 0;
     virtual std::vector<ShapedGlyph> Shape(std::u32string_view text) const = 0;

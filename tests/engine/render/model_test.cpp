@@ -3,6 +3,7 @@
 #include "engine/math/random.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/model_clip.hpp"
 #include "engine/render/quality_settings.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "tests/support/offscreen.hpp"
