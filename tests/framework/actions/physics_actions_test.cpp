@@ -1,11 +1,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics2d/rigidbody_2d.hpp"
-#include "framework/actions/module.hpp"
-#include "framework/media/module.hpp"
 #include "framework/media/physics/collider_event_listener.hpp"
-#include "framework/statemachine/module.hpp"
-#include "tests/support/near.hpp"
-#include "tests/support/test_machine.hpp"
+#include "tests/framework/actions/action_fixture.hpp"
 
 namespace {
 
@@ -13,20 +9,7 @@ using namespace Engine;
 using testing::ElementsAre;
 using Testing::TestMachine;
 
-struct PhysicsActionsTest : testing::Test {
-    // Starts the actions, in which "@" stands for the setting that names the target.
-    TestMachine Run(std::string actions, Handle<Object> target = {}, Handle<Object> other = {}) {
-        for (size_t at; (at = actions.find('@')) != std::string::npos;) actions.replace(at, 1, "sceneObject: $Target");
-        const auto machine = TestMachine::WithActions(
-            app,
-            "Target: object, Other: object, Hit: bool, Number: float, Flat: vector2, Vector: vector3, Record: instance",
-            actions);
-        machine->SetObject("Target", target);
-        machine->SetObject("Other", other);
-        machine.Start();
-        return machine;
-    }
-
+struct PhysicsActionsTest : Testing::ActionFixture {
     template <class T>
     static T RecordOf(const TestMachine& machine) {
         const auto record = machine->GetInstance("Record").Exactly<T>();
@@ -37,8 +20,6 @@ struct PhysicsActionsTest : testing::Test {
     void Steps(int count) {
         for (int i = 0; i < count; ++i) app.Step(Time::FixedDeltaTime());
     }
-
-    Testing::TestApplication app{{Kavo::RegisterMedia, Kavo::RegisterStateMachine, Kavo::RegisterActions}};
 };
 
 TEST_F(PhysicsActionsTest, ForcesActOnceForEachEntryOrInEveryStep) {
