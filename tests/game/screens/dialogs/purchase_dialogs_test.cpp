@@ -101,9 +101,10 @@ TEST(UpgradeDialog, OffersTheNextLevelAndHandsItToTheLevelUpNotice) {
     EXPECT_EQ(game.Record().Credits(), 0);
     game.WaitUntilGone("LevelUp");
 
-    // The cards now come from the pool, and the last one has to be scrolled to.
+    // The cards now come from the pool, and the list is too narrow for them all.
     game.Record().SetCredits(100'000);
     dialog->Show(kennel);
+    game.The<Engine::RectTransform>("Dialogs/Upgrade/List").SetSize(Engine::Horizontal, 800);
     game.WaitFor("Dialogs/Upgrade/Buy");
     EXPECT_THAT(Cards(), ElementsAre("Built", "Built", "Buy", "Locked"));
     game.player.UpgradeBuilding(kennel, kennel->GetUpgradeState(2, true));
