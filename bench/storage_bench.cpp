@@ -3,19 +3,12 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include "bench/scratch_folder.hpp"
 #include "engine/storage/preference_store.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Not in the temporary folder, which may live in memory and make every sync free.
-struct ScratchFolder {
-    ScratchFolder() { fs::create_directories(path); }
-    ~ScratchFolder() { fs::remove_all(path); }
-
-    fs::path path = fs::read_symlink("/proc/self/exe").parent_path() / fmt::format("bench-scratch-{}", getpid());
-};
 
 // Differs from the last one in every byte, so that no page of it can be spared.
 std::string SavedGame(int version) { return std::string(60'000, static_cast<char>('a' + version % 26)); }

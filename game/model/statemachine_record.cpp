@@ -13,12 +13,12 @@ AbstractStatemachineRecord::AbstractStatemachineRecord(Engine::Handle<StateMachi
     SynchronizeParameters(asset);
 }
 
-Engine::Handle<SerializedState> AbstractStatemachineRecord::FindSavedState(
-    const SerializedStateMachine& machine) const {
+Engine::Handle<SerializedState> AbstractStatemachineRecord::FindSavedState(const SerializedStateMachine& machine,
+                                                                           std::string_view kind) const {
     const int hash = CurrentStateUniqueHash();
     if (hash == 0) return nullptr;
     const Engine::Handle<SerializedState> state = machine.FindState(hash);
-    if (!state) Engine::Log::Warning(fmt::format("The saved state with the hash {} no longer exists.", hash), &machine);
+    if (!state) Engine::Log::Warning(fmt::format("Can not find saved {} state of hash {}", kind, hash), &machine);
     return state;
 }
 

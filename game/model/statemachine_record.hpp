@@ -15,9 +15,10 @@ public:
     explicit AbstractStatemachineRecord(Kavo::Serialization::ForReading reading)
         : AbstractStateMachineRecord(reading) {}
 
-    // The saved state in a running machine. Empty when none was saved or, with a warning, when it is gone.
+    // The saved state in a running machine. Empty when none was saved or, with a warning that names the
+    // kind of machine, when it is gone.
     Engine::Handle<Kavo::StateMachine::SerializedState> FindSavedState(
-        const Kavo::StateMachine::SerializedStateMachine& machine) const;
+        const Kavo::StateMachine::SerializedStateMachine& machine, std::string_view kind) const;
 
 private:
     bool IsSaved(Kavo::StateMachine::ParameterType type) const final;

@@ -21,7 +21,7 @@ struct Notices {
     Engine::Multicast<> allDeleted;
 };
 
-Engine::PreferenceStore& Store() { return Engine::Service<Engine::PreferenceStore>(); }
+Engine::PreferenceStore& Store() { return Engine::Preferences(); }
 
 template <class T, class Parse>
 T ReadText(const std::string& key, const Secret& secret, Parse parse, T defaultValue) {

@@ -3,6 +3,7 @@
 #include "framework/foundation/extensions/string_extension.hpp"
 #include "framework/foundation/localization/localizer.hpp"
 #include "game/model/game_settings.hpp"
+#include "game/model/guest_list.hpp"
 #include "game/model/saturating.hpp"
 #include "game/world/animals/animal_record.hpp"
 #include "game/world/owners/owner.hpp"
@@ -44,41 +45,17 @@ MissionFinishError MissionRecord::CanFinish() const {
 
 void MissionRecord::OnDayCycled() { currentDay = Saturating::Add(currentDay, 1); }
 
-std::shared_ptr<AnimalRecord> MissionRecord::GetAnimal(int index) const {
-    return index >= 0 && index < std::ssize(animals) ? animals[index].Record() : nullptr;
-}
+std::shared_ptr<AnimalRecord> MissionRecord::GetAnimal(int index) const { return GuestList::At(animals, index); }
 
-bool MissionRecord::AddAnimal(std::shared_ptr<AnimalRecord> animal) {
-    if (std::ranges::find(animals, animal, &AnimalRecordRef::Record) != animals.end()) return false;
-    animals.emplace_back(std::move(animal));
-    return true;
-}
+bool MissionRecord::AddAnimal(std::shared_ptr<AnimalRecord> animal) { return GuestList::Add(animals, animal); }
 
-bool MissionRecord::RemoveAnimal(std::shared_ptr<AnimalRecord> animal) {
-    const auto found = std::ranges::find(animals, animal, &AnimalRecordRef::Record);
-    if (found == animals.end()) return false;
-    animals.erase(found);
-    return true;
-}
-
-std::vector<std::shared_ptr<AnimalRecord>> MissionRecord::Guests() const {
-    std::vector<std::shared_ptr<AnimalRecord>> guests;
-    for (const AnimalRecordRef& animal : animals) {
-        if (auto guest = animal.Record()) guests.push_back(std::move(guest));
-    }
-    return guests;
-}
+bool MissionRecord::RemoveAnimal(std::shared_ptr<AnimalRecord> animal) { return GuestList::Remove(animals, animal); }
 
 void MissionRecord::ForEachAnimal(const AnimalDelegate& callback) const {
-    for (const auto& guest : Guests()) callback(guest);
+    for (const auto& guest : GuestList::Resolve(animals)) callback(guest);
 }
 
-int MissionRecord::AverageSatisfaction() const {
-    const auto guests = Guests();
-    int sum = 0;
-    for (const auto& guest : guests) sum = Saturating::Add(sum, guest->Satisfaction());
-    return guests.empty() ? 0 : sum / static_cast<int>(guests.size());
-}
+int MissionRecord::AverageSatisfaction() const { return GuestList::AverageSatisfaction(animals); }
 
 int MissionRecord::GetReward() const {
     const auto settings = Settings();
@@ -90,7 +67,7 @@ int MissionRecord::GetReward() const {
 }
 
 std::string MissionRecord::GetLocalizedAnimalNames() const {
-    const auto guests = Guests();
+    const auto guests = GuestList::Resolve(animals);
     if (guests.empty()) return {};
     if (guests.size() == 1) return guests.front()->GetLocalizedName();
     std::string text = Localizer::Get(fmt::format("PetNames{}", guests.size()));

@@ -56,9 +56,6 @@ public:
     std::string GetLocalizedDebriefing() const;
 
 private:
-    // Those whose references still resolve.
-    std::vector<std::shared_ptr<AnimalRecord>> Guests() const;
-
     Kavo::Database::AssetRef<MissionSettings> missionSettings;
     std::vector<AnimalRecordRef> animals;
     EnclosureRecordRef enclosure;

@@ -24,7 +24,7 @@ Handle<TutorialStatemachineController> TutorialRuntime::StatemachineInstance() c
 }
 
 void TutorialRuntime::Start(Handle<SerializedState> initialState) {
-    const Handle<SerializedState> saved = record ? record->FindSavedState(*StateMachine()) : nullptr;
+    const Handle<SerializedState> saved = record ? record->FindSavedState(*StateMachine(), "tutorial") : nullptr;
     StateMachineRuntime::Start(saved ? saved : initialState);
 }
 

@@ -1,9 +1,9 @@
 #include "game/world/buildings/building_settings.hpp"
 
 #include "engine/render/sprite.hpp"
-#include "framework/foundation/database/database_holders.hpp"
 #include "framework/foundation/extensions/list_extension.hpp"
 #include "framework/foundation/localization/localizer.hpp"
+#include "game/model/assets.hpp"
 #include "game/model/items/item_settings.hpp"
 #include "game/world/upgrades/building_statemachine.hpp"
 
@@ -76,8 +76,7 @@ void BuildingDatabase::GetAllBuildings(std::vector<Asset>& buildings) {
 }
 
 void BuildingDatabase::FindAllStatic(std::vector<Asset>& buildings, const std::function<bool(Asset)>& predicate) {
-    const auto database = Kavo::Database::RuntimeDatabaseManager::TryGetDatabase<BuildingSettings>();
-    if (database) database->FindAll(buildings, [&](Asset building) { return building && predicate(building); });
+    std::ranges::copy(FindAssets<BuildingSettings>(predicate), std::back_inserter(buildings));
 }
 
 }  // namespace Nestwell::GameLogic::World::Buildings

@@ -1,6 +1,7 @@
 #include "game/world/buildings/enclosure_record.hpp"
 
 #include "framework/foundation/extensions/list_extension.hpp"
+#include "game/model/guest_list.hpp"
 #include "game/world/animals/animal_record.hpp"
 #include "game/world/buildings/building_record.hpp"
 #include "game/world/buildings/enclosure_controller.hpp"
@@ -103,38 +104,23 @@ std::shared_ptr<InteractableObjectRecord> EnclosureRecord::LoadOrCreateInteracta
     return interactableObjects.emplace_back(std::make_shared<InteractableObjectRecord>(settings, shared_from_this()));
 }
 
-std::vector<std::shared_ptr<AnimalRecord>> EnclosureRecord::Guests() const {
-    std::vector<std::shared_ptr<AnimalRecord>> guests;
-    for (const AnimalRecordRef& animal : animals) {
-        if (auto guest = animal.Record()) guests.push_back(std::move(guest));
-    }
-    return guests;
-}
+std::vector<std::shared_ptr<AnimalRecord>> EnclosureRecord::Guests() const { return GuestList::Resolve(animals); }
 
-std::shared_ptr<AnimalRecord> EnclosureRecord::GetAnimal(int index) const {
-    return index >= 0 && index < std::ssize(animals) ? animals[index].Record() : nullptr;
-}
+std::shared_ptr<AnimalRecord> EnclosureRecord::GetAnimal(int index) const { return GuestList::At(animals, index); }
 
 void EnclosureRecord::ForEachAnimal(const AnimalDelegate& callback) const {
     for (const auto& guest : Guests()) callback(guest);
 }
 
-std::vector<AnimalRecordRef>::const_iterator EnclosureRecord::Find(const std::shared_ptr<AnimalRecord>& animal) const {
-    return std::ranges::find(animals, animal, &AnimalRecordRef::Record);
-}
-
 bool EnclosureRecord::AddAnimal(const std::shared_ptr<AnimalRecord>& animal) {
-    if (!animal || Find(animal) != animals.end()) return false;
-    animals.emplace_back(animal);
+    if (!GuestList::Add(animals, animal)) return false;
     animal->SetEnclosure(shared_from_this());
     if (const auto bound = Controller()) bound->UpdateEnclosureState();
     return true;
 }
 
 bool EnclosureRecord::RemoveAnimal(std::shared_ptr<AnimalRecord> animal) {
-    const auto found = Find(animal);
-    if (!animal || found == animals.end()) return false;
-    animals.erase(found);
+    if (!GuestList::Remove(animals, animal)) return false;
     animal->SetEnclosure(nullptr);
     if (const auto bound = Controller()) bound->UpdateEnclosureState();
     return true;
@@ -146,12 +132,7 @@ bool EnclosureRecord::AddRemoveSatisfaction(int points) {
     return allAccepted;
 }
 
-int EnclosureRecord::GetAverageSatisfaction() const {
-    const auto guests = Guests();
-    std::int64_t sum = 0;
-    for (const auto& guest : guests) sum += guest->Satisfaction();
-    return guests.empty() ? 0 : static_cast<int>(sum / std::ssize(guests));
-}
+int EnclosureRecord::GetAverageSatisfaction() const { return GuestList::AverageSatisfaction(animals); }
 
 void InteractableObjectRecord::Describe(Engine::Type<InteractableObjectRecord>& type) {
     Serializable(type)

@@ -74,7 +74,6 @@ public:
 private:
     template <class Value>
     void Change(Value& field, Value value, void (EnclosureController::*refresh)(bool));
-    std::vector<AnimalRecordRef>::const_iterator Find(const std::shared_ptr<AnimalRecord>& animal) const;
 
     bool isUnlocked = false;
     bool isDirty = false;

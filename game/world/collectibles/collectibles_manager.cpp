@@ -12,14 +12,7 @@
 #include "game/world/collectibles/collectible_record.hpp"
 
 namespace Nestwell::GameLogic::World {
-namespace {
-
 using Kavo::Pooling::SceneObjectPool;
-
-// In seconds. With no interval at all the timer would never catch up with the clock.
-constexpr float ShortestInterval = 0.1f;
-
-}  // namespace
 
 void CollectiblesManager::Describe(Engine::Type<CollectiblesManager>& type) {
     type.Base<CachedComponent>()
@@ -78,21 +71,21 @@ const Spawnpoint* CollectiblesManager::GetRandomFreeSpawnpoint(IPlayer& player) 
     });
 }
 
-// After an absence it catches up, one item for each interval, until the grounds are full.
+// After an absence it catches up, one item for each interval, until one finds no room.
 void CollectiblesManager::Update() {
     const auto record = currentPlayer ? currentPlayer->Record() : nullptr;
     if (!record || !record->CanAddCollectible()) return;
 
     const Engine::DateTime now = Engine::DateTime::Now();
     while (currentPlayer && record->NextCollectibleSpawn() < now) {
-        if (!record->CanAddCollectible()) return record->SetNextCollectibleSpawn(now + RandomInterval());
-        SpawnRandomCollectible(*currentPlayer, false);
+        if (!SpawnRandomCollectible(*currentPlayer, false))
+            return record->SetNextCollectibleSpawn(now + RandomInterval());
         record->SetNextCollectibleSpawn(record->NextCollectibleSpawn() + RandomInterval());
     }
 }
 
 Engine::TimeSpan CollectiblesManager::RandomInterval() const {
-    return Engine::TimeSpan::FromSeconds(std::max(ShortestInterval, timeRange.RandomRange()));
+    return Engine::TimeSpan::FromSeconds(timeRange.RandomRange());
 }
 
 bool CollectiblesManager::Spawn(IPlayer& player, const std::shared_ptr<CollectibleRecord>& record) {

@@ -88,9 +88,9 @@ public:
     void OnStateEnter() override {
         const auto record = FindEnclosure();
         if (!record) return;
-        record->SetUnlocked(true);
         // Unlocking a building refreshes nothing, so an enclosure whose own flag was set all along shows only now.
-        if (const auto controller = record->Controller()) controller->UpdateUnlocked(false);
+        if (record->IsUnlocked() && record->Controller()) record->Controller()->UpdateUnlocked(true);
+        record->SetUnlocked(true);
         PlayEffect(effect, record->GetEnclosure());
     }
 

@@ -1,6 +1,5 @@
 #include "game/world/upgrades/building_runtime.hpp"
 
-#include "engine/core/log.hpp"
 #include "game/world/buildings/building_record.hpp"
 #include "game/world/upgrades/building_statemachine.hpp"
 
@@ -27,16 +26,8 @@ void BuildingRuntime::Dispose() {
 }
 
 void BuildingRuntime::Start(Engine::Handle<IState> initialState) {
-    const auto saved = FindSavedState();
+    const auto saved = record ? record->FindSavedState(*StateMachine(), "building") : nullptr;
     StateMachineRuntime::Start(saved ? saved : initialState);
-}
-
-Engine::Handle<IState> BuildingRuntime::FindSavedState() const {
-    const int hash = record ? record->CurrentStateUniqueHash() : IState::InvalidGuidHash;
-    if (hash == IState::InvalidGuidHash) return nullptr;
-    const auto state = StateMachine()->FindState(hash);
-    if (!state) Engine::Log::Warning(fmt::format("Can not find saved building state of hash {}", hash));
-    return state;
 }
 
 // An action of `state` may have moved the machine on, so it is the current state that is recorded.

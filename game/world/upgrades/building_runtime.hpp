@@ -21,8 +21,6 @@ public:
     void SetState(Engine::Handle<Kavo::StateMachine::IState> state) override;
 
 private:
-    Engine::Handle<Kavo::StateMachine::IState> FindSavedState() const;
-
     std::shared_ptr<BuildingRecord> record;
 };
 

@@ -35,7 +35,7 @@ TEST(DESEncryption, SaltsEveryTextAnew) {
 class StoredSettings : public testing::Test {
 protected:
     Testing::TestApplication app;
-    Engine::PreferenceStore& store = Engine::Service<Engine::PreferenceStore>();
+    Engine::PreferenceStore& store = Engine::Preferences();
 };
 
 TEST_F(StoredSettings, KeepEveryTypeWithAndWithoutASecret) {

@@ -1,0 +1,199 @@
+#include "engine/host/shell.hpp"
+#include "game/world/minigames/minigame_runtime_manager.hpp"
+#include "game/world/owners/owner.hpp"
+#include "tests/game/model/model_test.hpp"
+
+namespace Nestwell {
+namespace {
+
+using MissionTest = ModelTest;
+using testing::ElementsAre;
+
+TEST_F(MissionTest, ASkippedOfferLeavesNothingBehind) {
+    const std::weak_ptr guest = Offer()->GetAnimal(0);
+    EXPECT_FALSE(guest.expired());
+    game.screens.Close(false);
+    EXPECT_TRUE(guest.expired());
+    EXPECT_TRUE(game.Record().Missions().IsEmpty());
+    EXPECT_EQ(journal.Take(), "");
+}
+
+TEST_F(MissionTest, GuestsMoveInAndAreFoundAgainAfterALoad) {
+    const auto stay = MoveIn();
+    EXPECT_NE(stay->GetAnimal(0)->GetSpawnpoint(), stay->GetAnimal(1)->GetSpawnpoint());
+    EXPECT_NE(stay->GetAnimal(0)->RawName(), stay->GetAnimal(1)->RawName());
+    EXPECT_EQ(player.AcceptMission(stay), MissionAcceptResult::Failed);
+
+    player.Load();
+    const auto loaded = game.Record().Missions().GetByGUID(stay->Guid());
+    const auto guest = game.Record().Animals().GetByGUID(stay->GetAnimal(0)->Guid());
+    EXPECT_EQ(loaded->GetAnimal(0), guest);
+    EXPECT_EQ(guest->Mission(), loaded);
+    EXPECT_EQ(loaded->Enclosure(), game.Enclosure("kennel"));
+    EXPECT_TRUE(guest->GetAnimalController());
+}
+
+TEST_F(MissionTest, AStayIsPaidOnceWhenItIsDue) {
+    const auto stay = MoveIn();
+    EXPECT_EQ(player.FinishMission(stay), MissionFinishError::StillDaysLeft);
+    stay->OnDayCycled();
+    EXPECT_EQ(player.FinishMission(stay), MissionFinishError::None);
+    EXPECT_EQ(player.FinishMission(stay), MissionFinishError::AlreadyFinished);
+    EXPECT_EQ(journal.Take(), "record, save, save");
+    EXPECT_EQ(game.Record().DayCreditsEarned(), 70);
+    EXPECT_TRUE(game.Enclosure("kennel")->IsEmpty());
+    EXPECT_TRUE(game.Record().Animals().IsEmpty());
+    EXPECT_FALSE(stay->GetAnimal(0)->GetAnimalController());
+}
+
+TEST_F(MissionTest, TheRewardIsAFlooredSinglePrecisionProductOfTheTruncatedAverage) {
+    const auto stay = Offer();
+    stay->GetAnimal(0)->AddRemoveSatisfaction(1);
+    // In double precision the product with 0.9f falls just short of 63.
+    for (const auto& [bonus, reward] : {std::pair(1.f, 70), {0.f, 70}, {1.25f, 87}, {0.9f, 63}, {1e30f, INT_MAX}}) {
+        stay->SetBonusMultiplier(bonus);
+        EXPECT_EQ(stay->GetReward(), reward) << bonus;
+    }
+}
+
+TEST_F(MissionTest, TextsNameTheGuestsAndTheOwners) {
+    const auto stay = Offer();
+    const std::string names = stay->GetAnimal(0)->GetLocalizedName() + " and " + stay->GetAnimal(1)->GetLocalizedName();
+    EXPECT_EQ(stay->GetLocalizedBriefing(), "The Millers bring " + names + " (dog) for 2 days. Emma will fetch them.");
+    EXPECT_EQ(stay->GetLocalizedDebriefing(), names + " stayed 2, says Emma.");
+
+    const auto own = game.Load<MissionSettings>("{type: MissionSettings, useDefaultDebriefing: false}");
+    EXPECT_EQ(own->GetDebriefingLocaId(1), "Debriefing02");
+    EXPECT_EQ(own->GetDebriefingLocaId(4), "Debriefing04");
+}
+
+TEST_F(MissionTest, RandomStaysFitWhatIsUnlockedAndAreNeverUnique) {
+    const auto holiday = FindAsset<MissionSettings>("holiday");
+    EXPECT_EQ(MissionDatabase::GetRandomMission(player, AnimalType::Dog), holiday);
+    EXPECT_FALSE(MissionDatabase::GetRandomMission(player, AnimalType::Dog, {holiday}));
+    EXPECT_FALSE(MissionDatabase::GetRandomMission(player, AnimalType::Pony));
+
+    EXPECT_FALSE(MissionManager::StartMission(player, game.Enclosure("cattery"), FindAsset<MissionSettings>("pair")));
+    EXPECT_THAT(game.TakeErrors(), testing::Contains(testing::StartsWith("No animal available!")).Times(3));
+}
+
+TEST_F(MissionTest, AnOwnerSetupThatYieldsNobodyThrows) {
+    const auto with = [&](std::string setup) {
+        return game.Load<MissionSettings>("{type: MissionSettings, ownerSetup: " + setup + "}");
+    };
+    EXPECT_EQ(with("{random: true, type: Family, gender: Female}")->GetOwner()->Id(), "family");
+    EXPECT_THROW(with("{}")->GetOwner(), Engine::MissingObjectError);
+    EXPECT_THROW(with("{random: true, type: [Kid, Adult], gender: Male}")->GetOwner(), std::out_of_range);
+    EXPECT_TRUE(game.LoggedError("owner type Kid, Adult gender Male"));
+}
+
+class DayTest : public ModelTest {
+protected:
+    void DoChores() {
+        const auto kennel = game.Enclosure("kennel");
+        player.AddItem(game.NewItem("dog-food"));
+        player.GiveFood(kennel);
+        player.GiveWater(kennel);
+        player.CleanEnclosure(kennel);
+    }
+
+    // Closes the oldest dialog, lets time pass, and tells which it was.
+    std::string Step() {
+        std::string name = game.screens.OpenDialog();
+        game.screens.Close();
+        game.RunSeconds(2.1f);
+        return name;
+    }
+};
+
+TEST_F(DayTest, OpenChoresAreNamedByPriorityAndTheHintLeadsThere) {
+    const auto kennel = MoveIn()->Enclosure();
+    kennel->SetDirty(true);
+    EXPECT_EQ(Engine::ToNumber(player.TryCycleDay()), 7);
+    kennel->SetDirty(false);
+    player.TryCycleDay();
+    kennel->SetFoodBowlState(BowlState::WasFilled);
+    EXPECT_EQ(player.TryCycleDay(), CycleDayError::AnimalNeedsWater);
+    EXPECT_THAT(game.screens.messages, ElementsAre("Clean the Kennel", "The dog is hungry", "The dog is thirsty"));
+    EXPECT_EQ(game.screens.OpenDialog(), "");
+
+    game.screens.tapHint();
+    EXPECT_TRUE(MinigameRuntimeManager::Current());
+}
+
+TEST_F(DayTest, OneDayPassesHoweverOftenItIsAskedFor) {
+    MoveIn()->SetCurrentDay(2);
+    DoChores();
+    for (const char* expected : {"MissionFinish", "NightFalls", "NightLifts"}) {
+        EXPECT_EQ(player.TryCycleDay(), CycleDayError::None);
+        EXPECT_EQ(game.screens.dialogs.size(), 1u);
+        EXPECT_EQ(Step(), expected);
+    }
+    EXPECT_EQ(game.screens.OpenDialog(), "MissionStart");
+    const auto stored = LocalPlayer::LoadRecord();
+    EXPECT_EQ(stored->Days(), 2);
+    EXPECT_EQ(stored->Credits(), 70);
+    EXPECT_EQ(stored->DayCreditsEarned(), 0);
+}
+
+TEST_F(DayTest, NothingOfADayChangeReachesTheNextGame) {
+    MoveIn()->SetCurrentDay(2);
+    DoChores();
+    const auto evening = LocalPlayer::LoadRecord();
+    for (int steps = 0; steps <= 3; ++steps) {
+        player.Shutdown();
+        player.Initialize(*evening);
+        player.TryCycleDay();
+        // The last dialog is closed with no time after it, so the jobs are caught waiting too.
+        for (int step = 0; step < steps; ++step) {
+            game.RunSeconds(2.1f);
+            game.screens.Close();
+        }
+        player.Shutdown();
+        player.Initialize(*evening);
+        journal.Take();
+        if (!game.screens.dialogs.empty()) game.screens.Close();
+        game.RunSeconds(3);
+        EXPECT_EQ(journal.Take(), "") << steps;
+        EXPECT_EQ(game.screens.OpenDialog(), "") << steps;
+    }
+}
+
+TEST_F(DayTest, EveryTenthDayAsksForAReviewUntilItIsAnswered) {
+    const auto passTenDays = [&] {
+        for (int day = 0; day < 10; ++day) {
+            player.WatchedOrWaitedForInterstitial = true;
+            player.TryCycleDay();
+            for (; !game.screens.dialogs.empty(); game.RunFrames(2)) game.screens.Close(false);
+        }
+    };
+    passTenDays();
+    game.screens.buttons.at(1).callback();
+    passTenDays();
+    game.screens.buttons.at(2).callback();
+    passTenDays();
+    EXPECT_EQ(game.Record().Days(), 31);
+    EXPECT_THAT(game.screens.messages, ElementsAre("MessageBox.Headline.Review", "MessageBox.Headline.Review"));
+    EXPECT_THAT(game.Service<Engine::Shell>().OpenedUrls(), ElementsAre(testing::StartsWith("market://details?id=")));
+}
+
+TEST_F(DayTest, TheFullerTheHouseTheFewerOffers) {
+    player.UnlockBuildings(AnimalType::Cat);
+    game.RunFrames();
+    const auto countOffers = [&] {
+        int offers = 0;
+        for (int day = 0; day < 400; ++day) {
+            MissionManager::OnDayCycled(player);
+            for (; !game.screens.dialogs.empty(); game.RunFrames(), ++offers) game.screens.Close(false);
+        }
+        return offers;
+    };
+    EXPECT_NEAR(countOffers(), 700, 30);
+    MoveIn();
+    EXPECT_NEAR(countOffers(), 300, 30);
+    MissionManager::SetStartMissionsOnDayCycle(false);
+    EXPECT_EQ(countOffers(), 0);
+}
+
+}  // namespace
+}  // namespace Nestwell

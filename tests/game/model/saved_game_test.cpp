@@ -1,0 +1,150 @@
+#include <fstream>
+
+#include "engine/storage/preference_store.hpp"
+#include "framework/foundation/serialization/custom_serializer.hpp"
+#include "game/model/player/save_batch.hpp"
+#include "game/model/tutorial/tutorial_manager.hpp"
+#include "tests/game/model/model_test.hpp"
+#include "tests/support/temporary_folder.hpp"
+
+namespace Nestwell {
+namespace {
+
+using Kavo::Platform::PreferenceStoreManager;
+using Kavo::Serialization::CustomSerializer;
+
+// What a game that is killed now would find at its next start.
+std::string GameOnDisk(const std::filesystem::path& dataFolder) {
+    const Testing::TemporaryFolder copy;
+    std::filesystem::copy(dataFolder, copy.Path());
+    return Engine::PreferenceStore(copy.Path() / "preferences.db").GetString("PlayerRecord");
+}
+
+Engine::Bytes FirstVersionsGame() {
+    std::ifstream file(NESTWELL_SOURCE_DIR "/tests/fixtures/saved_game.bin", std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST(SavedGameTest, TheDiskNeverHoldsHalfAnOperation) {
+    const Testing::TemporaryFolder folder;
+    Testing::SmallGame game({.dataFolder = folder.Path()});
+    game.Start();
+    QuestManager::StartAllQuestChains(game.player);
+    game.player.AddItem(game.NewItem("dog-food"));
+    MissionManager::StartRandomMission(game.player, game.Enclosure("kennel"));
+    const auto stay = game.screens.dialogs.front().mission;
+    stay->SetCurrentDay(9);
+    game.screens.Close();
+
+    const std::function<void()> operations[] = {
+        [&] { game.player.GiveFood(game.Enclosure("kennel")); },
+        [&] { game.player.FinishMission(stay); },
+        [&] { game.player.FinishQuest(game.Record().Quests().GetQuest(0)); },
+        [&] {
+            const SaveBatch purchase;
+            game.player.RemoveCredits(5);
+            game.player.AddItem(game.NewItem("treat"));
+        },
+    };
+    for (const auto& operation : operations) {
+        const std::string before = GameOnDisk(folder.Path());
+        const auto watcher = std::make_shared<int>();
+        PreferenceStoreManager::OnChanged().Add(watcher, [&] { EXPECT_TRUE(GameOnDisk(folder.Path()) == before); });
+        operation();
+        EXPECT_FALSE(GameOnDisk(folder.Path()) == before);
+        EXPECT_TRUE(GameOnDisk(folder.Path()) == PreferenceStoreManager::GetString("PlayerRecord"));
+    }
+}
+
+TEST(SavedGameTest, AnUnreadableGameIsKeptAside) {
+    Testing::SmallGame game;
+    game.Start();
+    EXPECT_FALSE(PreferenceStoreManager::HasKey("PlayerRecord.Unreadable"));
+    const std::string cutShort = PreferenceStoreManager::GetString("PlayerRecord").substr(0, 400);
+    const std::string wrongRoot = *CustomSerializer::SerializeToString(game.NewItem("treat"));
+    for (const std::string& text : {cutShort, wrongRoot, std::string("not Base64!")}) {
+        PreferenceStoreManager::SetString("PlayerRecord", text);
+        game.player.Load();
+        game.player.Save();
+        EXPECT_EQ(PreferenceStoreManager::GetString("PlayerRecord.Unreadable"), text);
+        EXPECT_TRUE(game.Logged(Engine::LogLevel::Warning, "PlayerRecord.Unreadable"));
+        EXPECT_FALSE(game.TakeErrors().empty());
+    }
+}
+
+TEST(SavedGameTest, TheFirstVersionsGameLoadsAndKeepsItsForm) {
+    Testing::SmallGame game;
+    const auto record = PlayerRecord::FromByteArray(FirstVersionsGame());
+    ASSERT_TRUE(record);
+    LocalPlayer::SaveRecord(*record);
+    game.Start();
+    EXPECT_EQ(game.Record().Days(), 31);
+    EXPECT_EQ(game.Building("kennel")->GetCurrentLevel(), 2);
+    EXPECT_EQ(game.Record().UnlockedAnimalTypes(), AnimalType::Cat | AnimalType::Dog);
+    EXPECT_TRUE(game.Record().Quests().GetQuest(0)->Controller());
+    EXPECT_EQ(game.Record().Tutorials().LoadOrCreateRecord("first-day")->GetRuntime()->State()->Name(), "Feed");
+    ASSERT_FALSE(game.Record().Missions().IsEmpty());
+    for (const auto& stay : game.Record().Missions()) EXPECT_TRUE(stay->GetAnimal(0)->GetAnimalController());
+
+    // A class record lists its members' names, each after its length.
+    const Engine::Bytes bytes = game.Record().ToByteArray();
+    const std::string stream(bytes.begin(), bytes.end());
+    const std::vector<std::string> classes[] = {
+        {"name",
+         "gender",
+         "credits",
+         "dayCreditsEarned",
+         "dayCreditsSpent",
+         "days",
+         "animals",
+         "newAnimalTypes",
+         "creationTime",
+         "timeStamp",
+         "buildings",
+         "missions",
+         "items",
+         "collectibles",
+         "nextCollectibleSpawnTime",
+         "tutorials",
+         "animalSettings",
+         "quests",
+         "nextSpinTime",
+         "lastSpinInstantBoostIngameDay",
+         "numCollectedItems",
+         "instantVideoTime",
+         "instantVideoPlays",
+         "guid"},
+        {"missionSettings", "animals", "enclosure", "owner", "newOwner", "duration", "currentDay", "bonusMultiplier",
+         "guid"},
+        {"tutorial", "parameters", "currentStateUniqueHash", "stringParameterDictionary", "intParameterDictionary",
+         "guid"},
+        {"quest", "questGoals", "visited", "cycles", "guid"},
+        {"assetId", "progress", "quest", "guid"},
+        {"itemSettingsId", "attributes", "guid"},
+        {"questRepetitions", "records"},
+    };
+    for (const auto& members : classes) {
+        std::string listed;
+        for (const std::string& name : members) listed += static_cast<char>(name.size()) + name;
+        EXPECT_NE(stream.find(listed), std::string::npos) << members.front();
+    }
+}
+
+TEST(SavedGameTest, RecordsWhoseAssetsAreGoneDoNotStopTheGame) {
+    Testing::SmallGame game;
+    game.AddFile("resources/RuntimeDatabaseManager.yaml",
+                 "{type: RuntimeDatabaseManager, databases: [BuildingDatabase: {assets: [buildings/kennel.yaml, "
+                 "buildings/cattery.yaml]}, TutorialDatabase: {assets: tutorial.yaml}]}");
+    LocalPlayer::SaveRecord(*PlayerRecord::FromByteArray(FirstVersionsGame()));
+    game.Start();
+    EXPECT_FALSE(game.Record().HasSucceededQuests());
+    EXPECT_FALSE(game.player.GiveFood(game.Enclosure("kennel")));
+    game.Record().Missions().ForEach([&](const auto& stay) {
+        stay->SetCurrentDay(9);
+        EXPECT_EQ(game.player.FinishMission(stay), MissionFinishError::None);
+    });
+    EXPECT_TRUE(game.Record().Animals().IsEmpty());
+}
+
+}  // namespace
+}  // namespace Nestwell
