@@ -1,0 +1,255 @@
+#include "game/screens/menus/enclosure_menu.hpp"
+#include "game/screens/menus/pet_menu.hpp"
+#include "game/world/animals/animal_agent.hpp"
+#include "game/world/animals/animal_controller.hpp"
+#include "game/world/buildings/enclosure_controller.hpp"
+#include "tests/game/screens/menu_test.hpp"
+#include "tests/support/near.hpp"
+
+namespace Nestwell::UI {
+namespace {
+
+using namespace Testing;
+using Engine::Vector2;
+using Kavo::UI::Widgets::DragDropItem;
+using Kavo::UI::Window::MenuManager;
+
+constexpr Vector2 OnNothing{200, 400};
+
+struct GuestTest : MenuTest {
+    std::shared_ptr<AnimalController> Guest() const { return Pen()->GetAnimal(0)->GetAnimalController(); }
+    Thing Dog() const { return Guest()->AnimalAgent()->GetSceneObject(); }
+
+    // Leaves the finger down.
+    void Lift(const Thing& item) {
+        Press(game.WaitFor(item));
+        MoveTo(OnNothing, 5);
+    }
+};
+
+struct CareScreen : GuestTest {
+    void SetUp() override {
+        PlayWithGuest();
+        Pen()->OnDayCycled();
+        game.Tap("Pen");
+        game.WaitForMenu("Care");
+    }
+
+    static std::string TakeTriggers() {
+        std::string set;
+        for (const char* name : {"GiveFood", "GiveWater", "Clean", "GiveTreat", "StartPet", "StartCustomMinigame"}) {
+            if (Machine().GetBool(name)) set += name;
+            Machine().SetBool(name, false);
+        }
+        return set;
+    }
+};
+
+TEST_F(CareScreen, EachItemSetsItsTriggerOnItsOwnTargetOnlyAndGoesBack) {
+    Give("dog-food");
+    Give("treat");
+    const std::tuple<Thing, Thing, Thing, std::string> drops[] = {
+        {"Care/Food/Item", Dog(), "Pen/Food", "GiveFood"},
+        {"Care/Water/Item", "Pen/Food", "Pen/Water", "GiveWater"},
+        {"Care/Clean/Item", Dog(), "Pen/Dirt", "Clean"},
+        {"Care/Treat/Item", "Pen/Water", Dog(), "GiveTreat"},
+        {"Care/Pet/Item", "Pen/Water", Dog(), "StartPet"},
+        {"Care/Groom/Item", "Pen/Water", Dog(), "StartCustomMinigame"},
+    };
+    for (const auto& [item, wrong, right, trigger] : drops) {
+        const Vector2 home = game.WaitFor(item);
+        const Vector2 elsewhere = game.WaitFor(wrong);
+        Lift(item);
+        MoveTo(elsewhere);
+        game.RunFrames(2);
+        Release();
+        EXPECT_EQ(TakeTriggers(), "") << item.Path();
+        game.Drag(item, right);
+        EXPECT_EQ(TakeTriggers(), trigger);
+        EXPECT_TRUE(Near(game.WaitFor(item), home, 0.1f)) << item.Path();
+    }
+    EXPECT_TRUE(Pen()->PetAnimal());
+    EXPECT_EQ(Machine().GetInstance("Animal").As<AnimalRecord>(), Pen()->GetAnimal(0));
+    EXPECT_EQ(Machine().GetObject("CustomMinigame"), FindAsset<MinigameSettings>("close-up"));
+}
+
+TEST_F(CareScreen, ADragHitsOnceEvenWhenItsCheckIsPendingAtTheRelease) {
+    Give("treat");
+    int hits = 0;
+    Get<UIMinigameEnclosureDragDropItem>("Care/Treat/Item").OnTargetHit.Add([&] { ++hits; });
+    const Vector2 dog = game.WaitFor(Dog());
+
+    Lift("Care/Treat/Item");
+    for (int frame = 0; frame < 6; ++frame) MoveTo(dog + Vector2(frame, 0));
+    EXPECT_EQ(hits, 1);
+    EXPECT_FALSE(DragDropItem::IsAnyDrag());
+    Release();
+
+    Lift("Care/Treat/Item");
+    MoveTo(dog);
+    Release();
+    game.RunFrames(3);
+    EXPECT_EQ(hits, 2);
+}
+
+TEST_F(CareScreen, WithNoStockADropOpensTheShopInstead) {
+    for (const auto& [item, target] :
+         {std::pair<Thing, Thing>{"Care/Food/Item", "Pen/Food"}, {"Care/Treat/Item", Dog()}}) {
+        game.Drag(item, target);
+        game.WaitFor("Shop/Close");
+        game.PressBackKey();
+        game.WaitUntilGone("Shop");
+        EXPECT_EQ(TakeTriggers(), "");
+    }
+}
+
+TEST_F(CareScreen, ADropOnAFullBowlFailsButStillSetsItsTrigger) {
+    Pen()->SetWaterBowlState(BowlState::Filled);
+    game.Drag("Care/Water/Item", "Pen/Water");
+    EXPECT_TRUE(game.Shows("Care/Puff"));
+    EXPECT_EQ(TakeTriggers(), "GiveWater");
+}
+
+TEST_F(CareScreen, FollowsTheStayTheStockTheChoresAndTheCredits) {
+    EXPECT_EQ(TextOf("Care/Guests/Days"), "1/3");
+    EXPECT_EQ(TextOf("Care/Upgrade/Label"), "Level 0");
+    Give("dog-food");
+    EXPECT_EQ(TextOf("Care/Food/Count"), "x1");
+    EXPECT_FALSE(game.Shows("Care/Food/Done") || game.Shows("Care/Guests/Bliss"));
+
+    player.GiveFood(Pen());
+    player.AddRemoveSatisfaction(Pen(), 1);
+    EXPECT_EQ(TextOf("Care/Food/Count"), "x0");
+    EXPECT_TRUE(game.Shows("Care/Food/Done") && game.Shows("Care/Guests/Bliss"));
+    EXPECT_FALSE(game.CanReach("Care/Food/Item"));
+
+    player.AddCredits(99, true);
+    EXPECT_FALSE(game.Shows("Care/Upgrade/Badge"));
+    player.AddCredits(1, true);
+    EXPECT_TRUE(game.Shows("Care/Upgrade/Badge"));
+}
+
+TEST_F(CareScreen, TheBackKeyWaitsUntilTheDragIsOver) {
+    Lift("Care/Water/Item");
+    game.PressBackKey();
+    EXPECT_TRUE(MinigameRuntimeManager::Current());
+    UIMinigameEnclosureDragDropItem::Cancel();
+    game.PressBackKey();
+    game.WaitForMenu("HUD");
+}
+
+struct CloseUpScreen : GuestTest {
+    void Open(std::string_view menu) {
+        if (!player.IsInitialized()) PlayWithGuest();
+        minigame = MinigameRuntimeManager::StartMinigame(FindAsset<MinigameSettings>("close-up"), Guest());
+        MenuManager::Instance()->ActivateMenu(menu);
+        game.WaitForMenu(menu);
+    }
+
+    // A letter for each: usable, waiting or done.
+    static std::string Tools(const std::vector<std::string>& slots) {
+        std::string looks;
+        for (const std::string& slot : slots) {
+            const bool isUsable = Get<DragDropItem>("Tray/" + slot + "/Item").IsDraggable();
+            looks += isUsable ? 'u' : Driver::Shows("Tray/" + slot + "/Done") ? 'd' : 'w';
+        }
+        return looks;
+    }
+
+    const std::vector<std::string> catTools{"Ears", "Brush", "Powder", "Comb"};
+    Engine::Handle<MinigameRuntime> minigame;
+};
+
+TEST_F(CloseUpScreen, OnlyTheToolOfTheCurrentStepIsUsable) {
+    using Names = std::vector<std::string>;
+    const std::tuple<const char*, Names, Names> screens[] = {
+        {"Shower",
+         {"Wet", "Soap", "Rinse", "Dry"},
+         {"Start", "Wetting", "Soaping", "Rinsing", "Drying", "Finished Towel"}},
+        {"CatCare", catTools, {"Start", "Looking", "Brushing", "Powdering", "Combing", "Finished Comb"}},
+    };
+    for (const auto& [menu, slots, states] : screens) {
+        Open(menu);
+        Names looks;
+        for (const std::string& state : states) {
+            minigame->Play(state);
+            looks.push_back(Tools(slots));
+        }
+        EXPECT_THAT(looks, testing::ElementsAre("wwww", "uwww", "duww", "dduw", "dddu", "dddd")) << menu;
+    }
+    EXPECT_EQ(Machine().GetFloat("ShowerTargetTime"), 3);
+    EXPECT_EQ(Machine().GetFloat("CareTargetTime"), 4);
+    EXPECT_EQ(Machine().GetObject("Glass"), Thing("Ears/Item").Find());
+}
+
+TEST_F(CloseUpScreen, StopsFollowingItsMinigameEvenWhenAnotherIsCurrentByThen) {
+    Open("CatCare");
+    const auto newer = MinigameRuntimeManager::StartMinigame(FindAsset<MinigameSettings>("care"), Pen()->Controller());
+    game.WaitForMenu("Care");
+    MenuManager::Instance()->ActivateMenu("CatCare");
+    game.WaitForMenu("CatCare");
+    ASSERT_EQ(MinigameRuntimeManager::Current(), newer);
+    minigame->Play("Brushing");
+    EXPECT_EQ(Tools(catTools), "wwww");
+}
+
+TEST_F(CloseUpScreen, AToolWorksOnContactSurvivesACancelAndIsPutDownWithItsStep) {
+    Open("CatCare");
+    minigame->Play("Brushing");
+    Lift("Brush/Item");
+    EXPECT_FALSE(Effect("Fluff").emit);
+    Machine().SetObject("ClosestCollider", Dog().Find());
+    MoveTo(OnNothing + Vector2(20), 10);
+    EXPECT_GT(Effect("Fluff").ParticleCount(), 0);
+
+    UIMinigameShowerDragDropItem::Cancel();
+    EXPECT_TRUE(game.Shows("Brush/Item"));
+    EXPECT_TRUE(DragDropItem::IsAnyDrag());
+
+    minigame->Play("Powdering");
+    EXPECT_FALSE(DragDropItem::IsAnyDrag());
+    EXPECT_FALSE(Effect("Fluff").emit);
+}
+
+TEST_F(CloseUpScreen, TheShowerRunsWhileItIsCarriedAlsoOnASecondVisit) {
+    for (int visit = 0; visit < 2; ++visit) {
+        Open("Shower");
+        minigame->Play("Wetting");
+        EXPECT_EQ(Effect("Spray").ParticleCount(), 0);
+        Lift("Wet/Item");
+        EXPECT_GT(Effect("Spray").ParticleCount(), 0);
+
+        // The screen goes with the tool still in the air.
+        game.PressBackKey();
+        EXPECT_EQ(minigame->State()->Name(), "Cancel");
+        MenuManager::Instance()->ActivateMenu("HUD");
+        game.WaitForMenu("HUD");
+        Release();
+        EXPECT_FALSE(game.Shows("DragRoot/Item"));
+    }
+}
+
+TEST_F(CloseUpScreen, HeartsStreamWhileTheFingerIsOverTheGuest) {
+    Open("Petting");
+    EXPECT_EQ(Machine().GetFloat("PetTargetTime"), 2);
+    Press(game.WaitFor(Dog()));
+    game.RunSeconds(0.3f);
+    EXPECT_EQ(Effect("Petting/Hearts").ParticleCount(), 0);
+    Machine().SetBool("Over", true);
+    game.RunSeconds(0.3f);
+    EXPECT_GT(Effect("Petting/Hearts").ParticleCount(), 0);
+    Release();
+
+    UIMinigamePet::Instance()->PlayFinishEffect();
+    game.RunSeconds(0.3f);
+    EXPECT_TRUE(game.Shows("Delight"));
+    EXPECT_FALSE(game.CanReach("Petting/Back"));
+    MenuManager::Instance()->ActivateMenu("HUD");
+    EXPECT_FALSE(game.Shows("Delight"));
+    game.WaitForMenu("HUD");
+    Open("Petting");
+    game.WaitFor("Petting/Back");
+}
+
+}  // namespace
+}  // namespace Nestwell::UI
