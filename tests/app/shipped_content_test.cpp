@@ -1,11 +1,18 @@
+#include <set>
+
 #include "app/modules.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "framework/foundation/localization/localizer.hpp"
+#include "framework/interface/window/menu_manager.hpp"
+#include "game/model/missions/mission_manager.hpp"
+#include "game/world/animals/animal_agent.hpp"
 #include "game/model/missions/mission_settings.hpp"
 #include "game/world/animals/animal_record.hpp"
 #include "game/world/animals/animal_settings.hpp"
 #include "game/world/buildings/building_record.hpp"
 #include "game/world/buildings/building_settings.hpp"
 #include "game/world/buildings/enclosure_record.hpp"
+#include "game/world/owners/owner.hpp"
 #include "game/world/upgrades/building_statemachine.hpp"
 #include "tests/support/small_game.hpp"
 
@@ -14,6 +21,7 @@ namespace {
 
 using Building = std::shared_ptr<BuildingRecord>;
 using Pen = std::shared_ptr<EnclosureRecord>;
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 template <class T>
@@ -35,6 +43,28 @@ TEST_F(ShippedContent, HasNoMistakesAndStarts) {
 
     EXPECT_EQ(LocalPlayer::Instance().Record()->UnlockedAnimalTypes(), AnimalType::Dog);
     EXPECT_THAT(app.TakeWarnings(), IsEmpty());
+}
+
+TEST_F(ShippedContent, HasEveryTextInBothLanguages) {
+    std::vector<std::string> ids;
+    for (const auto& building : AllAssets<BuildingSettings>()) {
+        ids.insert(ids.end(), {building->BuildingName(), building->Description()});
+        for (const auto& level : building->GetBuildingStatemachine()->UpgradeStates()) {
+            ids.insert(ids.end(), {level->UpgradeName(), level->UpgradeDescription()});
+        }
+    }
+    for (const auto& item : AllAssets<ItemSettings>()) ids.insert(ids.end(), {item->ItemName(), item->Description()});
+    for (const auto& owner : AllAssets<OwnerSettings>()) ids.push_back(owner->OwnerName());
+    for (const auto& stay : AllAssets<MissionSettings>()) {
+        ids.push_back(stay->Briefing());
+        for (const int satisfaction : {1, 2, 3, 4}) ids.push_back(stay->GetDebriefingLocaId(satisfaction));
+    }
+
+    for (const std::string& id : ids) {
+        for (const char* language : {"English", "German"}) {
+            EXPECT_TRUE(Kavo::Localization::Localizer::ContainsLocalizedString(id, language)) << id << ", " << language;
+        }
+    }
 }
 
 // Does only the chores, finds nothing, wins nothing, and buys the cheapest thing on offer as soon as it can.
@@ -101,13 +131,38 @@ protected:
         Shop();
         player.WatchedOrWaitedForInterstitial = true;  // Skips the night.
         ASSERT_EQ(player.TryCycleDay(), CycleDayError::None);
+        CloseDialogs();
+    }
 
+    void CloseDialogs() {
         auto& screens = static_cast<Testing::FakeScreens&>(Screens());
         for (; !screens.dialogs.empty(); app.RunFrames(2)) screens.Close();
     }
 
     LocalPlayer& player = LocalPlayer::Instance();
 };
+
+TEST_F(ThriftyPlayer, SeesInAGuestsThoughtsWhatIsStillToDo) {
+    const Pen pen = player.Record()->Buildings().LoadOrCreateRecord("dog")->FindFirst(&EnclosureRecord::IsUnlocked);
+    MissionManager::StartMission(player, pen, FindAsset<MissionSettings>("first-guest"));
+    CloseDialogs();
+    Kavo::UI::MenuManager::Instance()->ActivateMenu("HUD");
+    const auto thoughts = [&] {
+        std::set<std::string> seen;
+        for (int look = 0; look < 8; ++look) {
+            app.RunSeconds(1);
+            for (const auto& bubble : pen->GetAnimal(0)->Agent()->GetComponentsInChildren<Engine::ParticleSystem>()) {
+                if (bubble->ParticleCount() > 0) seen.insert(bubble->GetSceneObject().Name());
+            }
+        }
+        return seen;
+    };
+
+    player.GiveWater(pen);
+    EXPECT_THAT(thoughts(), ElementsAre("Hunger"));
+    pen->OnDayCycled();
+    EXPECT_THAT(thoughts(), ElementsAre("Hunger", "Mess", "Thirst"));
+}
 
 TEST_F(ThriftyPlayer, OwnsEverythingWithinEightyDays) {
     int days = 0;

@@ -89,8 +89,9 @@ def build_props(library):
         library.save(f"props/toys/{name}", toy_nodes(toy, TOY_DETAIL) + toy_nodes(toy, FAR))
         save_portrait(f"toys/{name}", Mesh.merged([node.mesh for node in toy_nodes(toy, PORTRAIT)]))
     for name, colour, fill in (("food", CORAL, props.food), ("water", BLUE, props.water)):
-        library.save(f"props/{name}_bowl", baked("Bowl", props.bowl, colour, **small)
-                     + baked("Fill", fill, pivot=props.FILL_PIVOT, **small))
+        # No far twins: bowls are small on screen even in the care close-up, where corners would show.
+        library.save(f"props/{name}_bowl", [Node("Bowl", shaded(drawn(props.bowl, colour), **small)),
+                                            Node("Fill", shaded(drawn(fill), **small), props.FILL_PIVOT)])
     library.save("props/dirt", baked("Dirt", props.dirt, **small))
     for name, draw in props.COLLECTIBLES.items():
         library.save(f"props/collectibles/{name}", [Node("Item", shaded(drawn(draw, undersides=True), **small))])

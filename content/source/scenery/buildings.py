@@ -243,8 +243,8 @@ def _balloons(m, x, z, colours):
 def _fair(m, style, half_width):
     """What the last level adds: a rainbow behind the house, bunting and balloons."""
     for i, colour in enumerate((BLUE, TEAL, YELLOW, CORAL)):
-        radii = (half_width - 1.2 + 0.3 * i, 4.3 + 0.3 * i)
-        m.tube(upright(arc(radii, 0, 180, 11 if m.far else 19), 2.0), 0.19, colour, 4 if m.far else 5)
+        radii = (half_width - 1.2 + 0.3 * i, 3.7 + 0.3 * i)
+        m.tube(upright(arc(radii, 0, 180, 13 if m.far else 19), 1.7), 0.19, colour, 4 if m.far else 5)
     for side in (-1, 1):
         x = side * half_width
         post(m, x, 1.6, 2.5, WHITE, 0.06)
