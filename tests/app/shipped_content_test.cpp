@@ -5,8 +5,8 @@
 #include "framework/foundation/localization/localizer.hpp"
 #include "framework/interface/window/menu_manager.hpp"
 #include "game/model/missions/mission_manager.hpp"
-#include "game/world/animals/animal_agent.hpp"
 #include "game/model/missions/mission_settings.hpp"
+#include "game/world/animals/animal_agent.hpp"
 #include "game/world/animals/animal_record.hpp"
 #include "game/world/animals/animal_settings.hpp"
 #include "game/world/buildings/building_record.hpp"
@@ -146,12 +146,13 @@ TEST_F(ThriftyPlayer, SeesInAGuestsThoughtsWhatIsStillToDo) {
     const Pen pen = player.Record()->Buildings().LoadOrCreateRecord("dog")->FindFirst(&EnclosureRecord::IsUnlocked);
     MissionManager::StartMission(player, pen, FindAsset<MissionSettings>("first-guest"));
     CloseDialogs();
-    Kavo::UI::MenuManager::Instance()->ActivateMenu("HUD");
+    Kavo::UI::Window::MenuManager::Instance()->ActivateMenu("HUD");
+    const auto guest = pen->GetAnimal(0)->Agent().As<AbstractAnimalAgent>();
     const auto thoughts = [&] {
         std::set<std::string> seen;
         for (int look = 0; look < 8; ++look) {
             app.RunSeconds(1);
-            for (const auto& bubble : pen->GetAnimal(0)->Agent()->GetComponentsInChildren<Engine::ParticleSystem>()) {
+            for (const auto& bubble : guest->GetComponentsInChildren<Engine::ParticleSystem>()) {
                 if (bubble->ParticleCount() > 0) seen.insert(bubble->GetSceneObject().Name());
             }
         }
