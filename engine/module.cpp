@@ -6,6 +6,7 @@
 #include "engine/core/routine_scheduler.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/gui/gui_skin.hpp"
+#include "engine/navigation/module.hpp"
 #include "engine/particles/module.hpp"
 #include "engine/physics/module.hpp"
 #include "engine/physics2d/module.hpp"
@@ -37,6 +38,7 @@ void Register(Application& application) {
     RegisterPointer(application);
     RegisterPhysics(application);
     RegisterPhysics2D(application);
+    RegisterNavigation(application);
     RegisterInterface(application);
     application.Types().Add<GuiSkin>();
 }

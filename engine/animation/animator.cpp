@@ -129,6 +129,13 @@ void Animator::SetFloat(AnimatorName name, float value) {
     if (double* stored = FindParameter(name, AnimatorParameterType::Float)) *stored = value;
 }
 
+void Animator::SetFloat(AnimatorName name, float value, float dampTime, float deltaTime) {
+    double* stored = FindParameter(name, AnimatorParameterType::Float);
+    if (!stored) return;
+    const float share = 1 - std::exp(-deltaTime / dampTime);
+    *stored = dampTime > 0 ? Math::Lerp(static_cast<float>(*stored), value, share) : value;
+}
+
 void Animator::Play(AnimatorName state, int layer, std::optional<float> normalizedTime) {
     CrossFade(state, 0, layer, normalizedTime);
 }

@@ -49,6 +49,8 @@ public:
     void SetInteger(AnimatorName name, int value);
     float GetFloat(AnimatorName name) const;
     void SetFloat(AnimatorName name, float value);
+    // One step towards the value, which is about two thirds reached after `dampTime`.
+    void SetFloat(AnimatorName name, float value, float dampTime, float deltaTime);
 
     // Without a start time a state begins at 0, unless it is playing already: then it simply goes on.
     void Play(AnimatorName state, int layer = AnyLayer, std::optional<float> normalizedTime = {});

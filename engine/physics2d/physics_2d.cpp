@@ -18,6 +18,16 @@ void WakeAll() {
     for (const Handle<Rigidbody2D>& body : World().bodies) body->WakeUp();
 }
 
+std::vector<Handle<Collider2D>> TouchedBy(const Collider2D& collider) {
+    std::vector<Handle<Collider2D>> touched;
+    const auto consider = [&](const auto& pair) {
+        if (pair.first == &collider && pair.second) touched.push_back(pair.second);
+    };
+    for (const auto& [pair, collision] : World().Contacts().CurrentCollisions()) consider(pair);
+    for (const auto& pair : World().Contacts().CurrentOverlaps()) consider(pair);
+    return touched;
+}
+
 }  // namespace
 
 void ContactFilter2D::Describe(Type<ContactFilter2D>& type) {
@@ -124,6 +134,15 @@ std::vector<ContactPoint2D> Physics2D::GetContacts(const Collider2D& collider) {
         if (pair.first == &collider) points.insert(points.end(), collision.contacts.begin(), collision.contacts.end());
     }
     return points;
+}
+
+bool Physics2D::IsTouching(const Collider2D& collider, Handle<Collider2D> other) {
+    return std::ranges::count(TouchedBy(collider), other) > 0;
+}
+
+bool Physics2D::IsTouchingLayers(const Collider2D& collider, LayerMask layers) {
+    return std::ranges::any_of(TouchedBy(collider),
+                               [&](const auto& other) { return layers.Contains(other->GetSceneObject().Layer()); });
 }
 
 }  // namespace Engine

@@ -55,7 +55,9 @@ std::vector<RaycastHit2D> GetRayIntersectionAll(const Ray& ray, float maxDistanc
 std::vector<Handle<Collider2D>> Overlap(const Shape2D& shape, const ContactFilter2D& filter);
 std::vector<Handle<Collider2D>> Overlap(const Collider2D& collider, const ContactFilter2D& filter);
 
-// As of the last physics step.
+// These three are as of the last physics step. A trigger touches what it overlaps.
 std::vector<ContactPoint2D> GetContacts(const Collider2D& collider);
+bool IsTouching(const Collider2D& collider, Handle<Collider2D> other);
+bool IsTouchingLayers(const Collider2D& collider, LayerMask layers);
 
 }  // namespace Engine::Physics2D

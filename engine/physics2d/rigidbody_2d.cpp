@@ -161,22 +161,12 @@ std::vector<Handle<Collider2D>> Rigidbody2D::Colliders() const {
     return colliders;
 }
 
-std::vector<Handle<Collider2D>> Rigidbody2D::Touched() const {
-    std::vector<Handle<Collider2D>> touched;
-    const auto consider = [&](const auto& pair) {
-        if (pair.first && pair.second && pair.first->AttachedRigidbody() == this) touched.push_back(pair.second);
-    };
-    const auto& contacts = Service<PhysicsWorld2D>().Contacts();
-    for (const auto& [pair, collision] : contacts.CurrentCollisions()) consider(pair);
-    for (const auto& pair : contacts.CurrentOverlaps()) consider(pair);
-    return touched;
+bool Rigidbody2D::IsTouching(Handle<Collider2D> other) const {
+    return std::ranges::any_of(Colliders(), [&](const auto& own) { return Physics2D::IsTouching(*own, other); });
 }
 
-bool Rigidbody2D::IsTouching(Handle<Collider2D> other) const { return std::ranges::count(Touched(), other) > 0; }
-
 bool Rigidbody2D::IsTouchingLayers(LayerMask layers) const {
-    return std::ranges::any_of(Touched(),
-                               [&](const auto& other) { return layers.Contains(other->GetSceneObject().Layer()); });
+    return std::ranges::any_of(Colliders(), [&](const auto& own) { return Physics2D::IsTouchingLayers(*own, layers); });
 }
 
 std::vector<RaycastHit2D> Rigidbody2D::Cast(Vector2 direction, float maxDistance) const {

@@ -95,7 +95,6 @@ private:
     void DistributeMass();
     // In the body's own coordinates.
     Shape2D LocalShapeOf(const Collider2D& collider) const;
-    std::vector<Handle<Collider2D>> Touched() const;
 
     void BeginStep(float deltaTime, Vector2 gravity);
     void EndStep();

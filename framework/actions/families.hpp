@@ -31,6 +31,7 @@ void RegisterPreferenceActions(Engine::TypeRegistry& types);
 void RegisterContactMessageActions(Engine::TypeRegistry& types);
 void RegisterRigidbodyActions(Engine::TypeRegistry& types);
 void RegisterRigidbody2DActions(Engine::TypeRegistry& types);
+void RegisterNavigationActions(Engine::TypeRegistry& types);
 void RegisterPhysicsActions(Engine::TypeRegistry& types);
 void RegisterPhysics2DActions(Engine::TypeRegistry& types);
 void RegisterColliderActions(Engine::TypeRegistry& types);

@@ -34,6 +34,7 @@ void RegisterActions(Engine::Application& application) {
     RegisterContactMessageActions(types);
     RegisterRigidbodyActions(types);
     RegisterRigidbody2DActions(types);
+    RegisterNavigationActions(types);
     RegisterPhysicsActions(types);
     RegisterPhysics2DActions(types);
     RegisterColliderActions(types);

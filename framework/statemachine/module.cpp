@@ -16,6 +16,7 @@ void RegisterStateMachine(Engine::Application& application) {
     RegisterApplicationConditions(types);
     RegisterComponentConditions(types);
     RegisterWindowConditions(types);
+    RegisterNavigationConditions(types);
     RegisterEventConditions(types);
     RegisterGestureConditions(types);
 }

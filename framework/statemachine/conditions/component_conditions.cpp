@@ -5,9 +5,8 @@
 #include "engine/physics2d/rigidbody_2d.hpp"
 #include "framework/media/audio/audio_object_component.hpp"
 #include "framework/statemachine/class_names.hpp"
-#include "framework/statemachine/component_lookup.hpp"
+#include "framework/statemachine/conditions/component_condition.hpp"
 #include "framework/statemachine/conditions/families.hpp"
-#include "framework/statemachine/declaration.hpp"
 
 namespace Kavo::StateMachine::Conditions {
 namespace {
@@ -18,23 +17,6 @@ using Engine::Handle;
 using Engine::Object;
 using Engine::Rigidbody;
 using Engine::Rigidbody2D;
-
-// About the component that `sceneObject` has when the state is entered.
-template <class C>
-class SceneComponentCondition : public GenericCondition {
-public:
-    static void Describe(Engine::Type<SceneComponentCondition>& type) {
-        type.template Base<GenericCondition>().Field("sceneObject", &SceneComponentCondition::sceneObject);
-    }
-
-    Handle<C> Target() { return component.Get(sceneObject); }
-
-    void OnStateEntered() override { component.Enter(sceneObject); }
-
-private:
-    SceneObjectParameter sceneObject;
-    ComponentLookup<C, Lookup::AtEntry> component;
-};
 
 template <class C>
 class ColliderCondition : public GenericCondition {
@@ -48,15 +30,6 @@ public:
 private:
     ObjectParameter collider;
 };
-
-// The function of a condition that compares one of its target's flags with its first setting.
-// Its other settings go to `read`.
-template <class Read>
-auto Matches(Read read) {
-    return [read](auto& target, bool expected, auto... rest) { return std::invoke(read, target, rest...) == expected; };
-}
-
-Plain<bool> Expected(std::string_view name) { return {name, true}; }
 
 void DeclareAnimators(const Family<SceneComponentCondition<Animator>>& animator) {
     const auto flag = [&](std::string_view name, std::string_view setting, bool (Animator::*read)() const) {

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class Application;
+
+void RegisterNavigation(Application& application);
+
+}  // namespace Engine
