@@ -44,8 +44,11 @@ std::optional<Picture> Picture::Decode(std::span<const std::uint8_t> bytes) {
         stbi_load_from_memory(bytes.data(), size, &width, &height, &channels, Channels), &stbi_image_free);
     if (!decoded) return std::nullopt;
     Picture picture(width, height);
-    std::memcpy(static_cast<void*>(picture.pixels.data()), decoded.get(), picture.pixels.size() * Channels);
-    return picture.UpsideDown();
+    const int rowSize = width * Channels;
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(static_cast<void*>(&picture.At(0, height - 1 - y)), decoded.get() + y * rowSize, rowSize);
+    }
+    return picture;
 }
 
 std::vector<std::uint8_t> Picture::EncodePng() const {

@@ -2,6 +2,7 @@
 
 #include "app/modules.hpp"
 #include "engine/particles/particle_system.hpp"
+#include "engine/scene/transform.hpp"
 #include "framework/foundation/localization/localizer.hpp"
 #include "framework/interface/window/menu_manager.hpp"
 #include "game/model/missions/mission_manager.hpp"
@@ -163,6 +164,15 @@ TEST_F(ThriftyPlayer, SeesInAGuestsThoughtsWhatIsStillToDo) {
     EXPECT_THAT(thoughts(), ElementsAre("Hunger"));
     pen->OnDayCycled();
     EXPECT_THAT(thoughts(), ElementsAre("Hunger", "Mess", "Thirst"));
+}
+
+TEST_F(ThriftyPlayer, SeesStarsOverTheEnclosureThatItBuys) {
+    player.SetCredits(120);
+    Shop();
+
+    const auto stars = Engine::SceneObject::Find("World/Dog/Right/twinkles");
+    ASSERT_TRUE(stars);
+    EXPECT_EQ(stars->GetTransform().LocalPosition(), Engine::Vector3());
 }
 
 TEST_F(ThriftyPlayer, OwnsEverythingWithinEightyDays) {

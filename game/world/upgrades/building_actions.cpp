@@ -22,7 +22,8 @@ std::shared_ptr<BuildingRecord> RecordOf(Engine::Handle<BuildingRuntime> runtime
 }
 
 void PlayEffect(Template effect, Engine::Handle<Engine::Component> under) {
-    if (effect && under) Kavo::Pooling::SceneObjectPool::Instantiate(effect, under->GetSceneObject());
+    if (!effect || !under) return;
+    Kavo::Pooling::SceneObjectPool::Instantiate(effect, under->GetSceneObject(), under->GetTransform().Position());
 }
 
 }  // namespace
