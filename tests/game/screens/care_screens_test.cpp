@@ -29,7 +29,8 @@ struct GuestTest : MenuTest {
 
 struct CareScreen : GuestTest {
     void SetUp() override {
-        PlayWithGuest();
+        Play();
+        MoveIn();
         Pen()->OnDayCycled();
         game.Tap("Pen");
         game.WaitForMenu("Care");
@@ -92,6 +93,27 @@ TEST_F(CareScreen, ADragHitsOnceEvenWhenItsCheckIsPendingAtTheRelease) {
     EXPECT_EQ(hits, 2);
 }
 
+TEST_F(CareScreen, AnItemThatDoesNotHitOnHoverHitsWhereItIsReleased) {
+    game.Spawn(R"(name: Extra
+Canvas: {}
+children:
+  - template: interface/menus/parts/care_slot.yaml
+    rect: {anchor: left}
+    overrides: {Item: {UIMinigameEnclosureDragDropItem: {dragTarget: Water, triggerOnHover: false}}})");
+    std::vector<std::string> hits;
+    Get<UIMinigameEnclosureDragDropItem>("Extra/Item").OnTargetHit.Add([&](Engine::Handle<Engine::SceneObject> hit) {
+        hits.push_back(hit->Name());
+    });
+    const Vector2 bowl = game.WaitFor("Pen/Water");
+    Lift("Extra/Item");
+    MoveTo(bowl, 10);
+    game.RunFrames(3);
+    EXPECT_THAT(hits, testing::IsEmpty());
+    Release();
+    game.RunFrames(3);
+    EXPECT_THAT(hits, testing::ElementsAre("Water"));
+}
+
 TEST_F(CareScreen, WithNoStockADropOpensTheShopInstead) {
     for (const auto& [item, target] :
          {std::pair<Thing, Thing>{"Care/Food/Item", "Pen/Food"}, {"Care/Treat/Item", Dog()}}) {
@@ -138,9 +160,28 @@ TEST_F(CareScreen, TheBackKeyWaitsUntilTheDragIsOver) {
     game.WaitForMenu("HUD");
 }
 
+TEST_F(GuestTest, TheCareScreenOpensOnAnEmptyEnclosureAndOffersCareOnceItHasAGuest) {
+    Play();
+    game.Tap("Pen");
+    game.WaitForMenu("Care");
+    EXPECT_FALSE(game.Shows("Care/Guests") || game.Shows("Care/Tray"));
+    game.Tap("Care/Back");
+    game.WaitForMenu("HUD");
+
+    MoveIn();
+    game.Tap("Pen");
+    game.WaitForMenu("Care");
+    game.WaitFor("Care/Pet/Item");
+    EXPECT_TRUE(game.Shows("Care/Guests"));
+}
+
 struct CloseUpScreen : GuestTest {
+    void SetUp() override {
+        Play();
+        MoveIn();
+    }
+
     void Open(std::string_view menu) {
-        if (!player.IsInitialized()) PlayWithGuest();
         minigame = MinigameRuntimeManager::StartMinigame(FindAsset<MinigameSettings>("close-up"), Guest());
         MenuManager::Instance()->ActivateMenu(menu);
         game.WaitForMenu(menu);

@@ -25,8 +25,7 @@ protected:
     }
 
     // One dog, for three days.
-    void PlayWithGuest() {
-        Play();
+    void MoveIn() {
         MissionManager::StartMission(player, Pen(), FindAsset<MissionSettings>("visit"));
         game.Tap("Offer/Accept");
         game.WaitUntilGone("Offer");
