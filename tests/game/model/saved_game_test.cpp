@@ -5,20 +5,14 @@
 #include "game/model/player/save_batch.hpp"
 #include "game/model/tutorial/tutorial_manager.hpp"
 #include "tests/game/model/model_test.hpp"
-#include "tests/support/temporary_folder.hpp"
+#include "tests/support/game_on_disk.hpp"
 
 namespace Nestwell {
 namespace {
 
 using Kavo::Platform::PreferenceStoreManager;
 using Kavo::Serialization::CustomSerializer;
-
-// What a game that is killed now would find at its next start.
-std::string GameOnDisk(const std::filesystem::path& dataFolder) {
-    const Testing::TemporaryFolder copy;
-    std::filesystem::copy(dataFolder, copy.Path());
-    return Engine::PreferenceStore(copy.Path() / "preferences.db").GetString("PlayerRecord");
-}
+using Testing::GameOnDisk;
 
 Engine::Bytes FirstVersionsGame() {
     std::ifstream file(NESTWELL_SOURCE_DIR "/tests/fixtures/saved_game.bin", std::ios::binary);

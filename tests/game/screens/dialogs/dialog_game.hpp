@@ -12,12 +12,11 @@
 
 namespace Testing {
 
-// A new game of the shipped content, past the title, with no tutorial and with quests of its own.
+// A new game of the shipped content, past the title, with no tutorial and by default with quests of its own.
 class DialogGame : public Driver {
 public:
-    explicit DialogGame(Engine::ApplicationSettings settings = {}, int width = 1280, int height = 720)
-        : Driver(std::move(settings), width, height,
-                 {{"databases/tutorials.yaml", "type: TutorialDatabase"}, {"databases/quests.yaml", Quests}}) {
+    explicit DialogGame(Engine::ApplicationSettings settings = {}, bool hasShippedQuests = false)
+        : Driver(std::move(settings), 1280, 720, Replacements(hasShippedQuests)) {
         Tap("MainMenu/Play");
         WaitForMenu("HUD");
         WaitUntilGone("Shutter");
@@ -52,6 +51,12 @@ public:
     Nestwell::LocalPlayer& player = Nestwell::LocalPlayer::Instance();
 
 private:
+    static Files Replacements(bool hasShippedQuests) {
+        Files files{{"databases/tutorials.yaml", "type: TutorialDatabase"}};
+        if (!hasShippedQuests) files["databases/quests.yaml"] = Quests;
+        return files;
+    }
+
     // The first chain ends after two quests, and there is no third chain.
     static constexpr char Quests[] = R"(
 type: QuestDatabase

@@ -1,11 +1,13 @@
 #include "engine/ui/controls/scroll_view.hpp"
 #include "engine/ui/image.hpp"
+#include "framework/foundation/preferences/preference_store_manager.hpp"
 #include "game/model/items/item_record.hpp"
 #include "game/screens/dialogs/building_dialogs.hpp"
 #include "game/screens/dialogs/shop_dialog.hpp"
 #include "game/world/buildings/building_settings.hpp"
 #include "game/world/upgrades/building_statemachine.hpp"
 #include "tests/game/screens/dialogs/dialog_game.hpp"
+#include "tests/support/game_on_disk.hpp"
 
 namespace Nestwell::UI::Dialogs {
 namespace {
@@ -73,6 +75,27 @@ TEST(UnlockDialog, UnlocksOnlyForTheFullPrice) {
     const auto saved = LocalPlayer::LoadRecord();
     EXPECT_EQ(saved->Credits(), 0);
     EXPECT_TRUE(saved->Buildings().LoadOrCreateRecord("cat")->IsUnlocked());
+}
+
+TEST(Purchases, NeverLeaveThePriceOnDiskWithoutTheGoods) {
+    using Kavo::Platform::PreferenceStoreManager;
+    const Testing::TemporaryFolder folder;
+    DialogGame game({.dataFolder = folder.Path()});
+    game.Record().SetCredits(100'000);
+    const auto buy = [&](const char* button) {
+        const Engine::Vector2 point = game.WaitFor(button);
+        const std::string before = Testing::GameOnDisk(folder.Path());
+        const auto watcher = std::make_shared<int>();
+        PreferenceStoreManager::OnChanged().Add(
+            watcher, [&] { EXPECT_TRUE(Testing::GameOnDisk(folder.Path()) == before) << button; });
+        Testing::Tap(point);
+        EXPECT_FALSE(Testing::GameOnDisk(folder.Path()) == before) << button;
+    };
+
+    UIUnlockBuildingDialog::Instance()->Show(game.Building("cat"));
+    buy("Unlock/Buy");
+    UIShopDialog::Instance()->Show(FindAsset<ItemSettings>("food-cat"));
+    buy("Shop/Buy");
 }
 
 TEST(UpgradeDialog, OffersTheNextLevelAndHandsItToTheLevelUpNotice) {
