@@ -55,7 +55,7 @@ databases:
 // Eight buildings of four enclosures with two toys and two guests each, and a full inventory.
 struct LateGame {
     LateGame() {
-        Engine::RegisterEngine(application);
+        Engine::Register(application);
         Kavo::RegisterFoundation(application);
         Kavo::RegisterStateMachine(application);
         RegisterGame(application);
