@@ -1,0 +1,225 @@
+#include "engine/render/camera.hpp"
+#include "engine/scene/scenes.hpp"
+#include "framework/media/audio/audio_object_component.hpp"
+#include "game/model/assets.hpp"
+#include "game/model/missions/mission_manager.hpp"
+#include "game/model/player/local_player.hpp"
+#include "game/world/animals/animal_agent.hpp"
+#include "game/world/animals/animal_controller.hpp"
+#include "game/world/buildings/enclosure.hpp"
+#include "game/world/buildings/furniture.hpp"
+#include "game/world/buildings/interactable_object.hpp"
+#include "game/world/camera/camera_controller.hpp"
+#include "game/world/camera/camerapoint.hpp"
+#include "game/world/minigames/minigame_runtime.hpp"
+#include "game/world/minigames/minigame_runtime_manager.hpp"
+#include "tests/support/driver.hpp"
+#include "tests/support/near.hpp"
+
+namespace Nestwell {
+namespace {
+
+using Engine::Vector3;
+using Testing::Thing;
+
+class Visit : public testing::Test {
+protected:
+    void SetUp() override {
+        game.Tap("MainMenu/Play");
+        game.WaitFor("HUD/NextDay");
+    }
+
+    void TearDown() override { EXPECT_THAT(game.TakeWarnings(), testing::IsEmpty()); }
+
+    std::shared_ptr<BuildingRecord> Unlock(const std::string& id) {
+        const auto building = player.Record()->Buildings().LoadOrCreateRecord(id);
+        building->SetUnlocked(true);
+        game.RunFrames(3);
+        return building;
+    }
+
+    // Two sad guests move in, with every chore to be done, and the player taps their enclosure.
+    void Open(std::shared_ptr<EnclosureRecord> record) {
+        enclosure = std::move(record);
+        pen = enclosure->GetEnclosure();
+        MissionManager::StartMission(player, enclosure, FindAsset<MissionSettings>("siblings"));
+        game.Tap("Offer/Accept");
+        game.WaitUntilGone("Offer");
+        enclosure->OnDayCycled();
+        for (const auto& guest : enclosure->Guests()) guest->AddRemoveSatisfaction(1 - guest->Satisfaction());
+
+        game.PanTo(pen->GetSceneObject());
+        game.Tap(pen->GetSceneObject());
+        overview = CameraPosition();
+        game.WaitForMenu("Care");
+    }
+
+    Thing Guest(int index = 1) const {
+        return enclosure->GetAnimal(index)->GetAnimalController()->AnimalAgent()->GetSceneObject();
+    }
+    Thing Toy(int index = 0) const { return pen->InteractableObjects().at(index)->GetSceneObject(); }
+    static Vector3 CameraPosition() { return Engine::Camera::Main()->GetTransform().Position(); }
+
+    Testing::Driver game;
+    LocalPlayer& player = LocalPlayer::Instance();
+    std::shared_ptr<EnclosureRecord> enclosure;
+    Engine::Handle<Enclosure> pen;
+    Vector3 overview;
+};
+
+TEST_F(Visit, EverythingInEveryEnclosureIsWithinReach) {
+    player.AddCredits(100000, true);
+    for (const auto& settings : FindAssets<BuildingSettings>([](auto) { return true; })) {
+        const auto building = Unlock(settings->Id());
+        for (int level = 1; level <= building->GetMaxLevel(); ++level) {
+            player.UpgradeBuilding(building, building->GetUpgradeState(level, true));
+            game.RunFrames(2);
+        }
+        building->ForEachEnclosure([this](const auto& record) {
+            Open(record);
+            const Thing food = pen->FoodBowl()->GetSceneObject(), water = pen->WaterBowl()->GetSceneObject();
+            game.WaitFor(food);
+            for (const Thing& thing : {water, Thing(pen->Dirt()), Guest(0), Guest(1), Toy(0), Toy(1)}) {
+                EXPECT_TRUE(game.CanReach(thing)) << thing.Path();
+            }
+            game.Photograph(record->EnclosureSettingId());
+            game.Tap("Care/Back");
+            game.WaitForMenu("HUD");
+        });
+    }
+}
+
+TEST_F(Visit, AClosedEnclosureCanBeLookedAtAndLeft) {
+    game.Tap("World/Dog/Right");
+    game.WaitFor("Care/Upgrade");
+    EXPECT_FALSE(game.Shows("Care/Tray"));
+    game.PressBackKey();
+    game.WaitForMenu("HUD");
+    EXPECT_FALSE(MinigameRuntimeManager::Current());
+}
+
+// The parameter is a building's id: dogs go into the shower, and cats get their own care.
+class Minigames : public Visit, public testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        Visit::SetUp();
+        for (const char* kind : {"food-", "treat-"}) {
+            player.AddItem(std::make_shared<ItemRecord>(FindAsset<ItemSettings>(kind + GetParam())));
+        }
+        Open(Unlock(GetParam())->FindFirst([](const auto&) { return true; }));
+        home = Guest().Find()->GetTransform().Position();
+    }
+
+    static std::string State() { return MinigameRuntimeManager::Current()->State()->Name(); }
+    void Photograph(std::string_view moment) const { game.Photograph(fmt::format("{}-{}", GetParam(), moment)); }
+
+    bool IsCat() const { return GetParam() == "cat"; }
+    std::string ToolMenu() const { return IsCat() ? "CatCare" : "Shower"; }
+    Thing Tool(int step) const {
+        constexpr const char* Slots[2][4] = {{"Wet", "Soap", "Rinse", "Dry"}, {"Ears", "Brush", "Powder", "Comb"}};
+        return fmt::format("{}/{}/Item", ToolMenu(), Slots[IsCat()][step]);
+    }
+
+    // Holds once the bar, which is on the screen, has been filled. It takes a picture on the way.
+    Testing::Driver::Predicate BarFilled(std::string moment) {
+        game.WaitFor("Progress/Back");
+        return [this, moment, frames = 0]() mutable {
+            if (++frames == 100) Photograph(moment);
+            return frames > 1 && !Testing::Driver::CanReach("Progress/Back");
+        };
+    }
+
+    // The care screen is back, the guest in its place, and nothing of the last minigame is left over.
+    void ExpectBackAtTheEnclosure(int satisfaction) {
+        game.WaitForMenu("Care");
+        game.WaitFor("Care/Back");
+        game.RunSeconds(1);
+        EXPECT_EQ(State(), "Wait");
+        EXPECT_EQ(enclosure->GetAverageSatisfaction(), satisfaction);
+        EXPECT_TRUE(Near(Guest().Find()->GetTransform().Position(), home));
+        EXPECT_TRUE(Near(CameraPosition(), pen->Camera()->GetTransform().Position()));
+        for (const auto& sound : Engine::FindComponents<Kavo::Audio::AudioObjectComponent>()) {
+            const auto playing = sound->CurrentAudioObject();
+            EXPECT_THAT(playing ? playing->Name() : "", testing::Not(testing::AnyOf("shower_loop", "purr_loop")));
+        }
+    }
+
+    void ExpectBackOnTheGrounds() {
+        game.WaitForMenu("HUD");
+        game.RunSeconds(1);
+        EXPECT_FALSE(MinigameRuntimeManager::Current());
+        EXPECT_TRUE(Near(CameraPosition(), overview, 0.1f));
+        EXPECT_TRUE(Engine::HasAny(CameraController::Instance()->Flag(), Camera::CameraStateFlag::UseInput));
+        EXPECT_TRUE(game.CanReach(pen->GetSceneObject()));
+    }
+
+    Vector3 home;
+};
+
+INSTANTIATE_TEST_SUITE_P(, Minigames, testing::Values("dog", "cat"), [](const auto& test) { return test.param; });
+
+TEST_P(Minigames, ArePlayedToTheirEnds) {
+    game.WaitFor(Guest());
+    Photograph("care");
+    game.Drag("Care/Food/Item", pen->FoodBowl()->GetSceneObject());
+    game.Drag("Care/Water/Item", pen->WaterBowl()->GetSceneObject());
+    game.Drag("Care/Clean/Item", pen->Dirt());
+    game.RunSeconds(0.3f);
+    Photograph("chores");
+    EXPECT_EQ(player.CanCycleDay(), CycleDayError::None);
+
+    game.Drag("Care/Pet/Item", Guest());
+    game.Stroke(Guest(), BarFilled("petting"));
+    game.RunSeconds(0.5f);
+    Photograph("petted");
+    ExpectBackAtTheEnclosure(2);
+
+    game.Drag("Care/Groom/Item", Guest());
+    game.WaitForMenu(ToolMenu());
+    for (int step = 0; step < 4; ++step) {
+        game.WaitFor(Tool(step));
+        game.Rub(Tool(step), Guest(), BarFilled(fmt::format("step{}", step + 1)));
+    }
+    game.RunSeconds(1.6f);
+    Photograph("groomed");
+    ExpectBackAtTheEnclosure(3);
+
+    game.Tap(Toy());
+    game.WaitUntil("the play is over", BarFilled("toy"));
+    ExpectBackAtTheEnclosure(4);
+
+    game.Tap("Care/Back");
+    ExpectBackOnTheGrounds();
+}
+
+TEST_P(Minigames, CanBeLeftHalfway) {
+    const auto forASecond = [] { return [frames = 0]() mutable { return ++frames > 60; }; };
+    game.Drag("Care/Pet/Item", Guest());
+    game.WaitFor("Progress/Back");
+    game.Stroke(Guest(), forASecond());
+    game.Tap("Progress/Back");
+    ExpectBackAtTheEnclosure(1);
+
+    game.Drag("Care/Groom/Item", Guest());
+    game.WaitFor("Progress/Back");
+    game.Rub(Tool(0), Guest(), [this, done = forASecond()]() mutable {
+        if (!done()) return false;
+        game.PressBackKey();
+        return true;
+    });
+    ExpectBackAtTheEnclosure(1);
+
+    game.Tap(Toy());
+    game.Tap("Progress/Back");
+    ExpectBackAtTheEnclosure(1);
+
+    game.Drag("Care/Treat/Item", Guest());
+    ExpectBackAtTheEnclosure(2);
+    EXPECT_TRUE(enclosure->UsedTreat());
+
+    game.PressBackKey();
+    ExpectBackOnTheGrounds();
+}
+
+}  // namespace
+}  // namespace Nestwell
