@@ -29,8 +29,8 @@ using Testing::TestMachine;
 class GameActionsTest : public testing::Test {
 protected:
     void SetUp() override {
-        for (const auto add : {Kavo::RegisterInterface, Kavo::RegisterActions, UI::Dialogs::RegisterDialogs,
-                               RegisterGameActions}) {
+        for (const auto add :
+             {Kavo::RegisterInterface, Kavo::RegisterActions, UI::Dialogs::RegisterDialogs, RegisterGameActions}) {
             add(game);
         }
         game.Start();

@@ -45,7 +45,9 @@ protected:
     }
 
     bool TakesTaps(const std::string& button) const {
-        return windows->FindChild("Home/" + button)->GetComponent<Kavo::UI::Widgets::PointerEventListener>()->IsInteractable();
+        return windows->FindChild("Home/" + button)
+            ->GetComponent<Kavo::UI::Widgets::PointerEventListener>()
+            ->IsInteractable();
     }
 
     // Whether the action holds its state for the half second of a transition, and no longer.

@@ -84,7 +84,8 @@ TEST_F(MinigameActions, GiveOnlyATreatThatFits) {
     EXPECT_FALSE(left->UsedTreat());
 
     player.AddItem(treat);
-    EXPECT_EQ(Act("GetTreat: {animal: $Dog, result: $Result}, GiveTreat: {animal: $Dog}")->GetInstance("Result"), treat);
+    EXPECT_EQ(Act("GetTreat: {animal: $Dog, result: $Result}, GiveTreat: {animal: $Dog}")->GetInstance("Result"),
+              treat);
     EXPECT_TRUE(left->UsedTreat());
     EXPECT_EQ(player.GetNumberOfItems(treat->ItemSettings()), 0);
 }
@@ -107,8 +108,9 @@ TEST_F(MinigameActions, CarryAnAnimalHome) {
 }
 
 TEST_F(MinigameActions, CountOnlyTheStrokingOfTheirAnimalWhileTheirStateLasts) {
-    const auto one = Act("Animals.HandlePointerMove: {animal: $Dog, moveTime: $Time, resetOnEnter: false, "
-                         "resetOnPointerUp: false}");
+    const auto one =
+        Act("Animals.HandlePointerMove: {animal: $Dog, moveTime: $Time, resetOnEnter: false, "
+            "resetOnPointerUp: false}");
     const auto all = Act("Buildings.HandlePointerMove: {enclosure: $Left, moveTime: $Time, result: $Result}");
     Press(ScreenPointOf(dog));
     const float start = one->GetFloat("Time");
@@ -133,7 +135,8 @@ TEST_F(MinigameActions, CountOnlyTheStrokingOfTheirAnimalWhileTheirStateLasts) {
 
 TEST_F(MinigameActions, TellWhatOfTheAnimalIsUnderThePointer) {
     for (const std::string action : {"GetClosestTouchedCollider", "GetClosestColliderVertical"}) {
-        const auto machine = Act(action + ": {animal: $Dog, result: $Asset}, GetPointerOver: {animal: $Dog, over: $Flag}");
+        const auto machine =
+            Act(action + ": {animal: $Dog, result: $Asset}, GetPointerOver: {animal: $Dog, over: $Flag}");
         Press(ScreenPointOf(dog) + Vector2(0, 15));
         EXPECT_TRUE(machine->GetBool("Flag"));
         EXPECT_TRUE(machine->GetObject("Asset")) << action;
@@ -169,8 +172,9 @@ TEST_F(MinigameActions, HoldTheStateForAsLongAsAToyTakes) {
 }
 
 TEST_F(MinigameActions, TurnTheBathroomsSpawnpointBeforeTheRoom) {
-    game.Spawn("{position: [10, 0, 0], rotation: [0, 90, 0], "
-               "Bathroom: {spawnpoint: {position: [0, 0, 1], rotation: [90, 0, 0]}}}");
+    game.Spawn(
+        "{position: [10, 0, 0], rotation: [0, 90, 0], "
+        "Bathroom: {spawnpoint: {position: [0, 0, 1], rotation: [90, 0, 0]}}}");
     const auto machine = Act("GetBathroomSpawnpoint: {position: $Point, rotation: $Turn}");
     EXPECT_TRUE(Near(machine->GetVector3("Point"), Vector3(11, 0, 0)));
     EXPECT_TRUE(Near(machine->GetQuaternion("Turn") * Vector3(0, 0, 1), Vector3(1, 0, 0)));
@@ -181,8 +185,9 @@ TEST_F(MinigameActions, ReadThePointerOnAWidget) {
     game.RunFrames();
     Press({100, 100});
     MoveTo({164, 64});
-    const auto machine = Act("GetInputPositionDelta: {result: $Delta}, "
-                             "Minigames.Statemachine.Actions.Input.GetInputPosition: {position: $Point, surface: $Found}");
+    const auto machine =
+        Act("GetInputPositionDelta: {result: $Delta}, "
+            "Minigames.Statemachine.Actions.Input.GetInputPosition: {position: $Point, surface: $Found}");
     EXPECT_TRUE(Near(machine->GetVector2("Delta"), Vector2(0.05f, -0.05f)));
     EXPECT_TRUE(Near(machine->GetVector3("Point"), Vector3(164, 64, 0)));
     EXPECT_EQ(machine->GetObject("Found"), canvas->FindChild("Board"));

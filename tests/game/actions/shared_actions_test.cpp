@@ -12,8 +12,9 @@ Vector3 CameraPosition() { return Engine::Camera::Main()->GetTransform().Positio
 
 TEST_F(SharedActions, TakeTheCameraToACloseUpAndBack) {
     const Vector3 start = CameraPosition();
-    const auto there = ActAndWait("GetCameraState: {state: $Result}, SetFlag: {flag: []}, "
-                                  "Camera.MoveToEnclosure: {enclosure: $Left, time: 1, waitTillFinished: true}");
+    const auto there = ActAndWait(
+        "GetCameraState: {state: $Result}, SetFlag: {flag: []}, "
+        "Camera.MoveToEnclosure: {enclosure: $Left, time: 1, waitTillFinished: true}");
     game.RunSeconds(0.9f);
     EXPECT_EQ(there.State(), "Acting");
     game.RunSeconds(0.3f);
@@ -30,15 +31,17 @@ TEST_F(SharedActions, TakeTheCameraToACloseUpAndBack) {
 TEST_F(SharedActions, LookAtAnObjectAlongTheInitialView) {
     const Vector3 start = CameraPosition();
     given = SceneObject::Find("Cattery");
-    Act("SetFlag: {flag: []}, Camera.Move: {worldPosition: [1, 2, 3]}, MoveToSceneObject: {sceneObject: $Found, distance: 2}");
+    Act("SetFlag: {flag: []}, Camera.Move: {worldPosition: [1, 2, 3]}, MoveToSceneObject: {sceneObject: $Found, "
+        "distance: 2}");
     EXPECT_TRUE(Near(CameraPosition(), Vector3(0, std::sqrt(2.0f), 6 - std::sqrt(2.0f))));
     Act("MoveToInitialPosition");
     EXPECT_TRUE(Near(CameraPosition(), start));
 }
 
 TEST_F(SharedActions, DoNotWaitForACameraMoveThatHasNoGoal) {
-    const auto machine = ActAndWait("MoveToAnimal: {animal: $Dog, time: 1, waitTillFinished: true}, "
-                                    "FocusObject: {waitTillFinished: true}");
+    const auto machine = ActAndWait(
+        "MoveToAnimal: {animal: $Dog, time: 1, waitTillFinished: true}, "
+        "FocusObject: {waitTillFinished: true}");
     game.RunFrames();
     EXPECT_EQ(machine.State(), "Done");
 }
@@ -47,7 +50,8 @@ TEST_F(SharedActions, KeepTapsOffTheWorld) {
     const Vector2 enclosure = ScreenPointOf(SceneObject::Find("Kennel/Right"));
     const std::pair<const char*, const char*> switches[] = {
         {"EnableWorldInput: {enable: false}", "EnableWorldInput"},
-        {"SetAllBuildingInteractable", "SetBuildingInteractable: {building: buildings/kennel.yaml, interactable: true}"},
+        {"SetAllBuildingInteractable",
+         "SetBuildingInteractable: {building: buildings/kennel.yaml, interactable: true}"},
         {"World.SetIsInteractable: {buildingRecord: $Kennel, interactable: false}",
          "World.SetIsInteractable: {buildingRecord: $Kennel}"},
     };
@@ -93,7 +97,8 @@ TEST_F(SharedActions, FillBowlsThroughThePlayerOrDirectly) {
 }
 
 TEST_F(SharedActions, UnlockAndRaiseBuildings) {
-    Act("World.UnlockBuilding: {building: buildings/cattery.yaml}, SetBuildingLevel: {building: buildings/kennel.yaml}");
+    Act("World.UnlockBuilding: {building: buildings/cattery.yaml}, SetBuildingLevel: {building: "
+        "buildings/kennel.yaml}");
     game.RunFrames(3);
     EXPECT_TRUE(game.Enclosure("cattery")->IsUnlocked());
     EXPECT_TRUE(right->IsUnlocked());
