@@ -60,7 +60,7 @@ protected:
     Thing Toy(int index = 0) const { return pen->InteractableObjects().at(index)->GetSceneObject(); }
     static Vector3 CameraPosition() { return Engine::Camera::Main()->GetTransform().Position(); }
 
-    Testing::Driver game;
+    Testing::Driver game{{}, 1280, 720, Testing::Driver::WithoutTutorial()};
     LocalPlayer& player = LocalPlayer::Instance();
     std::shared_ptr<EnclosureRecord> enclosure;
     Engine::Handle<Enclosure> pen;

@@ -7,6 +7,7 @@
 #include "framework/interface/window/menu_manager.hpp"
 #include "game/model/missions/mission_manager.hpp"
 #include "game/model/missions/mission_settings.hpp"
+#include "game/model/quests/quest_settings.hpp"
 #include "game/world/animals/animal_agent.hpp"
 #include "game/world/animals/animal_record.hpp"
 #include "game/world/animals/animal_settings.hpp"
@@ -15,6 +16,7 @@
 #include "game/world/buildings/enclosure_record.hpp"
 #include "game/world/owners/owner.hpp"
 #include "game/world/upgrades/building_statemachine.hpp"
+#include "tests/support/driver.hpp"
 #include "tests/support/small_game.hpp"
 
 namespace Nestwell {
@@ -56,6 +58,8 @@ TEST_F(ShippedContent, HasEveryTextInBothLanguages) {
     }
     for (const auto& item : AllAssets<ItemSettings>()) ids.insert(ids.end(), {item->ItemName(), item->Description()});
     for (const auto& owner : AllAssets<OwnerSettings>()) ids.push_back(owner->OwnerName());
+    for (const auto& quest : AllAssets<QuestSettings>())
+        ids.insert(ids.end(), {quest->QuestName(), quest->Description()});
     for (const auto& stay : AllAssets<MissionSettings>()) {
         ids.push_back(stay->Briefing());
         for (const int satisfaction : {1, 2, 3, 4}) ids.push_back(stay->GetDebriefingLocaId(satisfaction));
@@ -68,6 +72,16 @@ TEST_F(ShippedContent, HasEveryTextInBothLanguages) {
     }
 }
 
+// A saved game finds its quests only among the database's assets.
+TEST_F(ShippedContent, ChainsExactlyTheQuestsThatItLists) {
+    std::vector<Engine::Handle<QuestSettings>> chained;
+    for (int chain = 0; chain < QuestDatabase::GetNumberOfQuestChains(); ++chain) {
+        for (int index = 0; const auto quest = QuestDatabase::GetQuestAt(chain, index); ++index)
+            chained.push_back(quest);
+    }
+    EXPECT_THAT(chained, testing::UnorderedElementsAreArray(AllAssets<QuestSettings>()));
+}
+
 // Does only the chores, finds nothing, wins nothing, and buys the cheapest thing on offer as soon as it can.
 class ThriftyPlayer : public ShippedContent {
 protected:
@@ -75,6 +89,7 @@ protected:
     static constexpr int Reserve = 60;
 
     void SetUp() override {
+        for (const auto& [path, text] : Testing::Driver::WithoutTutorial()) app.AddFile(path, text);
         SetScreens(std::make_unique<Testing::FakeScreens>());
         ASSERT_TRUE(LoadFirstScene());
         app.RunFrames();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/modules.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/input/screen.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
@@ -13,6 +14,8 @@
 #include "framework/interface/widgets/drag_drop.hpp"
 #include "framework/interface/widgets/pointer_event_listener.hpp"
 #include "framework/interface/window/menu_manager.hpp"
+#include "game/model/tutorial/tutorial_manager.hpp"
+#include "game/screens/dialogs/tutorial_dialogs.hpp"
 #include "tests/support/test_input.hpp"
 
 namespace Testing {
@@ -52,10 +55,10 @@ Reach ReachAt(const SceneObject& object, Vector2 point) {
     return {point, top->IsChildOf(object) ? "" : top->Path() + " is on top"};
 }
 
-Reach ReachWidget(const SceneObject& widget, const RectTransform& rectangle) {
-    const Vector3 middle = rectangle.TransformPoint({rectangle.GetRect().Center(), 0});
+Vector2 OnScreen(const Transform& widget, Vector2 localPoint = {}) {
+    const Vector3 point = widget.TransformPoint({localPoint, 0});
     const Handle<Camera> camera = widget.GetComponentInParent<Canvas>()->WorldCamera();
-    return ReachAt(widget, camera ? camera->WorldToScreenPoint(middle) : middle);
+    return camera ? camera->WorldToScreenPoint(point) : point;
 }
 
 // Points all over the bounds, from the middle outwards.
@@ -92,7 +95,7 @@ Reach Locate(const Thing& thing) {
     const Handle<SceneObject> object = thing.Find();
     if (!object) return {{}, "there is no such active object"};
     const RectTransform* rectangle = RectTransform::Of(&*object);
-    return rectangle ? ReachWidget(*object, *rectangle) : ReachBody(*object);
+    return rectangle ? ReachAt(*object, OnScreen(*rectangle, rectangle->GetRect().Center())) : ReachBody(*object);
 }
 
 Reach LocateForPress(const Thing& thing) {
@@ -119,6 +122,16 @@ Vector2 WaitForRest(TestApplication& application, const Thing& thing, Reach (*lo
         fmt::format("Cannot reach {}: {}.", thing.Path(), last.obstacle.empty() ? "it keeps moving" : last.obstacle));
 }
 
+using Finger = Nestwell::UI::Dialogs::UITutorialFinger;
+
+bool FingerShows() { return !Finger::Instance()->IsHiding() && !Finger::Instance()->IsPending(); }
+
+bool FingerIs(std::string_view state) {
+    return FingerShows() && Finger::Instance()->FingerAnimator().GetCurrentStateInfo().IsName(state);
+}
+
+Vector2 Fingertip() { return OnScreen(Finger::Instance()->FingerAnimator().GetTransform()); }
+
 ApplicationSettings WithShippedContent(ApplicationSettings settings) {
     settings.contentFolder = NESTWELL_SOURCE_DIR "/content";
     return settings;
@@ -129,6 +142,10 @@ ApplicationSettings WithShippedContent(ApplicationSettings settings) {
 Handle<SceneObject> Thing::Find() const {
     if (!object) return FindBelow(Service<Scenes>().Roots(), path);
     return *object && (*object)->IsActiveInHierarchy() ? *object : nullptr;
+}
+
+Driver::Files Driver::WithoutTutorial() {
+    return {{"tutorial/first_day.yaml", "{type: TutorialStatemachineController, id: none, states: [Over]}"}};
 }
 
 Driver::Driver(ApplicationSettings settings, int width, int height, const Files& files)
@@ -192,6 +209,46 @@ void Driver::PanTo(const Thing& thing) {
 }
 
 void Driver::PressBackKey() { PressKey(KeyCode::Escape); }
+
+bool Driver::WaitForLesson() {
+    // Long enough for the finger to settle into its gesture.
+    constexpr float Glance = 0.25f;
+    const auto asks = [] { return FingerShows() || CanReach("TutorialDialog/Ok"); };
+    for (float waited = 0; waited < Patience; waited += Glance) {
+        const bool didAsk = asks();
+        RunSeconds(Glance);
+        if (TutorialState() == "Over") return false;
+        if (didAsk && asks()) return true;
+    }
+    throw std::runtime_error("The tutorial sticks at " + TutorialState());
+}
+
+void Driver::DoLesson() {
+    if (!FingerShows()) return Tap("TutorialDialog/Ok");
+    if (FingerIs("Tapping")) return Testing::Tap(Fingertip());
+    CopySwipe();
+}
+
+void Driver::CopySwipe() {
+    WaitUntil("the finger lifts", [] { return !FingerIs("Pressing"); });
+    WaitUntil("the finger presses", [] { return FingerIs("Pressing") || !FingerShows(); });
+    if (!FingerShows()) return;
+    for (Press(Fingertip()); FingerIs("Pressing");) MoveTo(Fingertip());
+    Release();
+}
+
+void Driver::FollowTutorial() {
+    constexpr int MostLessons = 60;
+    for (int lessons = 0; WaitForLesson(); ++lessons) {
+        if (lessons == MostLessons) throw std::runtime_error("The tutorial keeps repeating " + TutorialState());
+        DoLesson();
+    }
+}
+
+std::string Driver::TutorialState() {
+    const auto runtime = FindComponents<Nestwell::GameLogic::Tutorial::TutorialBehaviour>().at(0)->Runtime();
+    return runtime ? runtime->State()->Name() : "the title";
+}
 
 void Driver::WaitUntil(std::string_view what, const Predicate& holds, float seconds) {
     for (float waited = 0; !holds(); waited += FrameTime) {

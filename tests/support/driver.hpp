@@ -40,6 +40,9 @@ public:
 
     static constexpr float Patience = 10;
 
+    // For a game that starts with empty hands, and with nothing locked.
+    static Files WithoutTutorial();
+
     explicit Driver(Engine::ApplicationSettings settings = {}, int width = 1280, int height = 720,
                     const Files& files = {});
 
@@ -51,6 +54,14 @@ public:
     // Drags the grounds until a thing of the world is near the middle, or as near as the camera goes.
     void PanTo(const Thing& thing);
     void PressBackKey();
+
+    // Waits until the tutorial asks for something. False when it is over instead.
+    bool WaitForLesson();
+    // Does what it asks, once: closes the guide's dialog, or copies the finger's tap or swipe.
+    void DoLesson();
+    // From anywhere after the title to its end, at which the second guest rings the bell.
+    void FollowTutorial();
+    static std::string TutorialState();
 
     void WaitUntil(std::string_view what, const Predicate& holds, float seconds = Patience);
     // Until it is the current one, and fully in.
@@ -68,6 +79,8 @@ public:
 private:
     Engine::Vector2 WaitForTarget(const Thing& target);
     void MoveToAndFro(Engine::Vector2 middle, const Thing& target, const Predicate& isDone);
+
+    void CopySwipe();
 
     std::filesystem::path screenshotFolder;
     std::optional<Offscreen> offscreen;

@@ -52,7 +52,7 @@ public:
 
 private:
     static Files Replacements(bool hasShippedQuests) {
-        Files files{{"databases/tutorials.yaml", "type: TutorialDatabase"}};
+        Files files = WithoutTutorial();
         if (!hasShippedQuests) files["databases/quests.yaml"] = Quests;
         return files;
     }

@@ -1,0 +1,137 @@
+#include <random>
+#include <set>
+
+#include "engine/scene/scenes.hpp"
+#include "game/model/assets.hpp"
+#include "game/model/player/local_player.hpp"
+#include "game/model/tutorial/tutorial_manager.hpp"
+#include "game/world/buildings/building_record.hpp"
+#include "tests/support/driver.hpp"
+#include "tests/support/temporary_folder.hpp"
+#include "tests/support/test_input.hpp"
+
+namespace Nestwell {
+namespace {
+
+using Engine::Vector2;
+using testing::IsEmpty;
+
+class FirstDay : public testing::Test {
+protected:
+    void TearDown() override { EXPECT_THAT(game->TakeWarnings(), IsEmpty()); }
+
+    // Ends the running game without a word, if there is one, and starts it again from what is on the disk.
+    void Start(std::string language = "English", int width = 1280, int height = 720) {
+        if (game) TearDown();
+        game.reset();
+        game.emplace(
+            Engine::ApplicationSettings{.dataFolder = store.Path(), .systemLanguage = language, .printsLog = false},
+            width, height);
+        game->Tap("MainMenu/Play");
+        game->WaitUntilGone("MainMenu");
+    }
+
+    static PlayerRecord& Record() { return *LocalPlayer::Instance().Record(); }
+    static int Food() { return LocalPlayer::Instance().GetNumberOfItems(FindAsset<ItemSettings>("food-dog")); }
+
+    void ExpectAllLessonsLearnt() {
+        EXPECT_EQ(Record().Days(), 2);
+        EXPECT_EQ(Record().Buildings().LoadOrCreateRecord("dog")->GetCurrentLevel(), 1);
+        EXPECT_EQ(Record().Quests().GetQuest(0)->Settings()->Id(), "open-door");
+        EXPECT_TRUE(Record().Quests().GetQuest(1) && Record().Quests().GetQuest(2));
+    }
+
+    // The present, less a bag of food, with the pay and the quest's reward, less the upgrade.
+    static void ExpectEverythingPaidOnce() {
+        EXPECT_EQ(Record().Credits(), 30 - 10 + 75 + 20 - 60);
+        EXPECT_EQ(Food(), 3 - 1 + 3);
+    }
+
+    void ExpectNothingLocked() {
+        game->WaitForMenu("HUD");
+        for (const char* button : {"HUD/Home", "HUD/Quests", "HUD/Wheel", "HUD/NextDay"}) game->WaitFor(button);
+        game->PanTo("World/Cat");
+        game->Tap("World/Cat/Left");
+        game->Tap("Unlock/Close");
+        game->PanTo("World/Dog");
+        game->Tap("World/Dog/Right");
+        game->WaitFor("Care/Back");
+    }
+
+    Testing::TemporaryFolder store;
+    std::optional<Testing::Driver> game;
+};
+
+TEST_F(FirstDay, TheFingerLeadsThroughAWholeDay) {
+    Start();
+    for (int lesson = 1; lesson < 60 && game->WaitForLesson(); ++lesson) {
+        game->Photograph(fmt::format("{:02} {}", lesson, game->TutorialState()));
+        game->DoLesson();
+    }
+    ExpectAllLessonsLearnt();
+    ExpectEverythingPaidOnce();
+
+    game->Tap("Offer/Accept");
+    game->WaitUntilGone("Offer");
+    game->Tap("World/Dog/Left");
+    for (const char* item : {"Care/Treat/Item", "Care/Pet/Item", "Care/Groom/Item"}) game->WaitFor(item);
+    game->Tap("Care/Back");
+    ExpectNothingLocked();
+}
+
+TEST_F(FirstDay, TheFingerFindsItsTargetsOnANarrowScreen) {
+    Start("German", 1024, 768);
+    game->FollowTutorial();
+    ExpectAllLessonsLearnt();
+}
+
+TEST_F(FirstDay, QuittingAtEveryStepNeitherSticksNorPaysTwice) {
+    Start();
+    std::set<std::string> interrupted;
+    for (int lesson = 0; lesson < 200 && game->WaitForLesson(); ++lesson) {
+        // The credits tell the guide's dialogs apart.
+        const bool isNew = interrupted.insert(fmt::format("{} {}", game->TutorialState(), Record().Credits())).second;
+        isNew ? Start() : game->DoLesson();
+    }
+    Start();
+    EXPECT_FALSE(game->WaitForLesson());
+    ExpectAllLessonsLearnt();
+    ExpectEverythingPaidOnce();
+    ExpectNothingLocked();
+}
+
+TEST_F(FirstDay, StrayTapsDragsAndTheBackKeyDoNotDerailIt) {
+    std::mt19937 random(7);
+    const auto anywhere = [&random] {
+        const float x = random() % 1280;
+        return Vector2(x, random() % 720);
+    };
+    constexpr Vector2 Buttons[] = {{70, 650}, {88, 96}, {240, 96}, {1180, 100}, {700, 170}};
+
+    Start();
+    for (int lesson = 0; lesson < 60 && game->WaitForLesson(); ++lesson) {
+        game->DoLesson();
+        for (int stray = 0; stray < 40 && game->TutorialState() != "Say goodbye"; ++stray) {
+            switch (random() % 5) {
+                case 0: game->PressBackKey(); break;
+                case 1: Testing::Drag(Buttons[random() % 5], anywhere(), 3); break;
+                case 2: Testing::Tap(Buttons[random() % 5]); break;
+                default: Testing::Tap(anywhere());
+            }
+            ASSERT_TRUE(LocalPlayer::Instance().IsInitialized());
+        }
+    }
+    ExpectAllLessonsLearnt();
+}
+
+TEST_F(FirstDay, SkippingToTheEndUnlocksEverything) {
+    Start();
+    while (game->WaitForLesson() && game->TutorialState() != "Show how to pour") game->DoLesson();
+    Engine::FindComponents<GameLogic::Tutorial::TutorialBehaviour>().at(0)->Runtime()->Play("Save at End");
+    game->WaitUntilGone("TutorialFinger");
+    game->Tap("Care/Back");
+    ExpectNothingLocked();
+}
+
+}  // namespace
+}  // namespace Nestwell
