@@ -126,7 +126,8 @@ TEST_F(FirstDay, StrayTapsDragsAndTheBackKeyDoNotDerailIt) {
 
 TEST_F(FirstDay, SkippingToTheEndUnlocksEverything) {
     Start();
-    while (game->WaitForLesson() && game->TutorialState() != "Show how to pour") game->DoLesson();
+    for (int lesson = 0; game->WaitForLesson() && lesson < 5; ++lesson) game->DoLesson();
+    ASSERT_EQ(game->TutorialState(), "Show how to pour");
     Engine::FindComponents<GameLogic::Tutorial::TutorialBehaviour>().at(0)->Runtime()->Play("Save at End");
     game->WaitUntilGone("TutorialFinger");
     game->Tap("Care/Back");
