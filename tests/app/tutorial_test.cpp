@@ -101,7 +101,7 @@ TEST_F(FirstDay, QuittingAtEveryStepNeitherSticksNorPaysTwice) {
 }
 
 TEST_F(FirstDay, StrayTapsDragsAndTheBackKeyDoNotDerailIt) {
-    std::mt19937 random(7);
+    std::mt19937 random(4);
     const auto anywhere = [&random] {
         const float x = random() % 1280;
         return Vector2(x, random() % 720);
