@@ -10,6 +10,11 @@ add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wn
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED GLM_FORCE_SILENT_WARNINGS)
 include_directories(${PROJECT_SOURCE_DIR})
 
+if(NESTWELL_BUNDLES)
+    # g++ takes a bundled source for a header, in which a class should not hold a type of an unnamed namespace.
+    add_compile_options(-Wno-subobject-linkage)
+endif()
+
 if(NESTWELL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize=vptr -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)

@@ -14,22 +14,22 @@ struct ScreenState {
     int targetFrameRate = -1;
 };
 
-ScreenState& State() { return Service<ScreenState>(); }
+ScreenState& Surface() { return Service<ScreenState>(); }
 
 }  // namespace
 
-int Screen::Width() { return State().size.x; }
-int Screen::Height() { return State().size.y; }
-Vector2 Screen::Size() { return State().size; }
-void Screen::SetSize(int width, int height) { State().size = {std::max(width, 1), std::max(height, 1)}; }
+int Screen::Width() { return Surface().size.x; }
+int Screen::Height() { return Surface().size.y; }
+Vector2 Screen::Size() { return Surface().size; }
+void Screen::SetSize(int width, int height) { Surface().size = {std::max(width, 1), std::max(height, 1)}; }
 
-float Screen::Dpi() { return State().dpi; }
-void Screen::SetDpi(float dpi) { State().dpi = std::isfinite(dpi) && dpi > 0 ? dpi : UsualDpi; }
+float Screen::Dpi() { return Surface().dpi; }
+void Screen::SetDpi(float dpi) { Surface().dpi = std::isfinite(dpi) && dpi > 0 ? dpi : UsualDpi; }
 
-Resolution Screen::CurrentResolution() { return State().resolution; }
-void Screen::SetCurrentResolution(Resolution resolution) { State().resolution = resolution; }
+Resolution Screen::CurrentResolution() { return Surface().resolution; }
+void Screen::SetCurrentResolution(Resolution resolution) { Surface().resolution = resolution; }
 
-int Screen::TargetFrameRate() { return State().targetFrameRate; }
-void Screen::SetTargetFrameRate(int rate) { State().targetFrameRate = rate; }
+int Screen::TargetFrameRate() { return Surface().targetFrameRate; }
+void Screen::SetTargetFrameRate(int rate) { Surface().targetFrameRate = rate; }
 
 }  // namespace Engine

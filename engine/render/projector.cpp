@@ -9,7 +9,7 @@
 namespace Engine {
 namespace {
 
-constexpr float Room = 1.3f;
+constexpr float SpareReach = 1.3f;
 // The cosine of the steepest slope that still takes the picture.
 constexpr float LeastFacing = 0.3f;
 constexpr float SameDirection = 0.99f;
@@ -88,7 +88,7 @@ void Projector::AddDraws(std::span<const Solid> solids, LayerMask layers, std::v
     const bool hasLeft = !region.Contains(reach.Min()) || !region.Contains(reach.Max()) ||
                          Dot(direction, GetTransform().Forward()) < SameDirection;
     if (hasLeft) {
-        region = {reach.center, reach.extents * Room};
+        region = {reach.center, reach.extents * SpareReach};
         direction = GetTransform().Forward();
     }
 

@@ -1,9 +1,9 @@
 #include "engine/render/model.hpp"
 
+#include "engine/animation/animation_clip.hpp"
 #include "engine/math/random.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "engine/render/model_clip.hpp"
 #include "engine/render/quality_settings.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "tests/support/offscreen.hpp"
@@ -69,10 +69,10 @@ TEST_F(ModelTest, ASkinFollowsItsClipAndLooksAsItDidInItsOwnAxes) {
     const Handle<SceneObject> model = Instantiate(content.Load<SceneObject>("arm.glb"));
     EXPECT_THAT(screen.Capture().At(54, 32), LooksLike(Color::Red));
 
-    const ModelClip* wave = content.Load<Model>("arm.glb")->FindClip("Wave");
+    const Handle<AnimationClip> wave = model->GetComponent<ModelClips>()->Find("Wave");
     ASSERT_TRUE(wave);
     EXPECT_EQ(wave->length, 2);
-    const ModelChannel& channel = wave->channels.at(0);
+    const AnimationTrack& channel = wave->tracks.at(0);
     EXPECT_EQ(channel.path, "Hips/Arm");
     const Vector4 turn = channel.Sample(2);
     Transform& arm = model->FindChild(channel.path)->GetTransform();
