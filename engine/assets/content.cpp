@@ -118,6 +118,7 @@ void Content::LoadYaml(const std::string& path, File& file) {
 void Content::Import(const std::string& path, File& file) {
     const std::string settingsPath = path + std::string(Yaml);
     ImportRequest request{path, ReadFile(path).value_or("")};
+    request.isBeingChecked = isChecking;
     if (Exists(settingsPath)) request.settings = Parse(settingsPath).value_or(ContentNode());
     try {
         ContentReader reader(*this);
@@ -223,6 +224,7 @@ std::vector<std::string> Content::LoadablePaths() const {
 
 // A template that is only ever placed is verified where it is placed: it may leave required fields to its users.
 void Content::CheckAll() {
+    isChecking = true;
     for (const std::string& scene : Project().scenes) {
         if (Exists(fmt::format("{}{}{}", SceneFolder, scene, Yaml))) continue;
         Report(WholeFile(ProjectFile), fmt::format("there is no scene \"{}\"", scene));
@@ -239,6 +241,7 @@ void Content::CheckAll() {
         }
     }
     Verify(used, *this);
+    isChecking = false;
 }
 
 void Content::Report(const SourceLocation& where, std::string message) {

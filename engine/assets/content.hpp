@@ -31,6 +31,8 @@ struct ImportRequest {
     std::string bytes;
     // What "<path>.yaml" says about it; null when there is no such file.
     ContentNode settings;
+    // An importer that leaves work for later must then do it now, so that every mistake is found.
+    bool isBeingChecked = false;
 };
 
 // Turns a file into objects, or throws to say what is wrong with it. A reference to the file takes the first object
@@ -107,6 +109,7 @@ private:
     std::map<std::string, std::string, std::less<>> memoryFiles;
     std::map<std::string, File, std::less<>> files;
     File* fileBeingRead = nullptr;
+    bool isChecking = false;
     std::vector<Handle<Object>> builtIns;
     std::optional<ProjectSettings> project;
     std::unordered_map<Identity, SourceLocation> origins;

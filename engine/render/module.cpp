@@ -5,6 +5,7 @@
 #include "engine/core/type_registry.hpp"
 #include "engine/render/builtin_shaders.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/encoded_picture.hpp"
 #include "engine/render/gltf.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -16,6 +17,8 @@
 
 namespace Engine {
 namespace {
+
+constexpr int MostPixelsDecodedInAFrame = 500'000;
 
 // What "<picture>.yaml" may say.
 struct PictureSettings {
@@ -44,12 +47,14 @@ std::span<const std::uint8_t> BytesOf(const ImportRequest& request) {
 std::string NameOf(const ImportRequest& request) { return std::filesystem::path(request.path).stem(); }
 
 std::vector<Handle<Object>> ImportPicture(const ImportRequest& request, ContentReader& reader) {
-    std::optional<Picture> picture = Picture::Decode(BytesOf(request));
-    if (!picture) throw std::runtime_error("it is neither PNG nor JPEG, or it is damaged");
-    picture->BleedColors();
+    const auto picture = std::make_shared<EncodedPicture>(request.bytes);
+    const PictureSize size = picture->Size();
+    if (request.isBeingChecked) picture->Decode();
+    if (GraphicsDevice::Current() && size.width * size.height > MostPixelsDecodedInAFrame) picture->DecodeAhead();
     const auto settings = reader.Read<PictureSettings>(request.settings);
 
-    const Handle<Texture> texture = Texture::Create(*picture, settings.mipmaps);
+    const Handle<Texture> texture = Texture::Create(
+        size, [picture] { return picture->Decode(); }, settings.mipmaps);
     texture->SetName(NameOf(request));
     texture->filterMode = settings.filterMode;
     texture->wrapMode = settings.wrapMode;

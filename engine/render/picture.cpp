@@ -33,13 +33,18 @@ void Append(void* target, void* data, int size) {
 Picture::Picture(int width, int height, Color32 fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
-std::optional<Picture> Picture::Decode(std::span<const std::uint8_t> bytes) {
+std::optional<PictureSize> Picture::Measure(std::span<const std::uint8_t> bytes) {
     if (!IsPngOrJpeg(bytes) || bytes.size() > INT_MAX) return std::nullopt;
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels)) return {};
+    if (std::max(width, height) > LargestSide) return std::nullopt;
+    return PictureSize{width, height};
+}
+
+std::optional<Picture> Picture::Decode(std::span<const std::uint8_t> bytes) {
+    if (!Measure(bytes)) return std::nullopt;
     const int size = static_cast<int>(bytes.size());
     int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(bytes.data(), size, &width, &height, &channels)) return std::nullopt;
-    if (std::max(width, height) > LargestSide) return std::nullopt;
-
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
         stbi_load_from_memory(bytes.data(), size, &width, &height, &channels, Channels), &stbi_image_free);
     if (!decoded) return std::nullopt;
@@ -79,15 +84,22 @@ void Picture::BleedColors() {
         left[to] = left[from] - 1;
         colors[to] = {colors[from].r, colors[from].g, colors[from].b, 0};
     };
-    const int count = width * height;
-    for (int i = 0; i < count; ++i) {
-        if (pixels[i].a > 0) reach[i] = BleedDistance + 1;
-        if (i % width > 0) borrow(i, i - 1);
-        if (i >= width) borrow(i, i - width);
+    for (int y = 0, i = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x, ++i) {
+            if (pixels[i].a > 0) {
+                reach[i] = BleedDistance + 1;
+                continue;
+            }
+            if (x > 0) borrow(i, i - 1);
+            if (y > 0) borrow(i, i - width);
+        }
     }
-    for (int i = count - 1; i >= 0; --i) {
-        if (i % width < width - 1) borrow(i, i + 1);
-        if (i + width < count) borrow(i, i + width);
+    for (int y = height - 1, i = width * height - 1; y >= 0; --y) {
+        for (int x = width - 1; x >= 0; --x, --i) {
+            if (pixels[i].a > 0) continue;
+            if (x < width - 1) borrow(i, i + 1);
+            if (y < height - 1) borrow(i, i + width);
+        }
     }
 }
 

@@ -10,6 +10,11 @@
 
 namespace Engine {
 
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+
 // Pixels in memory: sRGB with straight alpha, the bottom row first.
 class Picture {
 public:
@@ -18,6 +23,8 @@ public:
 
     // Reads PNG or JPEG. Anything else, and a picture too large to be a texture, gives none.
     static std::optional<Picture> Decode(std::span<const std::uint8_t> bytes);
+    // The same for the file's header alone.
+    static std::optional<PictureSize> Measure(std::span<const std::uint8_t> bytes);
     std::vector<std::uint8_t> EncodePng() const;
     std::vector<std::uint8_t> EncodeJpeg(int quality = 75) const;
 

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/core/application.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/type.hpp"
 #include "engine/render/quality_settings.hpp"
 
@@ -43,15 +44,21 @@ Handle<Texture> Texture::Create(int width, int height, TextureFormat format) {
     const Handle<Texture> texture = CreateAsset<Texture>();
     texture->format = format;
     texture->Resize(width, height);
-    texture->pixels.assign(static_cast<std::size_t>(texture->width) * texture->height * texture->BytesPerPixel(), 0);
+    texture->pixels.assign(texture->ByteCount(), 0);
     return texture;
 }
 
 Handle<Texture> Texture::Create(const Picture& picture, bool mipmaps) {
     const Handle<Texture> texture = Create(picture.Width(), picture.Height());
-    const std::span<const Color32> colors = picture.Pixels();
-    texture->SetPixels(0, 0, picture.Width(), picture.Height(),
-                       {reinterpret_cast<const std::uint8_t*>(colors.data()), colors.size_bytes()});
+    texture->Hold(picture);
+    texture->hasMipmaps = mipmaps;
+    return texture;
+}
+
+Handle<Texture> Texture::Create(PictureSize size, std::function<Picture()> source, bool mipmaps) {
+    const Handle<Texture> texture = CreateAsset<Texture>();
+    texture->Resize(size.width, size.height);
+    texture->source = std::move(source);
     texture->hasMipmaps = mipmaps;
     return texture;
 }
@@ -64,11 +71,28 @@ void Texture::Resize(int newWidth, int newHeight) {
     isStale = true;
 }
 
+Picture Texture::FromSource() const {
+    try {
+        return source();
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("The picture \"{}\" cannot be shown: {}.", Name(), error.what()));
+        return {width, height};
+    }
+}
+
+void Texture::Hold(const Picture& picture) {
+    source = nullptr;
+    pixels.resize(ByteCount());
+    const std::span<const Color32> colors = picture.Pixels();
+    SetPixels(0, 0, picture.Width(), picture.Height(),
+              {reinterpret_cast<const std::uint8_t*>(colors.data()), colors.size_bytes()});
+}
+
 void Texture::SetPixels(int x, int y, int columns, int rows, std::span<const std::uint8_t> bytes) {
+    if (source) Hold(FromSource());
     const std::size_t rowSize = static_cast<std::size_t>(columns) * BytesPerPixel();
-    const std::size_t capacity = static_cast<std::size_t>(width) * height * BytesPerPixel();
     if (std::min({x, y, columns, rows}) < 0 || columns > width - x || rows > height - y ||
-        bytes.size() < rowSize * rows || pixels.size() != capacity) {
+        bytes.size() < rowSize * rows || pixels.size() != ByteCount()) {
         throw std::out_of_range("The pixels do not fit the texture.");
     }
     for (int row = 0; row < rows; ++row) {
@@ -78,6 +102,7 @@ void Texture::SetPixels(int x, int y, int columns, int rows, std::span<const std
 }
 
 Picture Texture::ReadPixels() {
+    if (source) return FromSource();
     Picture picture(width, height);
     const std::uint8_t* byte = pixels.data();
     for (Color32& color : picture.Pixels()) {
@@ -106,7 +131,8 @@ void Texture::Upload() {
         }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     source ? static_cast<const void*>(FromSource().Pixels().data()) : pixels.data());
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
     if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);

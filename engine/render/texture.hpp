@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "engine/core/data_asset.hpp"
@@ -24,6 +25,9 @@ public:
     // Blank and without mipmaps, for pixels that change.
     static Handle<Texture> Create(int width, int height, TextureFormat format = TextureFormat::RGBA32);
     static Handle<Texture> Create(const Picture& picture, bool mipmaps = true);
+    // Asks for its pixels only when they are needed, and keeps none once the device has them. If asking throws, the
+    // error is logged and the texture is blank.
+    static Handle<Texture> Create(PictureSize size, std::function<Picture()> source, bool mipmaps);
     static Handle<Texture> White();
 
     int Width() const { return width; }
@@ -59,6 +63,9 @@ private:
     };
 
     int BytesPerPixel() const { return format == TextureFormat::Alpha8 ? 1 : 4; }
+    std::size_t ByteCount() const { return static_cast<std::size_t>(width) * height * BytesPerPixel(); }
+    Picture FromSource() const;
+    void Hold(const Picture& picture);
     Sampling WantedSampling() const;
     void Apply(const Sampling& sampling);
 
@@ -67,6 +74,8 @@ private:
     TextureFormat format = TextureFormat::RGBA32;
     bool hasMipmaps = false;
     std::vector<std::uint8_t> pixels = {255, 255, 255, 255};
+    // Stands in for the pixels until they are changed.
+    std::function<Picture()> source;
     bool isStale = true;
     std::optional<Sampling> appliedSampling;
 };

@@ -51,5 +51,22 @@ TEST(PictureTest, AFileIsBothATextureAndASprite) {
     EXPECT_TRUE(app.LoggedError("damaged.png"));
 }
 
+TEST(PictureTest, DamageBehindTheHeaderShowsWhenThePixelsAreNeededOrChecked) {
+    Testing::TestApplication app;
+    const std::vector<std::uint8_t> png = RedUnderBlue().EncodePng();
+    app.AddFile("whole.png", {png.begin(), png.end()});
+    for (const char* path : {"shown.png", "checked.png"}) app.AddFile(path, {png.begin(), png.end() - 30});
+
+    const Handle<Texture> whole = Service<Content>().Load<Texture>("whole.png");
+    whole->SetPixels(0, 0, 1, 1, std::array<std::uint8_t, 4>{0, 255, 0, 255});
+    EXPECT_THAT(whole->ReadPixels().At(0, 0), LooksLike(Color::Green));
+    EXPECT_THAT(whole->ReadPixels().At(3, 31), LooksLike(Color::Blue));
+
+    EXPECT_EQ(Service<Content>().Load<Texture>("shown.png")->ReadPixels().Height(), 32);
+    EXPECT_TRUE(app.LoggedError("shown"));
+    Service<Content>().CheckAll();
+    EXPECT_TRUE(app.LoggedError("checked.png"));
+}
+
 }  // namespace
 }  // namespace Engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <future>
+#include <string>
+
+#include "engine/render/picture.hpp"
+
+namespace Engine {
+
+// A PNG or JPEG file in memory, of which only the size has been read.
+class EncodedPicture {
+public:
+    // Throws when the bytes do not begin as a picture does.
+    explicit EncodedPicture(std::string bytes);
+
+    PictureSize Size() const { return size; }
+
+    // The pixels with their colours bled, ready to be a texture's. Throws when the file is damaged.
+    Picture Decode();
+    // Starts the work of the next Decode on another thread.
+    void DecodeAhead();
+
+private:
+    Picture DecodeNow() const;
+
+    std::string bytes;
+    PictureSize size;
+    // Last, so that the thread has ended before the bytes go.
+    std::future<Picture> ahead;
+};
+
+}  // namespace Engine
