@@ -231,9 +231,8 @@ out vec3 vDirection;
 
 void main() {
     gl_Position = vec4(aPosition.xy, 1.0, 1.0);
-    vec4 near = _InverseViewProjection * vec4(aPosition.xy, -1.0, 1.0);
-    vec4 beyond = _InverseViewProjection * vec4(aPosition.xy, 0.9, 1.0);
-    vDirection = beyond.xyz / beyond.w - near.xyz / near.w;
+    vec4 far = _InverseViewProjection * gl_Position;
+    vDirection = _Eye.w > 0.0 ? far.xyz - _Eye.xyz * far.w : -_Eye.xyz;
 }
 )";
 
@@ -276,32 +275,6 @@ void main() {
 }
 )";
 
-constexpr const char* CopyVertex = R"(
-out vec2 vUv;
-
-void main() {
-    gl_Position = vec4(aPosition.xy, 0.0, 1.0);
-    vUv = aPosition.xy * 0.5 + 0.5;
-}
-)";
-
-// Finds which way an edge runs from the four corners of the pixel, and blurs along it.
-constexpr const char* SmoothEdgesFragment = R"(
-in vec2 vUv;
-
-float Brightness(vec2 uv) { return dot(textureLod(_MainTex, uv, 0.0).rgb, vec3(0.25, 0.45, 0.3)); }
-
-void main() {
-    vec2 texel = 1.0 / vec2(textureSize(_MainTex, 0));
-    vec2 corner = texel * 0.5, other = vec2(corner.x, -corner.y);
-    float rising = Brightness(vUv + corner) - Brightness(vUv - corner);
-    float falling = Brightness(vUv + other) - Brightness(vUv - other);
-    vec2 along = vec2(falling - rising, rising + falling);
-    vec2 reach = clamp(along / (min(abs(along.x), abs(along.y)) + 0.03), -3.0, 3.0) * texel * 0.3;
-    fragment = (textureLod(_MainTex, vUv + reach, 0.0) + textureLod(_MainTex, vUv - reach, 0.0)) * 0.5;
-}
-)";
-
 constexpr const char* BareVertex = "void main() { gl_Position = ToClip(ToWorld()); }";
 constexpr const char* MissingFragment = "void main() { fragment = vec4(1.0, 0.0, 1.0, 1.0); }";
 constexpr const char* DepthFragment = "void main() {}";
@@ -316,7 +289,6 @@ std::vector<ShaderSource> BuiltInShaders() {
                                   .SetColor("_HorizonColor", {0.84f, 0.95f, 1, 1});
     const RenderState transparent{.blend = BlendMode::Alpha, .cull = CullMode::Off};
     const RenderState additive{.blend = BlendMode::Additive, .cull = CullMode::Off};
-    const RenderState copy{.cull = CullMode::Off, .depthTest = false};
     const RenderState decal{.blend = BlendMode::Alpha, .cull = CullMode::Off, .depthOffset = -2};
 
     return {
@@ -339,7 +311,6 @@ std::vector<ShaderSource> BuiltInShaders() {
          .state = {.cull = CullMode::Off},
          .defaults = sky},
         {.name = "Projector", .vertex = ProjectorVertex, .fragment = ProjectorFragment, .state = decal},
-        {.name = "Hidden/SmoothEdges", .vertex = CopyVertex, .fragment = SmoothEdgesFragment, .state = copy},
         {.name = "Hidden/Missing", .vertex = BareVertex, .fragment = MissingFragment},
         {.name = "Hidden/ShadowCaster",
          .vertex = BareVertex,

@@ -1,7 +1,9 @@
 #include "engine/render/camera.hpp"
 
+#include "engine/core/scope_exit.hpp"
 #include "engine/core/type.hpp"
 #include "engine/input/screen.hpp"
+#include "engine/render/cubemap.hpp"
 #include "engine/render/lens.hpp"
 #include "engine/render/pipeline.hpp"
 #include "engine/render/stage.hpp"
@@ -9,13 +11,8 @@
 namespace Engine {
 namespace {
 
-// The point of the camera's space that is seen at a viewport point, found from the two planes that meet in its line.
-Vector3 Unproject(const Matrix4& projection, Vector3 point) {
-    const Matrix4 rows = glm::transpose(projection);
-    const Vector4 upright = rows[0] - rows[3] * (point.x * 2 - 1);
-    const Vector4 level = rows[1] - rows[3] * (point.y * 2 - 1);
-    const Vector2 rest(upright.z * point.z + upright.w, level.z * point.z + level.w);
-    return {glm::inverse(glm::mat2(upright.x, level.x, upright.y, level.y)) * -rest, point.z};
+void DrawInto(Camera& camera, RenderTexture& texture, int face) {
+    texture.DrawInto([&](const RenderTarget& target) { Service<Pipeline>().DrawCamera(camera, target); }, face);
 }
 
 }  // namespace
@@ -33,6 +30,8 @@ void Camera::Describe(Type<Camera>& type) {
         .Field("clearFlags", &Camera::clearFlags)
         .Field("backgroundColor", &Camera::backgroundColor)
         .Field("skybox", &Camera::skybox)
+        .Field("renderingPath", &Camera::renderingPath)
+        .Field("depthTextureMode", &Camera::depthTextureMode)
         .Field("targetTexture", &Camera::targetTexture)
         .Field("viewport", &Camera::viewport);
 }
@@ -78,7 +77,7 @@ Vector3 Camera::WorldToViewportPoint(Vector3 point) const {
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 point) const {
     const View view = GetView();
-    return MultiplyPoint(view.cameraToWorld, Unproject(view.projection, point));
+    return MultiplyPoint(view.cameraToWorld, view.Unproject(point));
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 point) const { return {PixelRect().PointAt(point), point.z}; }
@@ -88,15 +87,40 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 point) const {
     return {(Vector2(point) - pixels.Min()) / pixels.Size(), point.z};
 }
 
-Ray Camera::ViewportPointToRay(Vector2 point) const {
-    const View view = GetView();
-    const Vector3 start = Unproject(view.projection, {point, near});
-    const Vector3 along = Unproject(view.projection, {point, near + 1}) - start;
-    return {MultiplyPoint(view.cameraToWorld, start), MultiplyVector(view.cameraToWorld, along)};
-}
+Ray Camera::ViewportPointToRay(Vector2 point) const { return GetView().RayThrough(point, near); }
 
 void Camera::Render() {
-    if (targetTexture && GraphicsDevice::Current()) Service<Pipeline>().DrawCamera(*this, targetTexture->Target());
+    if (targetTexture) DrawInto(*this, *targetTexture, 0);
+}
+
+void Camera::RenderToCubemap(RenderTexture& cube) {
+    if (!cube.IsCube()) throw std::invalid_argument("The render texture is not a cube.");
+    const ScopeExit restore([this, own = std::tuple(targetTexture, viewport, customWorldToCamera, customProjection)] {
+        std::tie(targetTexture, viewport, customWorldToCamera, customProjection) = own;
+    });
+    targetTexture = cube;
+    viewport = {0, 0, 1, 1};
+    customProjection = Lens::Perspective(90, 1, near, far);
+    for (int face = 0; face < CubeFaceCount; ++face) {
+        customWorldToCamera = Inverse(Trs(GetTransform().Position(), Cubemap::FaceRotation(face), Vector3(1)));
+        DrawInto(*this, cube, face);
+    }
+}
+
+void Camera::AddCommandBuffer(CameraEvent event, std::shared_ptr<const CommandBuffer> buffer) {
+    if (buffer) commandBuffers.emplace_back(event, std::move(buffer));
+}
+
+void Camera::RemoveCommandBuffer(const std::shared_ptr<const CommandBuffer>& buffer) {
+    std::erase_if(commandBuffers, [&](const auto& entry) { return entry.second == buffer; });
+}
+
+std::vector<std::shared_ptr<const CommandBuffer>> Camera::CommandBuffers(CameraEvent event) const {
+    std::vector<std::shared_ptr<const CommandBuffer>> due;
+    for (const auto& [moment, buffer] : commandBuffers) {
+        if (moment == event) due.push_back(buffer);
+    }
+    return due;
 }
 
 void Camera::OnEnable() { Service<Stage>().cameras.push_back(this); }

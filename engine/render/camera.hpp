@@ -11,6 +11,25 @@ namespace Engine {
 
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
+enum class RenderingPath {
+    VertexLit,  // Without the sun's shadows.
+    Forward,
+    DeferredLighting,  // Drawn forward too, which needs no further buffers.
+};
+
+// A float texture of the opaque things that the camera makes before each picture, for its shaders and image effects.
+// Its channels are the distance in front of the camera and the normal in the world.
+enum class DepthTextureMode {
+    None,
+    Depth,         // As the global "_CameraDepthTexture".
+    DepthNormals,  // As "_CameraDepthNormalsTexture".
+};
+
+// The moments of a camera's picture, in order. Image effects come after them all.
+enum class CameraEvent { BeforeOpaque, AfterOpaque, AfterSkybox, AfterTransparent, AfterEverything };
+
+class CommandBuffer;
+
 // Looks along its object's forward axis. Screen points are pixels from the bottom left corner, viewport points run
 // from 0 to 1 across the camera's picture, and the z of both is the distance in front of the camera.
 class Camera : public Component {
@@ -52,6 +71,20 @@ public:
     Handle<Material> Skybox() const { return skybox; }
     void SetSkybox(Handle<Material> value) { skybox = value; }
 
+    RenderingPath GetRenderingPath() const { return renderingPath; }
+    void SetRenderingPath(RenderingPath value) { renderingPath = value; }
+    DepthTextureMode GetDepthTextureMode() const { return depthTextureMode; }
+    void SetDepthTextureMode(DepthTextureMode value) { depthTextureMode = value; }
+    // While it has one it draws with that shader alone, and only the things of the shader's render type: those that
+    // are opaque, or those that blend.
+    Handle<Shader> ReplacementShader() const { return replacementShader; }
+    void SetReplacementShader(Handle<Shader> value) { replacementShader = value; }
+
+    void AddCommandBuffer(CameraEvent event, std::shared_ptr<const CommandBuffer> buffer);
+    void RemoveCommandBuffer(const std::shared_ptr<const CommandBuffer>& buffer);
+    // In the order in which they were added.
+    std::vector<std::shared_ptr<const CommandBuffer>> CommandBuffers(CameraEvent event) const;
+
     // None stands for the screen.
     Handle<RenderTexture> TargetTexture() const { return targetTexture; }
     void SetTargetTexture(Handle<RenderTexture> value) { targetTexture = value; }
@@ -63,7 +96,7 @@ public:
     int PixelHeight() const { return Math::ToInt(PixelRect().height); }
     float Aspect() const;
 
-    // In the camera's space z points forward. A matrix that was set holds until none is set.
+    // In the camera's space z points forward. A matrix that was set holds until none is set; it may mirror.
     Matrix4 WorldToCameraMatrix() const;
     void SetWorldToCameraMatrix(std::optional<Matrix4> value) { customWorldToCamera = value; }
     Matrix4 ProjectionMatrix() const;
@@ -82,6 +115,8 @@ public:
 
     // Draws into its target texture now, enabled or not. Without one it does nothing.
     void Render();
+    // Draws all six faces of a cube from where it stands, along the world's axes.
+    void RenderToCubemap(RenderTexture& cube);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -98,6 +133,10 @@ private:
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor = Color::Black;
     Handle<Material> skybox;
+    RenderingPath renderingPath = RenderingPath::Forward;
+    DepthTextureMode depthTextureMode = DepthTextureMode::None;
+    Handle<Shader> replacementShader;
+    std::vector<std::pair<CameraEvent, std::shared_ptr<const CommandBuffer>>> commandBuffers;
     Handle<RenderTexture> targetTexture;
     Rect viewport{0, 0, 1, 1};
     std::optional<Matrix4> customWorldToCamera;

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/math/ray.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/program.hpp"
@@ -17,6 +18,9 @@ struct View {
     Matrix4 ViewProjection() const { return projection * worldToCamera; }
     bool IsOrthographic() const { return projection[2][3] == 0; }
     Vector3 Eye() const { return cameraToWorld[3]; }
+    // The point of the camera's space that is seen at x and y, from 0 to 1 across the picture, and z in front.
+    Vector3 Unproject(Vector3 viewportPoint) const;
+    Ray RayThrough(Vector2 viewportPoint, float startDepth) const;
     float DepthOf(Vector3 point) const { return MultiplyPoint(worldToCamera, point).z; }
     // The share of the picture's height that one unit covers at that point.
     float ScaleAt(Vector3 point) const;
@@ -43,7 +47,12 @@ struct Draw {
     RenderState state = material->State();
     bool receivesShadows = false;
     SortKey sortKey;
+    // Draws with the material's values in place of the material's own shader.
+    Shader* replacement = nullptr;
 };
+
+// Keeps only the draws of the shader's own render type, opaque or blended, and has it draw them.
+void ReplaceShader(std::vector<Draw>& draws, Shader& shader);
 
 // Returns the number of opaque draws, which come first.
 std::size_t SortDraws(std::vector<Draw>& draws);

@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <thread>
 
@@ -50,6 +51,7 @@ GraphicsDevice::GraphicsDevice(Surface surface) : serial(++lastSerial) {
     if (current) throw std::logic_error("There is a graphics device already");
     if (surface == Surface::Offscreen) context = std::make_unique<OffscreenContext>();
     current = this;
+    isSoftware = IsSoftwareRenderer();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
@@ -59,6 +61,10 @@ GraphicsDevice::~GraphicsDevice() { current = nullptr; }
 
 GraphicsDevice* GraphicsDevice::Current() { return current; }
 
+bool GraphicsDevice::HasExtension(const char* name) const {
+    return std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), name);
+}
+
 void GraphicsDevice::Finish() const { glFinish(); }
 
 std::string SystemInfo::GraphicsDeviceName() {
@@ -67,7 +73,7 @@ std::string SystemInfo::GraphicsDeviceName() {
 
 int SystemInfo::GraphicsShaderLevel() { return 35; }
 
-int SystemInfo::GraphicsMemorySize() { return !current || IsSoftwareRenderer() ? 0 : AssumedGraphicsMemory; }
+int SystemInfo::GraphicsMemorySize() { return !current || current->IsSoftware() ? 0 : AssumedGraphicsMemory; }
 
 int SystemInfo::GraphicsPixelFillrate() { return -1; }
 

@@ -19,8 +19,12 @@ public:
     static GraphicsDevice* Current();
 
     bool IsOffscreen() const { return context != nullptr; }
+    // Whether the processor does the drawing.
+    bool IsSoftware() const { return isSoftware; }
     // Tells this device from the ones before it, whose objects went with them. Never 0.
     unsigned Serial() const { return serial; }
+    // By any part of its name.
+    bool HasExtension(const char* name) const;
     // Waits until everything that was asked for has been drawn.
     void Finish() const;
 
@@ -29,6 +33,7 @@ private:
 
     std::unique_ptr<OffscreenContext> context;
     unsigned serial;
+    bool isSoftware = false;
 };
 
 // What the machine can do, for choosing a quality level.

@@ -24,4 +24,13 @@ Matrix4 Orthographic(float halfHeight, float aspect, float near, float far) {
     return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, near, std::max(far, near + Least));
 }
 
+Matrix4 Oblique(const Matrix4& projection, Vector4 plane) {
+    const Vector4 farCorner = Inverse(projection) * Vector4(glm::sign(Vector2(plane)), 1, 1);
+    const float reach = Dot(plane, farCorner);
+    if (reach == 0) return projection;
+    Matrix4 rows = glm::transpose(projection);
+    rows[2] = plane * (2 / reach) - rows[3];
+    return glm::transpose(rows);
+}
+
 }  // namespace Engine::Lens

@@ -5,6 +5,8 @@
 #include "engine/core/type_registry.hpp"
 #include "engine/render/builtin_shaders.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/cubemap.hpp"
+#include "engine/render/effect_shaders.hpp"
 #include "engine/render/encoded_picture.hpp"
 #include "engine/render/gltf.hpp"
 #include "engine/render/light.hpp"
@@ -76,7 +78,7 @@ void AddShape(Content& content, std::string name, MeshData data) {
 void RegisterRender(Application& application) {
     application.Types()
         .Add<Camera, Light, Environment, Projector, MeshHolder, MeshRenderer, SkinnedMeshRenderer, Material,
-             RenderTexture, Sprite>();
+             RenderTexture, Cubemap, Sprite>();
 
     Content& content = application.Service<Content>();
     for (const char* extension : {".png", ".jpg", ".jpeg"}) content.AddImporter(extension, &ImportPicture);
@@ -86,6 +88,7 @@ void RegisterRender(Application& application) {
     AddShape(content, "Cube", MeshData::Cube());
     AddShape(content, "Sphere", MeshData::Sphere());
     for (ShaderSource& source : BuiltInShaders()) Shader::Define(std::move(source));
+    for (ShaderSource& source : EffectShaders()) Shader::Define(std::move(source));
 
     application.Service<Pipeline>();
 }

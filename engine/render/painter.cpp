@@ -63,6 +63,7 @@ void Painter::BeginPass(const View& view, const Lighting& lighting) {
     glBindBufferBase(GL_UNIFORM_BUFFER, Program::ViewBinding, viewBuffer.Name());
     glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
 
+    isViewMirrored = glm::determinant(glm::mat3(view.worldToCamera)) < 0;
     lightingFeatures = lighting.lampPlaces[0].w > 0 ? ShaderFeature::Lamps : ShaderFeature::None;
     if (lighting.shadowStrength <= 0) return;
     lightingFeatures |= ShaderFeature::Shadowed;
@@ -83,7 +84,7 @@ void Painter::Paint(std::span<const Draw> draws) {
 }
 
 void Painter::PaintCopies(const Draw& draw, std::size_t firstPlacement, std::size_t count) {
-    Shader* shader = draw.material->GetShader().Get();
+    Shader* shader = draw.replacement ? draw.replacement : draw.material->GetShader().Get();
     if (!shader) shader = &*Shader::Find("Hidden/Missing");
     Program* program = shader->Variant(FeaturesOf(draw));
     const Mesh::IndexRange range = draw.mesh->Bind(draw.subMesh);
@@ -93,7 +94,7 @@ void Painter::PaintCopies(const Draw& draw, std::size_t firstPlacement, std::siz
     const PropertyBlock* blocks[] = {&mainTexture, draw.properties, draw.material, &shader->Source().defaults,
                                      &Shader::Globals()};
     program->Use(blocks, draw.bones);
-    Apply(draw.state, IsMirrored(draw) != invertsCulling);
+    Apply(draw.state, IsMirrored(draw) != isViewMirrored);
     PointAtPlacements(placementBuffer.Name(), firstPlacement);
     glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(range.first * sizeof(GLuint)), count);

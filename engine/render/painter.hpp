@@ -13,8 +13,6 @@ public:
     // Neighbours that differ only in their placement go in one call.
     void Paint(std::span<const Draw> draws);
 
-    // For drawing through a mirror.
-    bool invertsCulling = false;
     FrameStatistics statistics;
 
 private:
@@ -22,6 +20,7 @@ private:
     ShaderFeature FeaturesOf(const Draw& draw) const;
 
     ShaderFeature lightingFeatures = ShaderFeature::None;
+    bool isViewMirrored = false;
     PropertyBlock mainTexture;
     std::vector<MatrixRows> placements;
     DeviceObject viewBuffer{DeviceObject::Kind::Buffer};

@@ -7,7 +7,9 @@
 #include "engine/input/screen.hpp"
 #include "engine/render/batch.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/command_buffer.hpp"
 #include "engine/render/frustum.hpp"
+#include "engine/render/image_effect.hpp"
 #include "engine/render/projector.hpp"
 #include "engine/render/quality_settings.hpp"
 #include "engine/render/render_settings.hpp"
@@ -39,10 +41,36 @@ std::vector<Handle<Renderer>> NotifyVisibleRenderers(Camera& camera) {
     return visible;
 }
 
+bool ShowsShadows(const Camera& camera) {
+    const Handle<Shader> replacement = camera.ReplacementShader();
+    return camera.GetRenderingPath() != RenderingPath::VertexLit && (!replacement || replacement->Source().lit);
+}
+
+void Clear(const Camera& camera) {
+    const CameraClearFlags flags = camera.ClearFlags();
+    ClearTarget(flags == CameraClearFlags::SolidColor ? std::optional(camera.BackgroundColor()) : std::nullopt,
+                flags != CameraClearFlags::Nothing);
+}
+
+// False when there were none.
+bool RunCommands(const Camera& camera, CameraEvent event, CommandContext& context) {
+    const auto buffers = camera.CommandBuffers(event);
+    for (const auto& buffer : buffers) Guarded(&camera, [&] { buffer->Execute(context); });
+    return !buffers.empty();
+}
+
+std::vector<Handle<ImageEffect>> RunningEffects(const Camera& camera) {
+    std::vector<Handle<ImageEffect>> effects = camera.GetSceneObject().GetComponents<ImageEffect>();
+    std::erase_if(effects, [](const Handle<ImageEffect>& effect) { return !effect->IsActiveAndEnabled(); });
+    return effects;
+}
+
 }  // namespace
 
 Pipeline::Pipeline()
-    : screenTriangle(Mesh::Create({.vertices = {{-1, -1, 0}, {-1, 3, 0}, {3, -1, 0}}, .subMeshes = {{0, 1, 2}}})) {
+    : screenTriangle(Mesh::Create({.vertices = {{-1, -1, 0}, {-1, 3, 0}, {3, -1, 0}},
+                                   .uvs = {{0, 0}, {0, 2}, {2, 0}},
+                                   .subMeshes = {{0, 1, 2}}})) {
     Application::Current().On(Phase::Draw).Add(this, &Pipeline::DrawFrame);
 }
 
@@ -88,7 +116,7 @@ void Pipeline::ApplyFilter() {
     screenStandIn = *std::exchange(filterOnto, std::nullopt);
     screenStandIn.Bind();
     ClearTarget(std::nullopt, true);
-    Cover(*Material::Plain("Hidden/SmoothEdges"), unfiltered);
+    Stamp(*unfiltered, *Material::Plain("Hidden/SmoothEdges"));
 }
 
 // Samples can only be resolved into a buffer of the very same format, which a window's need not be.
@@ -118,37 +146,85 @@ void Pipeline::DrawCamera(Camera& camera, const RenderTarget& target) {
     const View view = camera.GetView();
     const std::vector<Solid> solids = renderers.empty() ? std::vector<Solid>() : FindSolids();
     Lighting lighting = Lighting::SeenFrom(view.Eye());
+    if (!ShowsShadows(camera)) lighting.shadowStrength = 0;
     shadowMap.Prepare(solids, view, painter, lighting);
     std::vector<Draw> draws = CollectDraws(camera, view, solids, renderers);
     const auto blended = draws.begin() + SortDraws(draws);
     const auto flat = std::find_if(blended, draws.end(), [](const Draw& draw) { return !draw.state.depthTest; });
 
-    target.Bind(camera.PixelRect());
-    const CameraClearFlags clear = camera.ClearFlags();
-    ClearTarget(clear == CameraClearFlags::SolidColor ? std::optional(camera.BackgroundColor()) : std::nullopt,
-                clear != CameraClearFlags::Nothing);
-    painter.BeginPass(view, lighting);
-    painter.Paint({draws.begin(), blended});
-    if (clear == CameraClearFlags::Skybox) DrawSky(camera);
-    painter.Paint({blended, flat});
+    const Rect pixels = camera.PixelRect();
+    CommandContext context(target, pixels);
+    if (camera.GetDepthTextureMode() != DepthTextureMode::None)
+        DrawDepthTexture(camera, view, {draws.begin(), blended}, context);
+    const auto beginPass = [&] {
+        target.Bind(pixels);
+        painter.BeginPass(view, lighting);
+    };
+    const auto reach = [&](CameraEvent event) {
+        if (RunCommands(camera, event, context)) beginPass();
+    };
 
-    // Text must stay crisp, so the filter goes no further than the first canvas.
-    if (flat != draws.end() && filterOnto && target.framebuffer == screenStandIn.framebuffer) {
+    beginPass();
+    Clear(camera);
+    reach(CameraEvent::BeforeOpaque);
+    painter.Paint({draws.begin(), blended});
+    reach(CameraEvent::AfterOpaque);
+    if (camera.ClearFlags() == CameraClearFlags::Skybox) DrawSky(camera);
+    reach(CameraEvent::AfterSkybox);
+    painter.Paint({blended, flat});
+    reach(CameraEvent::AfterTransparent);
+
+    // Text must stay crisp and effects as they were made, so the filter goes no further than the first of either.
+    const std::vector<Handle<ImageEffect>> effects = RunningEffects(camera);
+    if ((flat != draws.end() || !effects.empty()) && filterOnto && target.framebuffer == screenStandIn.framebuffer) {
         ApplyFilter();
-        screenStandIn.Bind(camera.PixelRect());
+        beginPass();
     }
     painter.Paint({flat, draws.end()});
+    reach(CameraEvent::AfterEverything);
+    if (!effects.empty()) ApplyEffects(effects, target, pixels);
 }
 
 void Pipeline::DrawSky(const Camera& camera) {
     Handle<Material> sky = camera.Skybox();
     if (!sky) sky = RenderSettings::Current().skybox;
     if (!sky) sky = Material::Plain("Sky/Gradient");
-    Cover(*sky);
+    painter.Paint(std::array{Draw{.mesh = screenTriangle.Get(), .material = sky.Get()}});
 }
 
-void Pipeline::Cover(const Material& material, Handle<Texture> texture) {
-    painter.Paint(std::array{Draw{.mesh = screenTriangle.Get(), .material = &material, .texture = texture}});
+void Pipeline::DrawDepthTexture(const Camera& camera, const View& view, std::vector<Draw> draws,
+                                CommandContext& context) {
+    const std::string name =
+        camera.GetDepthTextureMode() == DepthTextureMode::Depth ? "_CameraDepthTexture" : "_CameraDepthNormalsTexture";
+    const PropertyBlock depthPlane = PropertyBlock().SetVector("_DepthPlane", glm::transpose(view.worldToCamera)[2]);
+    ReplaceShader(draws, *Shader::Find("Hidden/DepthNormals"));
+    for (Draw& draw : draws) draw.properties = &depthPlane;
+
+    RenderTexture& texture =
+        context.Borrow(name, {.depthBits = 24, .format = RenderTextureFormat::Float}, FilterMode::Point);
+    texture.Target().Bind();
+    ClearTarget(Color(camera.FarClipPlane(), 0, 0, 0), true);
+    painter.BeginPass(view);
+    painter.Paint(draws);
+    context.Publish(name, texture);
+}
+
+void Pipeline::ApplyEffects(std::span<const Handle<ImageEffect>> effects, const RenderTarget& target,
+                            const Rect& pixels) {
+    TemporaryTexture picture = TemporaryTexture::CopyOf(target, pixels);
+    for (const Handle<ImageEffect>& effect : effects) {
+        TemporaryTexture next(picture->Shape());
+        if (effect && Guarded(effect.Get(), [&] { effect->OnRenderImage(*picture, *next); })) picture = std::move(next);
+    }
+    target.Bind(pixels);
+    Stamp(*picture, *Material::Plain("Hidden/Copy"));
+}
+
+void Pipeline::Stamp(Texture& texture, const Material& material, const PropertyBlock* properties) {
+    Draw draw{.mesh = screenTriangle.Get(), .material = &material, .texture = texture, .properties = properties};
+    draw.state.depthTest = false;
+    painter.BeginPass({});
+    painter.Paint(std::array{draw});
 }
 
 void Pipeline::DrawOverlay(const RenderTarget& screen) {
@@ -172,6 +248,7 @@ std::vector<Draw> Pipeline::CollectDraws(const Camera& camera, const View& view,
     for (Projector* projector : Service<Stage>().projectors) {
         if (Sees(camera, frustum, *projector)) projector->AddDraws(solids, camera.CullingMask(), draws);
     }
+    if (const Handle<Shader> replacement = camera.ReplacementShader()) ReplaceShader(draws, *replacement);
     return draws;
 }
 

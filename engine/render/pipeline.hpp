@@ -7,6 +7,8 @@
 namespace Engine {
 
 class Camera;
+class CommandContext;
+class ImageEffect;
 class Renderer;
 
 // The order in which a frame is drawn. Outside this folder, use Rendering.
@@ -17,8 +19,8 @@ public:
     Picture Capture();
     // Needs a graphics device. The target is the camera's texture, or has the screen's size.
     void DrawCamera(Camera& camera, const RenderTarget& target);
-    // Draws over all of the bound viewport, with a shader that takes its vertices as they are.
-    void Cover(const Material& material, Handle<Texture> texture = {});
+    // Stretches the texture over all of the bound viewport, in a pass of its own.
+    void Stamp(Texture& texture, const Material& material, const PropertyBlock* properties = nullptr);
 
     Painter painter;
     Multicast<> onScreenDrawn;
@@ -34,6 +36,8 @@ private:
     void DrawCameras(const RenderTarget& target);
     void DrawOverlay(const RenderTarget& screen);
     void DrawSky(const Camera& camera);
+    void DrawDepthTexture(const Camera& camera, const View& view, std::vector<Draw> draws, CommandContext& context);
+    void ApplyEffects(std::span<const Handle<ImageEffect>> effects, const RenderTarget& target, const Rect& pixels);
 
     std::vector<Draw> CollectDraws(const Camera& camera, const View& view, std::span<const Solid> solids,
                                    std::span<const Handle<Renderer>> renderers);

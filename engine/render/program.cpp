@@ -5,6 +5,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/scope_exit.hpp"
+#include "engine/render/cubemap.hpp"
 
 namespace Engine {
 namespace {
@@ -35,6 +36,11 @@ void Link(GLuint program) {
     Message complaint{};
     glGetProgramInfoLog(program, complaint.size(), nullptr, complaint.data());
     throw std::runtime_error(fmt::format("The shader does not link: {}", complaint.data()));
+}
+
+Texture& Readable(Handle<Texture> texture, bool asCube) {
+    if (texture && texture->IsCube() == asCube && !texture->IsBeingDrawn()) return *texture;
+    return *(asCube ? Cubemap::White() : Texture::White());
 }
 
 }  // namespace
@@ -83,13 +89,12 @@ void Program::Use(std::span<const PropertyBlock* const> blocks, std::span<const 
             case GL_FLOAT_MAT4:
                 glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(first(&PropertyBlock::FindMatrix)));
                 break;
-            case GL_SAMPLER_2D: {
-                const Handle<Texture> texture = first(&PropertyBlock::FindTexture);
+            case GL_SAMPLER_2D:
+            case GL_SAMPLER_CUBE:
                 glActiveTexture(GL_TEXTURE0 + unit);
-                (texture ? texture : Texture::White())->Bind();
+                Readable(first(&PropertyBlock::FindTexture), type == GL_SAMPLER_CUBE).Bind();
                 glUniform1i(location, unit++);
                 break;
-            }
             default: break;
         }
     }

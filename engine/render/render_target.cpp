@@ -20,10 +20,12 @@ Picture RenderTarget::ReadPixels() const {
     return picture;
 }
 
-void RenderTarget::CopyTo(const RenderTarget& other) const {
+void RenderTarget::CopyTo(const RenderTarget& other, const Rect& pixels) const {
+    const int x = Math::ToInt(pixels.x), y = Math::ToInt(pixels.y);
     other.Bind();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(x, y, x + other.width, y + other.height, 0, 0, other.width, other.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 RenderTarget FrameBuffer::Prepare(int width, int height, int samples) {

@@ -13,12 +13,15 @@ struct RenderTarget {
     int width = 1;
     int height = 1;
 
+    Rect AllPixels() const { return Rect::FromPositionSize({}, {width, height}); }
     // Further drawing and clearing go to these pixels of it, or to all.
     void Bind(const Rect& pixels) const;
-    void Bind() const { Bind(Rect::FromPositionSize({}, {width, height})); }
+    void Bind() const { Bind(AllPixels()); }
     Picture ReadPixels() const;
     // Onto a target of the same size, averaging the samples of each pixel.
-    void CopyTo(const RenderTarget& other) const;
+    void CopyTo(const RenderTarget& other) const { CopyTo(other, AllPixels()); }
+    // Onto a target of the size of these pixels. Only the whole can be taken from a target with several samples.
+    void CopyTo(const RenderTarget& other, const Rect& pixels) const;
 };
 
 // Colour and depth that can be drawn to and copied, but not read by a shader.

@@ -21,13 +21,12 @@ Rect Across(const Bounds& box) { return Rect::FromMinMax(box.Min(), box.Max()); 
 
 // What the camera sees within reach and above the floor, as the sun sees it.
 Rect SeenRegion(const View& view, float reach, float floor, const Matrix4& worldToSun) {
-    const Matrix4 clipToWorld = glm::inverse(view.ViewProjection());
     std::vector<Vector3> corners;
-    for (const Vector2& corner : {Vector2(-1, -1), Vector2(-1, 1), Vector2(1, 1), Vector2(1, -1)}) {
-        const Vector3 start = ProjectPoint(clipToWorld, {corner, -1});
-        const Ray edge(start, ProjectPoint(clipToWorld, {corner, 0.9f}) - start);
-        const float length = std::min(Plane(Axis::Up, {0, floor, 0}).Raycast(edge).value_or(reach), reach);
-        corners.push_back(MultiplyPoint(worldToSun, start));
+    for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+        const Ray edge = view.RayThrough(corner, 0);
+        const float toFloor = Plane(Axis::Up, {0, floor, 0}).Raycast(edge).value_or(reach);
+        const float length = edge.direction.y < 0 ? std::min(toFloor, reach) : reach;
+        corners.push_back(MultiplyPoint(worldToSun, edge.origin));
         corners.push_back(MultiplyPoint(worldToSun, edge.GetPoint(length)));
     }
     return Across(Bounds::Around(corners));

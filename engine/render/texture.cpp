@@ -5,7 +5,6 @@
 #include <GLES2/gl2ext.h>
 
 #include <bit>
-#include <cstring>
 
 #include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
@@ -25,10 +24,6 @@ GLint MinifyingFilter(FilterMode filter, bool mipmaps) {
     if (filter == FilterMode::Point) return mipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST;
     if (!mipmaps) return GL_LINEAR;
     return filter == FilterMode::Bilinear ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
-}
-
-bool SupportsAnisotropy() {
-    return std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "texture_filter_anisotropic");
 }
 
 }  // namespace
@@ -113,9 +108,13 @@ Picture Texture::ReadPixels() {
     return picture;
 }
 
+unsigned Texture::BindingPoint() const { return isCube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D; }
+
+unsigned Texture::FacePoint(int face) const { return isCube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : GL_TEXTURE_2D; }
+
 void Texture::Bind() {
     const bool isNew = !deviceTexture.Exists();
-    glBindTexture(GL_TEXTURE_2D, deviceTexture.Name());
+    glBindTexture(BindingPoint(), deviceTexture.Name());
     if (std::exchange(isStale, false) || isNew) {
         Upload();
         appliedSampling.reset();
@@ -140,24 +139,31 @@ void Texture::Upload() {
 
 Texture::Sampling Texture::WantedSampling() const {
     if (!hasMipmaps) return {filterMode, wrapMode, 1, 0};
+    // Software renderers speckle a cube that is filtered anisotropically.
+    if (isCube && GraphicsDevice::Current()->IsSoftware()) return {filterMode, wrapMode, 1, FirstLevel()};
     const QualityLevel& quality = QualitySettings::Current();
     const int anisotropy = quality.anisotropicFiltering == AnisotropicFiltering::Disable ? 1
                            : quality.anisotropicFiltering == AnisotropicFiltering::Enable
                                ? std::max(anisoLevel, 1)
                                : std::max(anisoLevel, ForcedAnisotropy);
+    return {filterMode, wrapMode, anisotropy, FirstLevel()};
+}
+
+int Texture::FirstLevel() const {
     const int lastLevel = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(width, height)))) - 1;
-    return {filterMode, wrapMode, anisotropy, Math::Clamp(quality.masterTextureLimit, 0, lastLevel)};
+    return Math::Clamp(QualitySettings::Current().masterTextureLimit, 0, lastLevel);
 }
 
 void Texture::Apply(const Sampling& sampling) {
+    const GLenum point = BindingPoint();
     const GLint wrap = sampling.wrap == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinifyingFilter(sampling.filter, hasMipmaps));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
-                    sampling.filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, sampling.firstLevel);
-    if (SupportsAnisotropy()) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, sampling.anisotropy);
+    glTexParameteri(point, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(point, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(point, GL_TEXTURE_MIN_FILTER, MinifyingFilter(sampling.filter, hasMipmaps));
+    glTexParameteri(point, GL_TEXTURE_MAG_FILTER, sampling.filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR);
+    glTexParameteri(point, GL_TEXTURE_BASE_LEVEL, sampling.firstLevel);
+    if (GraphicsDevice::Current()->HasExtension("texture_filter_anisotropic"))
+        glTexParameteri(point, GL_TEXTURE_MAX_ANISOTROPY_EXT, sampling.anisotropy);
     appliedSampling = sampling;
 }
 

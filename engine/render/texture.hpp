@@ -14,6 +14,8 @@ enum class TextureFormat {
     Alpha8,  // One byte a pixel, drawn as white with that alpha.
 };
 
+inline constexpr int CubeFaceCount = 6;
+
 enum class FilterMode { Point, Bilinear, Trilinear };
 enum class WrapMode { Clamp, Repeat };
 
@@ -33,6 +35,7 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     Vector2 Size() const { return {width, height}; }
+    bool IsCube() const { return isCube; }
 
     // Replaces a rectangle, which must lie inside, with bytes in the texture's format.
     void SetPixels(int x, int y, int columns, int rows, std::span<const std::uint8_t> bytes);
@@ -40,6 +43,8 @@ public:
 
     // For the renderer: brings the device's copy up to date and binds it to the active unit.
     void Bind();
+    // No shader may read it meanwhile.
+    bool IsBeingDrawn() const { return isBeingDrawn; }
 
     FilterMode filterMode = FilterMode::Bilinear;
     WrapMode wrapMode = WrapMode::Clamp;
@@ -48,8 +53,16 @@ public:
 protected:
     // Gives the bound texture its storage and contents.
     virtual void Upload();
+    // How many of the largest mipmaps are left out.
+    virtual int FirstLevel() const;
     void Resize(int newWidth, int newHeight);
+    // OpenGL's names for where the texture is bound, and for where one of its faces is.
+    unsigned BindingPoint() const;
+    unsigned FacePoint(int face) const;
 
+    bool isCube = false;
+    bool hasMipmaps = false;
+    bool isBeingDrawn = false;
     DeviceObject deviceTexture{DeviceObject::Kind::Texture};
 
 private:
@@ -72,7 +85,6 @@ private:
     int width = 1;
     int height = 1;
     TextureFormat format = TextureFormat::RGBA32;
-    bool hasMipmaps = false;
     std::vector<std::uint8_t> pixels = {255, 255, 255, 255};
     // Stands in for the pixels until they are changed.
     std::function<Picture()> source;

@@ -12,8 +12,28 @@
 #include "framework/media/physics/contact_delegates.hpp"
 #include "framework/media/physics/dont_go_through_things.hpp"
 #include "framework/media/physics/pausable_rigidbody.hpp"
+#include "framework/media/rendering/billboard.hpp"
+#include "framework/media/rendering/game_quality_settings.hpp"
+#include "framework/media/rendering/generate_reflection_cubemap.hpp"
+#include "framework/media/rendering/image_effects.hpp"
+#include "framework/media/rendering/motion_blur.hpp"
+#include "framework/media/rendering/particle_helpers.hpp"
+#include "framework/media/rendering/refraction.hpp"
+#include "framework/media/rendering/spline_renderer.hpp"
+#include "framework/media/rendering/trail_renderers.hpp"
 
 namespace Kavo {
+namespace {
+
+void RegisterRendering(Engine::TypeRegistry& types) {
+    using namespace Rendering;
+    types.Add<ExtendedTrailRenderer, AdvancedTrailRenderer, PoolExtendedTrailRenderer, SplineRenderer>();
+    types.Add<PixelationImageEffect, BlurImageEffect, SSVBMotionBlurEffect, SSVBMotionBlurTransform>();
+    types.Add<Billboard, SceneObjectParticleRenderer, PauseableParticleSystem>();
+    types.Add<ReflectionFx, ReflectiveObject, Refraction, GenerateReflectionCubemap, GameQualitySettings>();
+}
+
+}  // namespace
 
 void RegisterMedia(Engine::Application& application) {
     Engine::TypeRegistry& types = application.Types();
@@ -23,6 +43,7 @@ void RegisterMedia(Engine::Application& application) {
     types.Add<Physics::ColliderEventListener, Physics::Collider2DEventListener, Physics::CollisionDelegate,
               Physics::TriggerDelegate, Physics::TriggerDelegate2D, Physics::TriggerPassDelegate,
               Physics::PausableRigidbody, Physics::CombineMeshCollider, Physics::DontGoThroughThings>();
+    RegisterRendering(types);
 }
 
 }  // namespace Kavo
