@@ -9,7 +9,6 @@
 namespace Kavo::Platform {
 namespace {
 
-
 TEST(QualityEstimate, WeighsTheDeviceAgainstTheScreen) {
     Testing::TestApplication app;
     const struct {
