@@ -33,6 +33,11 @@ std::string Stem(std::string_view path) { return fs::path(path).stem(); }
 std::string Extension(std::string_view path) { return fs::path(path).extension(); }
 std::string WithoutYaml(const std::string& path) { return path.substr(0, path.size() - Yaml.size()); }
 
+// What a file held has been destroyed while the game goes on.
+bool MustBeReadAgain(const std::vector<Handle<Object>>& objects) {
+    return !objects.empty() && !objects.front() && !Application::Current().IsQuitting();
+}
+
 }  // namespace
 
 void ProjectSettings::Describe(Type<ProjectSettings>& type) {
@@ -81,7 +86,10 @@ Handle<SceneObject> Content::LoadToPlace(const ContentNode& path) {
 }
 
 const Content::File* Content::Open(const std::string& path, const SourceLocation& referrer) {
-    if (const auto known = files.find(path); known != files.end()) return &known->second;
+    if (const auto known = files.find(path); known != files.end()) {
+        if (known->second.isLoading || !MustBeReadAgain(known->second.objects)) return &known->second;
+        files.erase(known);
+    }
     if (!IsAssetPath(path) || !Exists(path)) {
         Report(referrer, fmt::format("the content has no file \"{}\" that can be loaded", path));
         return nullptr;

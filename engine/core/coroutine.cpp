@@ -3,6 +3,18 @@
 #include "engine/core/scope_exit.hpp"
 
 namespace Engine {
+namespace {
+
+// A condition may use the object whose method yielded it, and whoever asks it does not know that object.
+void TieToOwner(Wait& wait, const Owner& owner) {
+    if (wait.kind != Wait::Kind::Condition) return;
+    wait.condition = [owner, condition = std::move(wait.condition)] {
+        const auto pin = owner.Pin();
+        return owner.IsGone() || condition();
+    };
+}
+
+}  // namespace
 
 Coroutine::~Coroutine() {
     if (frame) frame.destroy();
@@ -23,15 +35,15 @@ bool Coroutine::Step() {
         promise.isInInner = false;
         frame.resume();
         if (promise.error) std::rethrow_exception(promise.error);
-        if (!promise.isInInner) return !frame.done();
+        if (frame.done()) return false;
+        if (!promise.isInInner) break;
     }
+    if (promise.isInInner) promise.wait = promise.inner.Current();
+    TieToOwner(promise.wait, promise.owner);
     return true;
 }
 
-const Wait& Coroutine::Current() const {
-    const promise_type& promise = frame.promise();
-    return promise.isInInner ? promise.inner.Current() : promise.wait;
-}
+const Wait& Coroutine::Current() const { return frame.promise().wait; }
 
 bool Coroutine::IsDone() const {
     return !frame || frame.done() || frame.promise().hasFailed || frame.promise().owner.IsGone();

@@ -33,7 +33,7 @@ bool IsDue(RunningRoutine& routine, bool isEndOfFrame) {
         case Wait::Kind::Seconds: return !(Time::Precise() + TimeTolerance < routine.dueTime);
         case Wait::Kind::UnscaledSeconds: return !(Time::PreciseUnscaled() + TimeTolerance < routine.dueTime);
         case Wait::Kind::EndOfFrame: return false;
-        case Wait::Kind::Condition: return routine.body.IsDone() || wait.condition();
+        case Wait::Kind::Condition: return wait.condition();
         case Wait::Kind::Routine: return !wait.routine.IsRunning();
     }
     return false;

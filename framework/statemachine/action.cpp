@@ -24,9 +24,16 @@ Handle<StateMachineRuntime> ParameterUser::Runtime() const {
 // A slot inside a list is no field, so slots are recognised by their own first field.
 void ParameterUser::CollectObjectsUsingParameters(SlotList& list) const {
     const Engine::FieldInfo& first = Engine::TypeOf<AbstractParameter>().fields.front();
+    const auto start = std::ssize(list);
+    auto place = start;
+    const Engine::TypeInfo* level = nullptr;
     Engine::ForEachField(GetType(), Address(), [&](const Engine::FieldInfo& field, void* value) {
+        // The description begins with the bases, and each subclass's slots go in front of theirs.
+        if (GetType().IsA(*field.declaredBy) && std::exchange(level, field.declaredBy) != field.declaredBy)
+            place = start;
         if (field.declaredBy != first.declaredBy || field.name != first.name) return;
-        list.push_back(reinterpret_cast<AbstractParameter*>(static_cast<char*>(value) - first.offset));
+        list.insert(list.begin() + place++,
+                    reinterpret_cast<AbstractParameter*>(static_cast<char*>(value) - first.offset));
     });
 }
 

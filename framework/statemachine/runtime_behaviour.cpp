@@ -15,12 +15,37 @@ bool CanBeOverridden(Handle<SerializedParameter> parameter) {
            parameter->Type() != ParameterType::Instance;
 }
 
+void CheckOverride(const Engine::ContentNode& entry, const StateMachineController& controller,
+                   Engine::ContentReader& reader) {
+    const Handle<SerializedParameter> parameter = controller.GetParameter(entry.Key());
+    if (!parameter) {
+        std::vector<std::string_view> known;
+        for (const Handle<SerializedParameter> other : controller.GetParameters()) known.push_back(other->Name());
+        return reader.Unknown(entry, "there is no parameter", entry.Key(), known);
+    }
+    if (!CanBeOverridden(parameter)) return reader.Error(entry, fmt::format("{} cannot be overridden", entry.Key()));
+    const std::string type = ContentName(parameter->Type());
+    if (entry.Text() != type && !entry.Find(type))
+        reader.Error(entry, fmt::format("{} is of the type {}", entry.Key(), type));
+}
+
+// The overrides are checked last, since the controller may be given after them.
+void ReadBehaviour(Behaviour& behaviour, const Engine::ContentNode& node, Engine::ContentReader& reader) {
+    reader.ReadFields(node, behaviour);
+    const Engine::ContentNode* overrides = node.Find("overrides");
+    const Handle<StateMachineController> controller = behaviour.RuntimeController();
+    // A controller without a graph is still being read.
+    if (!overrides || !overrides->IsMap() || !controller || !controller->Graph()) return;
+    for (const Engine::ContentNode& entry : overrides->Items()) CheckOverride(entry, *controller, reader);
+}
+
 }  // namespace
 
 void Behaviour::Describe(Engine::Type<Behaviour>& type) {
     type.Base<CachedComponent>()
         .Field("parameterOverrides", &Behaviour::parameterOverrides)
         .Key("overrides", &Behaviour::ReadOverrides)
+        .Reader(&ReadBehaviour)
         .Message("OnAnimatorIK", &Behaviour::OnAnimatorIK);
 }
 

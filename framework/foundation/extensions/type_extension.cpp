@@ -23,6 +23,22 @@ std::string_view WithoutArguments(std::string_view name) { return name.substr(0,
 
 }  // namespace
 
+std::vector<std::string_view> GetGenericArguments(const TypeInfo& type) {
+    const std::string_view name = type.fullName;
+    std::vector<std::string_view> arguments;
+    int depth = 0;
+    for (std::size_t i = 0, start = 0; i < name.size(); ++i) {
+        if (depth == 1 && (name[i] == ',' || name[i] == '>')) {
+            const std::size_t first = name.find_first_not_of(' ', start);
+            arguments.push_back(name.substr(first, name.find_last_not_of(' ', i - 1) + 1 - first));
+            start = i + 1;
+        }
+        if (name[i] == '<' && ++depth == 1) start = i + 1;
+        if (name[i] == '>') --depth;
+    }
+    return arguments;
+}
+
 Fields GetFields(const TypeInfo& type, const std::type_info& target) {
     Fields fields;
     for (const Engine::FieldInfo& field : type.fields) {

@@ -33,6 +33,15 @@ TEST_F(SceneObjectMachineTest, RunsItsOwnCopyWithOverridesAndSelf) {
     EXPECT_EQ(waiting->GetObject("Self"), &waiting->GetSceneObject());
 }
 
+TEST_F(SceneObjectMachineTest, AnOverrideThatFitsNoParameterIsAMistake) {
+    using testing::EndsWith;
+    Spawn("overrides: {Sped: {float: 4}, Width: {int: 2}, Secret: {int: 1}}, controller: door.yaml");
+    EXPECT_THAT(
+        app.TakeErrors(),
+        testing::ElementsAre(EndsWith(":1: there is no parameter \"Sped\" (did you mean \"Speed\"?)"),
+                             EndsWith(":1: Width is of the type float"), EndsWith(":1: Secret cannot be overridden")));
+}
+
 TEST_F(SceneObjectMachineTest, DisposesTheRuntimeThatItReplacesOrOutlives) {
     const auto door = Spawn("controller: door.yaml");
     const auto first = door->Runtime();
@@ -57,8 +66,8 @@ TEST_F(SceneObjectMachineTest, StaysIdleWithoutAController) {
 
 TEST_F(SceneObjectMachineTest, KeepsItsOverridesInStepWithTheParameters) {
     const auto door = Spawn(
-        "controller: door.yaml, parameterOverrides: [{parameterName: Width}], "
-        "overrides: {Gone: int, Open: trigger, Secret: int, Speed: {float: 4}}");
+        "controller: door.yaml, parameterOverrides: [{parameterName: Width}, {parameterName: Gone}, "
+        "{parameterName: Open}, {parameterName: Secret}], overrides: {Speed: {float: 4}}");
     door->SyncParameterOverridesFromControllerParameters();
     std::vector<std::string> found;
     for (const auto& entry : door->ParameterOverrides())

@@ -117,6 +117,23 @@ struct DoorBell : Bell {
     Knob volume;
 };
 
+template <class... Parts>
+struct Chime : Bell {
+    static void Describe(Engine::Type<Chime>& type) { type.template Base<Bell>().Marked(Engine::Required); }
+};
+
+struct WindChime : Chime<int> {};
+
+TEST(TypeExtension, ReadsTemplateArgumentsAndInheritedMarks) {
+    using namespace TypeExtension;
+    using Engine::TypeOf;
+    EXPECT_THAT(GetGenericArguments(TypeOf<Chime<int, std::pair<bool, float>>>()),
+                testing::ElementsAre("int", "std.pair<bool, float>"));
+    EXPECT_FALSE(IsGenericType(TypeOf<WindChime>()));
+    EXPECT_TRUE(HasCustomAttribute<Engine::RequiredMark>(TypeOf<WindChime>()));
+    EXPECT_FALSE(HasCustomAttribute<Engine::RequiredMark>(TypeOf<WindChime>(), false));
+}
+
 TEST(TypeExtension, FindsMembersByKindAndByName) {
     using namespace TypeExtension;
     Testing::TestApplication app;

@@ -66,6 +66,24 @@ TEST_F(Jobs, AnEndedJobCompletesAgainWhenRestarted) {
     EXPECT_EQ(trace, "EE");
 }
 
+struct Watcher : Engine::Tracked {
+    Engine::Coroutine Watch(int* looks) {
+        auto hasSeen = [looks] { return ++*looks < 0; };
+        co_yield Engine::WaitUntil(hasSeen);
+    }
+};
+
+TEST_F(Jobs, AConditionIsNotAskedOnceTheBodysObjectIsGone) {
+    int looks = 0;
+    auto watcher = std::make_unique<Watcher>();
+    Create(watcher->Watch(&looks));
+    app.RunFrames(2);
+    watcher.reset();
+    app.RunFrames(2);
+    EXPECT_EQ(looks, 2);
+    EXPECT_EQ(trace, "E");
+}
+
 TEST_F(Jobs, WaitsCallBackWhenTheyAreDue) {
     const auto mark = [this](char letter) { return [&trace = trace, letter] { trace += letter; }; };
     bool flag = true;

@@ -1,5 +1,6 @@
 #include "framework/foundation/localization/profanity_filter.hpp"
 
+#include "engine/assets/content.hpp"
 #include "framework/foundation/module.hpp"
 #include "tests/support/test_application.hpp"
 
@@ -16,6 +17,10 @@ TEST(ProfanityFilter, MatchesOnlyTheWholeInput) {
     EXPECT_TRUE(ProfanityFilter::ContainsProfanity("BLÖD"));
     EXPECT_TRUE(app.Logged(Engine::LogLevel::Info, "Profanity detected BLÖD!"));
     for (const char* input : {"drat ", "hydrate"}) EXPECT_FALSE(ProfanityFilter::ContainsProfanity(input));
+
+    // A resource that has been destroyed is loaded again.
+    Engine::DestroyImmediate(Engine::LoadResource<ProfanityFilter>("ProfanityFilter"));
+    EXPECT_TRUE(ProfanityFilter::ContainsProfanity("drat"));
 }
 
 }  // namespace
