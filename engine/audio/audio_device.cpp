@@ -4,11 +4,13 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "engine/core/log.hpp"
@@ -22,6 +24,60 @@ constexpr int BuffersPerChannel = 8;
 constexpr int FramesPerBuffer = 4096;
 
 class StreamingVoice;
+
+// What all channels share. The room costs mixing time, so it is only built once something rings in it.
+class EffectRack {
+public:
+    EffectRack() {
+        alGenFilters(1, &filter);
+        alFilteri(filter, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
+    }
+
+    EffectRack(const EffectRack&) = delete;
+
+    ~EffectRack() {
+        alDeleteFilters(1, &filter);
+        if (!room) return;
+        alDeleteAuxiliaryEffectSlots(1, &room);
+        alDeleteEffects(1, &reverb);
+    }
+
+    // A source copies a filter's settings, so one filter serves them all.
+    void Route(ALuint source, const VoiceMix& mix) {
+        alSourcei(source, AL_DIRECT_FILTER, mix.treble < 1 ? Filter(1, mix.treble) : AL_FILTER_NULL);
+        if (mix.reverb > 0) {
+            alSource3i(source, AL_AUXILIARY_SEND_FILTER, Room(mix.decayTime), 0, Filter(mix.reverb, mix.treble));
+        } else if (room) {
+            alSource3i(source, AL_AUXILIARY_SEND_FILTER, AL_EFFECTSLOT_NULL, 0, AL_FILTER_NULL);
+        }
+    }
+
+private:
+    ALint Filter(float gain, float treble) const {
+        alFilterf(filter, AL_LOWPASS_GAIN, gain);
+        alFilterf(filter, AL_LOWPASS_GAINHF, treble);
+        return static_cast<ALint>(filter);
+    }
+
+    ALint Room(float seconds) {
+        if (!room) {
+            alGenAuxiliaryEffectSlots(1, &room);
+            alGenEffects(1, &reverb);
+            alEffecti(reverb, AL_EFFECT_TYPE, AL_EFFECT_REVERB);
+        }
+        seconds = Math::Clamp(seconds, AL_REVERB_MIN_DECAY_TIME, AL_REVERB_MAX_DECAY_TIME);
+        if (std::exchange(decayTime, seconds) != seconds) {
+            alEffectf(reverb, AL_REVERB_DECAY_TIME, seconds);
+            alAuxiliaryEffectSloti(room, AL_EFFECTSLOT_EFFECT, static_cast<ALint>(reverb));
+        }
+        return static_cast<ALint>(room);
+    }
+
+    ALuint filter = 0;
+    ALuint reverb = 0;
+    ALuint room = 0;
+    float decayTime = 0;
+};
 
 // One of the device's sources, with the buffers that feed it.
 struct Channel {
@@ -40,6 +96,7 @@ struct Channel {
 
     ALuint source = 0;
     std::array<ALuint, BuffersPerChannel> buffers{};
+    EffectRack* effects = nullptr;
     StreamingVoice* voice = nullptr;
 };
 
@@ -78,6 +135,7 @@ public:
         alSourcef(channel->source, AL_GAIN, mix.gain);
         alSourcef(channel->source, AL_PITCH, mix.pitch);
         Pan(mix.pan);
+        channel->effects->Route(channel->source, mix);
         // The state is read first: a source that runs dry after the refill must not play its old buffers again.
         const bool wasSounding = channel->IsSounding();
         Refill();
@@ -163,7 +221,9 @@ public:
     Output(ALCdevice* device, ALCcontext* context) : device(device), context(context) {
         alcMakeContextCurrent(context);
         alDistanceModel(AL_NONE);
+        effects.emplace();
         for (Channel& channel : channels) {
+            channel.effects = &*effects;
             alGenSources(1, &channel.source);
             alGenBuffers(BuffersPerChannel, channel.buffers.data());
         }
@@ -177,6 +237,7 @@ public:
             alDeleteSources(1, &channel.source);
             alDeleteBuffers(BuffersPerChannel, channel.buffers.data());
         }
+        effects.reset();
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(context);
         alcCloseDevice(device);
@@ -195,6 +256,7 @@ public:
 
 private:
     ALCcontext* context;
+    std::optional<EffectRack> effects;
     std::array<Channel, VoiceCount> channels;
 };
 

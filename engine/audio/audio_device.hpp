@@ -12,6 +12,11 @@ struct VoiceMix {
     float gain = 1;
     float pitch = 1;
     float pan = 0;
+    // The share of the high frequencies that is heard.
+    float treble = 1;
+    // How much of it rings on, and for how many seconds. All voices ring in one room, so the last time given holds.
+    float reverb = 0;
+    float decayTime = 0;
     bool isHeld = false;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.hpp"
 
 #include "engine/audio/audio_device.hpp"
+#include "engine/audio/audio_effects.hpp"
 #include "engine/audio/audio_listener.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/type.hpp"
@@ -16,6 +17,14 @@ constexpr float HighestPitch = 8;
 
 float DopplerShift(float approachSpeed) {
     return SpeedOfSound / (SpeedOfSound - Math::Clamp(approachSpeed, -SpeedOfSound, SpeedOfSound / 2));
+}
+
+float TrebleOf(const AudioSource& source) {
+    const Handle<AudioListener> listener = source.bypassListenerEffects ? nullptr : AudioListener::Current();
+    // A filter beside both the source and the listener counts once.
+    const bool isListeners = listener && &listener->GetSceneObject() == &source.GetSceneObject();
+    const float own = source.bypassEffects || isListeners ? 1 : AudioLowPassFilter::TrebleAt(source);
+    return own * (listener ? AudioLowPassFilter::TrebleAt(*listener) : 1);
 }
 
 }  // namespace
@@ -143,9 +152,13 @@ VoiceMix AudioSource::Mix() const {
     float gain = mute ? 0 : Math::Clamp01(volume) * Math::Lerp(1, Attenuation(distance), blend);
     if (!ignoreListenerVolume) gain *= AudioListener::Volume();
     if (outputAudioMixerGroup) gain *= std::max(outputAudioMixerGroup->Gain(), 0.0f);
+    const Reverberation surroundings = bypassReverbZones ? Reverberation() : AudioReverbZone::AroundListener();
     return {.gain = gain,
             .pitch = Math::Clamp(pitch * DopplerShift(approachSpeed * dopplerLevel * blend), LowestPitch, HighestPitch),
             .pan = Math::Clamp(Math::Lerp(stereoPan, side, blend), -1, 1),
+            .treble = TrebleOf(*this),
+            .reverb = surroundings.level * Math::Clamp01(reverbZoneMixCustomCurve.Evaluate(reach)),
+            .decayTime = surroundings.decayTime,
             .isHeld = isPaused || (AudioListener::IsPaused() && !ignoreListenerPause)};
 }
 

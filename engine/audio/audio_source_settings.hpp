@@ -22,7 +22,6 @@ public:
 };
 
 // How a sound is placed and routed. The curves run over the distance, from 0 at the listener to 1 at `maxDistance`.
-// The engine has no reverb zones or effects, so every source bypasses them whatever it says here.
 struct AudioSourceSettings {
     // Lists these as fields of a class that derives from this.
     template <class T>

@@ -1,6 +1,7 @@
 #include "engine/audio/module.hpp"
 
 #include "engine/assets/content.hpp"
+#include "engine/audio/audio_effects.hpp"
 #include "engine/audio/audio_listener.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/type_registry.hpp"
@@ -15,7 +16,7 @@ std::vector<Handle<Object>> ImportSound(const ImportRequest& request, ContentRea
 }  // namespace
 
 void RegisterAudio(Application& application) {
-    application.Types().Add<AudioListener, AudioMixerGroup, AudioSource>();
+    application.Types().Add<AudioListener, AudioMixerGroup, AudioSource, AudioLowPassFilter, AudioReverbZone>();
     for (const char* extension : {".ogg", ".wav", ".flac"}) {
         application.Service<Content>().AddImporter(extension, &ImportSound);
     }

@@ -42,4 +42,13 @@ struct BodyState2D {
     }
 };
 
+// Pins a point of a body to the same place on another.
+struct JointState2D {
+    Vector2 anchor;
+    bool turns = false;
+    float breakForce = Math::Infinity;
+    float breakTorque = Math::Infinity;
+    bool isBroken = false;
+};
+
 }  // namespace Engine

@@ -45,6 +45,9 @@ void PhysicsWorld2D::Step() {
         AddPoint(Reporter::Between(collisions, a, b), contact, 1);
         AddPoint(Reporter::Between(collisions, b, a), contact, -1);
     }
+    for (const Handle<Joint2D>& joint : std::vector(joints)) {
+        if (joint && joint->state.isBroken) DestroyImmediate(joint);
+    }
     Reporter::Overlaps overlaps = Reporter::FindOverlaps(colliders);
     std::erase_if(overlaps, [](const Reporter::Pair& pair) {
         return !Physics2D::LayerCollisionMask(LayerOf(*pair.first)).Contains(LayerOf(*pair.second));
@@ -67,6 +70,10 @@ std::vector<Solver2D::Contact> PhysicsWorld2D::Simulate(float deltaTime) {
         const Handle<Rigidbody2D> body = collider->AttachedRigidbody();
         const bool standsStill = !body || !body->IsActiveAndEnabled();
         if (standsStill && !collider->isTrigger) solver->PutObstacle(PartOf(*collider, collider->WorldShape()));
+    }
+    for (const Handle<Joint2D>& joint : joints) {
+        solver->PutJoint(joint.GetIdentity(), joint->RefreshedState(), joint->GetComponent<Rigidbody2D>().GetIdentity(),
+                         joint->connectedBody.GetIdentity());
     }
 
     std::vector<Solver2D::Contact> contacts = solver->Step(deltaTime, gravity);

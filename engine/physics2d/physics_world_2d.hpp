@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/contact_reporter.hpp"
+#include "engine/physics2d/joint_2d.hpp"
 #include "engine/physics2d/rigidbody_2d.hpp"
 #include "engine/physics2d/solver_2d.hpp"
 
@@ -21,6 +22,7 @@ public:
     // The enabled ones.
     std::vector<Handle<Collider2D>> colliders;
     std::vector<Handle<Rigidbody2D>> bodies;
+    std::vector<Handle<Joint2D>> joints;
 
 private:
     void Step();

@@ -32,6 +32,16 @@ struct Actor {
     }
 };
 
+struct Link {
+    JointState2D* state = nullptr;
+    Actor* body = nullptr;
+    Actor* connected = nullptr;
+    Vector2 anchor;
+    // Where the anchor belongs, and at what angle the body, as the connected body sees them.
+    Pose2D connectedFrame;
+    b2Joint* native = nullptr;
+};
+
 const Part& PartOf(b2Fixture* fixture) { return Actor::Of(fixture).parts[fixture->GetUserData().pointer]; }
 
 struct LayerFilter : b2ContactFilter {
@@ -40,12 +50,13 @@ struct LayerFilter : b2ContactFilter {
     }
 };
 
-// Corners that are worked out from world positions are never quite the same twice.
+// Points that are worked out from world positions are never quite the same twice.
+bool SamePoint(Vector2 a, Vector2 b) { return Distance(a, b) < 1e-3f; }
+
 bool SamePart(const Part& a, const Part& b) {
-    const auto near = [](Vector2 x, Vector2 y) { return Distance(x, y) < 1e-3f; };
     return a.id == b.id && a.friction == b.friction && a.bounciness == b.bounciness && a.layerBit == b.layerBit &&
            a.collidesWith == b.collidesWith && std::abs(a.shape.Radius() - b.shape.Radius()) < 1e-3f &&
-           std::ranges::equal(a.shape.Corners(), b.shape.Corners(), near);
+           std::ranges::equal(a.shape.Corners(), b.shape.Corners(), SamePoint);
 }
 
 b2PolygonShape BoxAlong(Vector2 center, Vector2 length, float width) {
@@ -123,6 +134,16 @@ void Pull(Actor& body) {
     body.lastState = state;
 }
 
+// A native joint knows its anchors from the centres of mass, and cannot be told that those have moved.
+bool HasNewCenter(const Actor* body) {
+    return body && !SamePoint(body->state->centerOfMass, body->lastState.centerOfMass);
+}
+
+void TestForBreak(Link& link, float deltaTime) {
+    link.state->isBroken = link.native->GetReactionForce(1 / deltaTime).Length() > link.state->breakForce ||
+                           std::abs(link.native->GetReactionTorque(1 / deltaTime)) > link.state->breakTorque;
+}
+
 void AppendPoints(b2Contact& contact, std::vector<Solver2D::Contact>& contacts) {
     b2WorldManifold manifold;
     contact.GetWorldManifold(&manifold);
@@ -169,7 +190,26 @@ public:
         if (!obstacle.native || !SamePart(obstacle.parts[0], part)) Rebuild(obstacle, {part}, b2_staticBody);
     }
 
+    void PutJoint(Identity id, JointState2D& state, Identity bodyId, Identity connectedId) {
+        Actor* body = bodies.Find(bodyId);
+        Actor* connected = bodies.Find(connectedId);
+        if (!body || body == connected) return;
+        if (body->state->isKinematic && (!connected || connected->state->isKinematic)) return;
+
+        Link& link = links.Keep(id);
+        const Vector2 anchor = Sane::Value(state.anchor);
+        if (link.body != body || link.connected != connected || !SamePoint(link.anchor, anchor)) {
+            Drop(link);
+            const Pose2D holder = connected ? SanePose(*connected->state) : Pose2D();
+            link = {&state, body, connected, anchor, Inverse(holder) * SanePose(*body->state) * Pose2D{anchor}};
+        }
+        if (HasNewCenter(body) || HasNewCenter(connected)) Drop(link);
+        if (!link.native) link.native = state.turns ? Attach<b2RevoluteJointDef>(link) : Attach<b2WeldJointDef>(link);
+        if (connected && connected->state->pose != connected->lastState.pose) toWake.push_back(body->native);
+    }
+
     std::vector<Contact> Step(float deltaTime, Vector2 gravity) {
+        links.EndRound([this](Link& link) { Drop(link); });
         for (Roster<Actor>* actors : {&bodies, &obstacles}) actors->EndRound([this](Actor& actor) { Drop(actor); });
 
         bodies.ForEach(PushMotion);
@@ -177,12 +217,20 @@ public:
         world.SetGravity(ToBox2D(Sane::Value(gravity)));
         world.Step(deltaTime, VelocityIterations, PositionIterations);
         bodies.ForEach(Pull);
+        links.ForEach([&](Link& link) { TestForBreak(link, deltaTime); });
 
         std::vector<Contact> contacts;
         for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
             if (contact->IsTouching()) AppendPoints(*contact, contacts);
         }
         return contacts;
+    }
+
+    bool HasOverflowed() const {
+        for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+            if (!body->GetPosition().IsValid() || !std::isfinite(body->GetAngle())) return true;
+        }
+        return false;
     }
 
 private:
@@ -200,9 +248,30 @@ private:
     void Drop(Actor& actor) {
         if (!actor.native) return;
         WakeTouching(actor);
+        links.ForEach([&](Link& link) {
+            if (link.body == &actor || link.connected == &actor) Drop(link);
+        });
         std::erase(toWake, actor.native);
         world.DestroyBody(std::exchange(actor.native, nullptr));
         actor.pin = nullptr;
+    }
+
+    void Drop(Link& link) {
+        if (!link.native) return;
+        toWake.insert(toWake.end(), {link.native->GetBodyA(), link.native->GetBodyB()});
+        world.DestroyJoint(std::exchange(link.native, nullptr));
+    }
+
+    template <class Definition>
+    b2Joint* Attach(const Link& link) {
+        const Vector2 holderCenter = link.connected ? link.connected->state->centerOfMass : Vector2();
+        Definition definition;
+        definition.bodyA = link.connected ? link.connected->native : ground;
+        definition.bodyB = link.body->native;
+        definition.localAnchorA = ToBox2D(link.connectedFrame.position - holderCenter);
+        definition.localAnchorB = ToBox2D(link.anchor - link.body->state->centerOfMass);
+        definition.referenceAngle = link.connectedFrame.angle * Math::DegToRad;
+        return world.CreateJoint(&definition);
     }
 
     // What rested on something that goes away must fall.
@@ -231,6 +300,7 @@ private:
     b2Body* ground = nullptr;
     Roster<Actor> bodies;
     Roster<Actor> obstacles;
+    Roster<Link> links;
     std::vector<b2Body*> toWake;
 };
 
@@ -243,8 +313,15 @@ void Solver2D::PutBody(Identity id, BodyState2D& state, std::vector<Part> parts)
 
 void Solver2D::PutObstacle(const Part& part) { world->PutObstacle(part); }
 
+void Solver2D::PutJoint(Identity id, JointState2D& state, Identity body, Identity connectedBody) {
+    world->PutJoint(id, state, body, connectedBody);
+}
+
 std::vector<Solver2D::Contact> Solver2D::Step(float deltaTime, Vector2 gravity) {
-    return world->Step(deltaTime, gravity);
+    std::vector<Contact> contacts = world->Step(deltaTime, gravity);
+    // Sane numbers can still overflow in a joint. One such body spoils Box2D's tree of bounds for all, and for good.
+    if (world->HasOverflowed()) world = std::make_unique<World>();
+    return contacts;
 }
 
 }  // namespace Engine

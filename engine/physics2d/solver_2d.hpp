@@ -38,6 +38,8 @@ public:
     // The state must last until the step, which writes to it. The parts are in the body's own coordinates.
     void PutBody(Identity id, BodyState2D& state, std::vector<Part> parts);
     void PutObstacle(const Part& part);
+    // After its bodies. Without the connected one it holds on to the world.
+    void PutJoint(Identity id, JointState2D& state, Identity body, Identity connectedBody);
 
     std::vector<Contact> Step(float deltaTime, Vector2 gravity);
 

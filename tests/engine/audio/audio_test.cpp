@@ -1,4 +1,5 @@
 #include "engine/audio/audio_device.hpp"
+#include "engine/audio/audio_effects.hpp"
 #include "engine/audio/audio_listener.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/scene/transform.hpp"
@@ -178,6 +179,38 @@ TEST_F(Loopback, AnImportantSoundTakesAVoiceAndTheOtherGetsOneBackLater) {
     crowd.back()->Stop();
     const Heard later = ListenSettled(app);
     EXPECT_GT(later.right, 2 * later.left);
+}
+
+TEST_F(Loopback, ASoundRingsOnInAReverbZoneByItsMixUnlessItBypassesIt) {
+    const Handle<SceneObject> zone = app.Spawn("AudioReverbZone: {minDistance: 2, maxDistance: 6, decayTime: 0.5}");
+    const auto tail = [&](std::string_view fields) {
+        Listen(app, 1);
+        const Handle<AudioSource> source = Source(fmt::format("clip: second.wav, {}", fields));
+        Listen(app, 0.5f);
+        source->Stop();
+        return ListenSettled(app).Loudness();
+    };
+    const float full = tail("");
+    ASSERT_GT(full, 10 * Silence);
+    EXPECT_NEAR(tail("reverbZoneMixCustomCurve: 0.25") / full, 0.25f, 0.05f);
+    EXPECT_LT(tail("bypassReverbZones: true"), Silence);
+    zone->GetTransform().SetPosition({4, 0, 0});
+    EXPECT_NEAR(tail("") / full, 0.5f, 0.05f);
+}
+
+TEST_F(Loopback, FiltersAtTheSourceAndTheListenerMuffleWhatDoesNotBypassThem) {
+    app.AddFile("high.wav", Tone(1, 14700));
+    const Handle<AudioSource> source = Source("clip: high.wav, loop: true");
+    const float clear = Loudness();
+    source->GetSceneObject().AddComponent<AudioLowPassFilter>()->treble = 0.5f;
+    app.Spawn("{AudioListener: {}, AudioLowPassFilter: {treble: 0.5}}");
+    const float twice = Loudness();
+    source->bypassEffects = true;
+    const float once = Loudness();
+    EXPECT_LT(twice, 0.6f * once);
+    EXPECT_LT(once, 0.6f * clear);
+    source->bypassListenerEffects = true;
+    EXPECT_NEAR(Loudness() / clear, 1, 0.02f);
 }
 
 TEST_F(Loopback, OneShotsPlayOnTopOfEachOther) {

@@ -213,7 +213,12 @@ TEST_F(RigidbodyTest, NonsenseOnOneBodyDoesNotSpread) {
     const auto bystander = Spawn("{position: [0, 0.5, 0], Rigidbody: {}, BoxCollider: {}}");
     for (const float bad : {NAN, INFINITY, -INFINITY, -1.0f, 0.0f, 1e30f}) {
         const auto body = Spawn("{position: [0, 1.4, 0], Rigidbody: {}, BoxCollider: {}, CapsuleCollider: {}}");
+        const auto joint = body->GetSceneObject().AddComponent<CharacterJoint>();
         const std::function<void()> abuses[] = {
+            [&] { joint->connectedBody = bystander, joint->anchor = joint->axis = Vector3(bad); },
+            [&] {
+                joint->swing1Limit = joint->lowTwistLimit = {bad, bad, bad};
+            },
             [&] { body->SetMass(bad); },
             [&] { body->SetDrag(bad), body->SetAngularDrag(bad), body->SetSleepThreshold(bad); },
             [&] { body->SetInertiaTensor(Vector3(bad)), body->SetMaxAngularVelocity(bad); },

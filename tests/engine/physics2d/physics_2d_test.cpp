@@ -1,5 +1,6 @@
 #include "engine/physics2d/physics_2d.hpp"
 
+#include "engine/physics2d/joint_2d.hpp"
 #include "engine/physics2d/rigidbody_2d.hpp"
 #include "engine/scene/transform.hpp"
 #include "tests/support/contact_log.hpp"
@@ -71,6 +72,43 @@ TEST_F(Physics2DTest, AFrozenAxisHoldsAgainstASlope) {
     Steps(100);
     EXPECT_EQ(ball->Position().x, 0);
     EXPECT_NEAR(ball->Position().y, 1 / std::cos(30 * Math::DegToRad), 0.03f);
+}
+
+TEST_F(Physics2DTest, APendulumKeepsItsLengthAndFallsWhenItsHingeIsGone) {
+    const auto bob =
+        Spawn("{position: [2, 5, 0], Rigidbody2D: {}, CircleCollider2D: {}, HingeJoint2D: {anchor: [-2, 0]}}");
+    float lowest = 5;
+    for (int step = 0; step < 100; ++step) {
+        if (step == 20) bob->GetComponent<CircleCollider2D>()->offset = {0.2f, 0};
+        Steps(1);
+        ASSERT_NEAR(Distance(bob->Position(), Vector2(0, 5)), 2, 0.02f);
+        lowest = std::min(lowest, bob->Position().y);
+    }
+    EXPECT_NEAR(lowest, 3, 0.02f);
+
+    bob->Sleep();
+    bob->GetComponent<Joint2D>()->SetEnabled(false);
+    Steps(100);
+    EXPECT_LT(bob->Position().y, -10);
+}
+
+TEST_F(Physics2DTest, AFixedJointCarriesItsBodyUntilTheLoadBreaksIt) {
+    const auto holder = Spawn("{rotation: 30, Rigidbody2D: {isKinematic: true}, BoxCollider2D: {}}");
+    const auto load =
+        Spawn("{position: [0.5, 0, 0], Rigidbody2D: {}, BoxCollider2D: {}, FixedJoint2D: {breakForce: 15}}");
+    const auto joint = load->GetComponent<Joint2D>();
+    joint->connectedBody = holder;
+    Steps(100);
+    holder->SetRotation(120);
+    Steps(50);
+    EXPECT_TRUE(Near(load->Position(), Vector2(0, 0.5f), 0.02f));
+    EXPECT_NEAR(load->Rotation(), 90, 2);
+
+    ASSERT_TRUE(joint);
+    load->SetMass(2);
+    load->WakeUp();
+    Steps(1);
+    EXPECT_FALSE(joint);
 }
 
 TEST_F(Physics2DTest, AMoveArrivesInOneStepAndLeavesNoVelocity) {
@@ -166,7 +204,9 @@ TEST_F(Physics2DTest, NonsenseOnOneBodyDoesNotSpread) {
     const auto bystander = Spawn("{position: [0, 0.5, 0], Rigidbody2D: {}, BoxCollider2D: {}}");
     for (const float bad : {NAN, INFINITY, -INFINITY, -1.0f, 0.0f, 1e30f}) {
         const auto body = Spawn("{position: [0, 1.4, 0], Rigidbody2D: {}, BoxCollider2D: {}, CapsuleCollider2D: {}}");
+        const auto joint = body->GetSceneObject().AddComponent<FixedJoint2D>();
         const std::function<void()> abuses[] = {
+            [&] { joint->connectedBody = bystander, joint->anchor = Vector2(bad); },
             [&] { body->SetMass(bad), body->SetInertia(bad); },
             [&] { body->SetDrag(bad), body->SetAngularDrag(bad), body->MoveRotation(bad); },
             [&] { body->AddForceAtPosition(Vector2(bad), Vector2(bad)), body->Cast(Vector2(bad), bad); },
