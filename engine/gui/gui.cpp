@@ -16,6 +16,11 @@ constexpr size_t LongestTyping = 1024;
 GuiSystem& System() { return Service<GuiSystem>(); }
 const GuiSkin& Skin() { return *System().skin; }
 
+GuiSystem::Group& CurrentGroup() {
+    if (System().groups.empty()) throw std::logic_error("A control was drawn outside any area.");
+    return System().groups.back();
+}
+
 ImVec2 ToIm(Vector2 vector) { return {vector.x, vector.y}; }
 ImVec4 ToIm(Color color) { return {color.r, color.g, color.b, color.a}; }
 Vector2 FromIm(ImVec2 vector) { return {vector.x, vector.y}; }
@@ -64,8 +69,7 @@ private:
 class Slot {
 public:
     explicit Slot(const Layout& layout) : expands(layout.expand) {
-        if (System().groups.empty()) throw std::logic_error("A control was drawn outside any area.");
-        GuiSystem::Group& group = System().groups.back();
+        GuiSystem::Group& group = CurrentGroup();
         if (group.isRow && group.itemCount > 0) ImGui::SameLine();
         ImGui::PushID(group.itemCount++);
 
@@ -206,7 +210,7 @@ void Column(const Contents& contents, Frame frame, Layout layout) {
 }
 
 void ScrollView(Vector2& position, const Contents& contents, Layout layout, bool alwaysShowsBar) {
-    layout.expand = layout.expand || (layout.height == 0 && !System().groups.back().isRow);
+    layout.expand = layout.expand || (layout.height == 0 && !CurrentGroup().isRow);
     const Slot slot(layout);
     ImGui::PushStyleColor(ImGuiCol_ChildBg, ToIm(Skin().boxColor));
     ImGui::BeginChild(
@@ -276,7 +280,7 @@ int SelectionGrid(int selected, std::span<const std::string> entries, int column
     };
     const auto drawRows = [&] {
         const float gap = ImGui::GetStyle().ItemSpacing.x;
-        const float width = (System().groups.back().limit.x - Cursor().x + gap) / columns - gap;
+        const float width = (CurrentGroup().limit.x - Cursor().x + gap) / columns - gap;
         for (int first = 0; first < std::ssize(entries); first += columns) Row([&] { drawRow(first, width); });
     };
     if (columns > 0) Column(drawRows, Frame::None, layout);
@@ -285,7 +289,7 @@ int SelectionGrid(int selected, std::span<const std::string> entries, int column
 
 std::string TextField(const std::string& text, const TextFieldOptions& options) {
     Layout layout = options.layout;
-    layout.expand = layout.expand && System().groups.back().isRow;
+    layout.expand = layout.expand && CurrentGroup().isRow;
     const Slot slot(layout);
     const Styled styled(options.style);
     if (!options.name.empty() && System().focusRequest == options.name) {

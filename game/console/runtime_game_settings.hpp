@@ -8,6 +8,9 @@ namespace Nestwell::Console::RuntimeGameSettings {
 
 using Arguments = std::span<const std::string>;
 
+// The place for a build that wants them to call LogConsole::RegisterCommand.
+inline void Initialize() {}
+
 std::string PrintHelp(Arguments arguments);
 std::string AddCredits(Arguments arguments);
 std::string HandlePreferencesCommands(Arguments arguments);
