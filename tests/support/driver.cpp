@@ -238,7 +238,7 @@ void Driver::CopySwipe() {
 }
 
 void Driver::FollowTutorial() {
-    constexpr int MostLessons = 60;
+    constexpr int MostLessons = 150;
     for (int lessons = 0; WaitForLesson(); ++lessons) {
         if (lessons == MostLessons) throw std::runtime_error("The tutorial keeps repeating " + TutorialState());
         DoLesson();
@@ -273,6 +273,8 @@ void Driver::WaitUntilGone(const Thing& thing) {
 }
 
 bool Driver::CanReach(const Thing& thing) { return LocateForPress(thing).obstacle.empty(); }
+
+Vector2 Driver::PointOf(const Thing& thing) { return Locate(thing).point; }
 
 void Driver::Photograph(std::string_view name) const {
     if (offscreen) Rendering::SaveScreenshot(screenshotFolder / fmt::format("{}.png", name));

@@ -73,6 +73,8 @@ public:
     static bool Shows(const Thing& thing) { return static_cast<bool>(thing.Find()); }
     // Whether a finger could reach it now.
     static bool CanReach(const Thing& thing);
+    // Where a finger would aim for it now, whatever lies on top.
+    static Engine::Vector2 PointOf(const Thing& thing);
 
     void Photograph(std::string_view name) const;
 

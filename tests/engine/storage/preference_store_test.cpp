@@ -1,13 +1,12 @@
 #include "engine/storage/preference_store.hpp"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <fstream>
 
 #include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
+#include "tests/support/full_disk.hpp"
 
 namespace Engine {
 namespace {
@@ -15,24 +14,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-// While it lives, no file can grow past a few pages.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit tight{40'000, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual);
-        std::signal(SIGXFSZ, usualHandler);
-    }
-
-private:
-    rlimit usual{};
-    void (*usualHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 std::string Contents(const fs::path& path) {
     std::ifstream file(path);
@@ -102,7 +83,7 @@ TEST_F(PreferenceStoreTest, AFailedFlushIsLoggedAndTriedAgain) {
         PreferenceStore store(path);
         store.SetString("game", game);
         {
-            const FullDisk fullDisk;
+            const Testing::FullDisk fullDisk;
             EXPECT_FALSE(store.Flush());
         }
         EXPECT_THAT(log, ElementsAre(HasSubstr("Cannot save")));
