@@ -1,7 +1,6 @@
 #include "engine/assets/content.hpp"
 
 #include <algorithm>
-#include <fstream>
 
 #include "engine/assets/object_path.hpp"
 #include "engine/assets/patterns.hpp"
@@ -10,6 +9,7 @@
 #include "engine/core/data_asset.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/layers.hpp"
+#include "engine/storage/files.hpp"
 
 namespace Engine {
 namespace {
@@ -198,12 +198,7 @@ bool Content::Exists(std::string_view path) const {
 std::optional<std::string> Content::ReadFile(std::string_view path) const {
     if (const auto found = memoryFiles.find(path); found != memoryFiles.end()) return found->second;
     const std::optional<fs::path> file = Locate(path);
-    if (!file) return std::nullopt;
-    std::ifstream stream(*file, std::ios::binary | std::ios::ate);
-    if (!stream) return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(stream.tellg()), '\0');
-    stream.seekg(0).read(bytes.data(), std::ssize(bytes));
-    return bytes;
+    return file ? Files::Read(*file) : std::nullopt;
 }
 
 bool Content::IsAssetPath(std::string_view text) const {

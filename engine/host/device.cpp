@@ -10,6 +10,8 @@
 #include <fstream>
 
 #include "engine/core/application.hpp"
+#include "engine/crypto/crypto.hpp"
+#include "engine/storage/files.hpp"
 #include "engine/text/culture.hpp"
 
 namespace Engine::Device {
@@ -49,6 +51,14 @@ std::string OperatingSystem() {
 std::string SystemLanguage() {
     const std::string language = Culture::Current().EnglishLanguageName();
     return language.empty() ? "English" : language;
+}
+
+std::string UniqueIdentifier() {
+    utsname system{};
+    uname(&system);
+    const std::string machine = Files::Read("/etc/machine-id").value_or("");
+    const std::string seed = "device identifier " + (machine.empty() ? system.nodename : machine);
+    return fmt::format("{:02x}", fmt::join(Md5(AsBytes(seed)), ""));
 }
 
 std::filesystem::path Folder(SpecialFolder folder) {

@@ -12,6 +12,8 @@ namespace Engine::Device {
 std::string OperatingSystem();
 // The user's language, in English, such as "German". "English" when the environment names none.
 std::string SystemLanguage();
+// 32 hexadecimal digits that stay the same on this computer, and do not give away the system's own identifier.
+std::string UniqueIdentifier();
 
 // The numbers are those of the CSIDL list.
 enum class SpecialFolder {

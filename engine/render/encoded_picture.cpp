@@ -2,12 +2,10 @@
 
 #include <stdexcept>
 
+#include "engine/crypto/crypto.hpp"
+
 namespace Engine {
 namespace {
-
-std::span<const std::uint8_t> AsBytes(const std::string& text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
 
 template <class T>
 T IntactOrThrow(std::optional<T> read) {

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <fstream>
 #include <memory>
+
+#include "engine/crypto/crypto.hpp"
+#include "engine/storage/files.hpp"
 
 namespace Engine {
 namespace {
@@ -104,12 +106,8 @@ void Picture::BleedColors() {
 }
 
 bool SavePng(const Picture& picture, const std::filesystem::path& path) {
-    std::error_code ignored;
-    std::filesystem::create_directories(path.parent_path(), ignored);
     const std::vector<std::uint8_t> bytes = picture.EncodePng();
-    std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return !bytes.empty() && file.flush().good();
+    return !bytes.empty() && Files::Replace(path, AsText(bytes));
 }
 
 }  // namespace Engine
