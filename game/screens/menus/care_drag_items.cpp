@@ -50,7 +50,8 @@ void UIMinigameEnclosureDragDropItem::Cancel() {
     for (const Handle<DragDropItem>& item : DraggedItems()) {
         if (!item.As<UIMinigameEnclosureDragDropItem>()) continue;
         item->EndDrag(pointer.get());
-        if (pointer) pointer->pointerDrag = nullptr;
+        // A second finger may be the one that carries it, while the first drags something else.
+        if (pointer && pointer->pointerDrag.Get() == &item->GetSceneObject()) pointer->pointerDrag = nullptr;
     }
 }
 

@@ -151,6 +151,21 @@ TEST_F(CareScreen, FollowsTheStayTheStockTheChoresAndTheCredits) {
     EXPECT_TRUE(game.Shows("Care/Upgrade/Badge"));
 }
 
+TEST_F(CareScreen, CancellingASecondFingersDragLeavesTheFirstItsOwn) {
+    using Engine::TouchPhase;
+    using Engine::InputEvents::Finger;
+    const Vector2 water = game.WaitFor("Care/Water/Item");
+    Press(game.WaitFor("Care/Clean/Item"));
+    PostAndStep({Finger{1, TouchPhase::Began, water}});
+    PostAndStep({Finger{1, TouchPhase::Moved, OnNothing}});
+    ASSERT_TRUE(DragDropItem::IsAnyDrag());
+
+    UIMinigameEnclosureDragDropItem::Cancel();
+    ASSERT_FALSE(DragDropItem::IsAnyDrag());
+    MoveTo(OnNothing, 5);
+    EXPECT_TRUE(DragDropItem::IsAnyDrag());
+}
+
 TEST_F(CareScreen, TheBackKeyWaitsUntilTheDragIsOver) {
     Lift("Care/Water/Item");
     game.PressBackKey();
