@@ -2,7 +2,6 @@
 
 #include "engine/input/screen.hpp"
 #include "engine/scene/scenes.hpp"
-#include "game/model/assets.hpp"
 #include "game/world/animals/animal_agent.hpp"
 #include "game/world/animals/animal_controller.hpp"
 #include "game/world/buildings/enclosure.hpp"

@@ -1,6 +1,5 @@
 #include <set>
 
-#include "game/model/assets.hpp"
 #include "game/world/minigames/minigame_runtime.hpp"
 #include "game/world/minigames/minigame_runtime_manager.hpp"
 #include "game/world/minigames/minigame_settings.hpp"
@@ -96,8 +95,15 @@ TEST_F(Playthrough, AfterAWholeDayAndARestartEverythingIsAsItWas) {
     keeper->EndDay();
     EXPECT_GE(Keeper::Record().Credits(), unpaid + stay->GetReward());
 
-    keeper->Open(pen);
-    keeper->DoChores(pen);
+    // Only a guest who stays overnight leaves something for the brush.
+    Keeper::Pen dirty;
+    while (!(dirty = Keeper::Record().Buildings().FindFirstEnclosure(&EnclosureRecord::IsDirty))) {
+        ASSERT_LT(Keeper::Record().Days(), 10);
+        keeper->DoAllChores();
+        keeper->EndDay();
+    }
+    keeper->Open(dirty);
+    keeper->DoChores(dirty);
     keeper->ReturnToDisplay();
     const std::vector<std::string> before = DescribeHouse();
     game->Tap("HUD/Home");
