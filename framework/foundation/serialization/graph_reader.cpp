@@ -28,10 +28,14 @@ bool IsArray(Record record) {
     return record == Record::Array || (record >= Record::PrimitiveArray && record <= Record::StringArray);
 }
 
+bool IsRequiredField(const Engine::FieldInfo* field) { return field && field->FindMark<Engine::RequiredMark>(); }
+
 // Where a stored value goes. Without `info` it is skipped.
 struct Target {
     const ValueInfo* info = nullptr;
     void* address = nullptr;
+    // It is, or lies in, a field marked Required.
+    bool isRequired = false;
 
     template <class T>
     T& As() const {
@@ -39,6 +43,8 @@ struct Target {
     }
 
     bool Is(ValueKind kind) const { return info->kind == kind; }
+    bool NeedsRecord() const { return isRequired && Is(ValueKind::Record); }
+    Target Element(void* at) const { return {info->element, at, isRequired}; }
 };
 
 // Reads in one pass, straight into the objects. Targets that wait for a later part of the stream keep their addresses
@@ -67,6 +73,7 @@ private:
         Primitive bare;
         // Null for a member that the class does not have.
         const Engine::FieldInfo* field;
+        bool isRequired;
     };
 
     struct StoredClass {
@@ -76,6 +83,7 @@ private:
         const TypeInfo* type = nullptr;
         std::shared_ptr<void> (*make)() = nullptr;
         const Engine::MessageInfo* afterReading = nullptr;
+        bool lacksRequiredRecord = false;
     };
 
     // What an id stands for.
@@ -117,6 +125,7 @@ private:
     }
 
     [[noreturn]] void FailMismatch() const { input.Fail("a value does not fit its member"); }
+    [[noreturn]] void FailRequired() const { input.Fail("a required record is absent"); }
 
     void ReadTopLevel(Record record) {
         if (IsClass(record)) return ReadRecord(record, input.Get<Id>());
@@ -158,18 +167,24 @@ private:
         for (const Member& member : layout.members) {
             const auto field = std::ranges::find(fields, member.name, &StoredField::name);
             if (field != fields.end() && !field->field) input.Fail("a member is listed twice");
-            stored.slots.push_back(
-                {member.type.Bare(), field != fields.end() ? std::exchange(field->field, {}) : nullptr});
+            const Engine::FieldInfo* bound = field != fields.end() ? std::exchange(field->field, {}) : nullptr;
+            stored.slots.push_back({member.type.Bare(), bound, IsRequiredField(bound)});
         }
+        stored.lacksRequiredRecord = std::ranges::any_of(fields, [](const StoredField& unbound) {
+            return IsRequiredField(unbound.field) && unbound.field->value->kind == ValueKind::Record;
+        });
         return stored;
     }
 
     // Skips them when there is no object.
-    void ReadMembers(const StoredClass& stored, void* object) {
+    void ReadMembers(const StoredClass& stored, void* object, bool isRequired = false) {
         if (++depth > MaxDepth) input.Fail("objects are nested too deeply");
         if (object && stored.afterReading) hooks.emplace_back(stored.afterReading, object);
-        for (const auto& [bare, field] : stored.slots)
-            ReadValue(bare, object && field ? Target{field->value, field->In(object)} : Target{});
+        if (object && stored.lacksRequiredRecord) FailRequired();
+        for (const auto& [bare, field, isMarked] : stored.slots) {
+            const bool isKnown = object && field;
+            ReadValue(bare, isKnown ? Target{field->value, field->In(object), isRequired || isMarked} : Target{});
+        }
         --depth;
     }
 
@@ -192,12 +207,13 @@ private:
 
     // How many elements it stood for: a run of nulls leaves several at their defaults.
     std::size_t ReadElement(Primitive bare, Target list, std::size_t index) {
-        const Target element = list.info ? Target{list.info->element, list.info->at(list.address, index)} : Target{};
+        const Target element = list.info ? list.Element(list.info->at(list.address, index)) : Target{};
         if (bare != Primitive::None) {
             ReadPrimitive(bare, element);
             return 1;
         }
         const Record record = NextRecord();
+        if (element.NeedsRecord() && (record == Record::FewNulls || record == Record::ManyNulls)) FailRequired();
         if (record == Record::FewNulls) return input.Get<std::uint8_t>();
         if (record == Record::ManyNulls) return input.Get<std::uint32_t>();
         ReadValue(record, element);
@@ -213,7 +229,7 @@ private:
         const auto key = hasTextKeys ? Engine::MapKey(ReadText(NextRecord())) : input.Get<std::int32_t>();
         void* value = map.info->insert(map.address, key);
         if (map.info->size(map.address) == size) input.Fail("a key is used twice");
-        ReadValue(stored.slots[1].bare, {map.info->element, value});
+        ReadValue(stored.slots[1].bare, map.Element(value));
     }
 
     const StoredClass& ReadInlineClass(Record record) {
@@ -250,6 +266,7 @@ private:
     }
 
     void Clear(Target target) {
+        if (target.NeedsRecord()) FailRequired();
         if (target.info->element) return target.info->reset(target.address, 0);
         if (target.Is(ValueKind::Record)) return target.info->point(target.address, nullptr, nullptr);
         if (target.Is(ValueKind::String)) target.As<std::string>().clear();
@@ -305,7 +322,7 @@ private:
 
     void ReadStruct(const StoredClass& stored, Target target) {
         if (stored.type != &target.info->type()) FailMismatch();
-        ReadMembers(stored, target.address);
+        ReadMembers(stored, target.address, target.isRequired);
     }
 
     void ReadLink(Record record, Target target) {

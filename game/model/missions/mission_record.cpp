@@ -19,8 +19,8 @@ void MissionRecord::Describe(Engine::Type<MissionRecord>& type) {
         .Field("missionSettings", &MissionRecord::missionSettings)
         .Field("animals", &MissionRecord::animals)
         .Field("enclosure", &MissionRecord::enclosure)
-        .Field("owner", &MissionRecord::owner)
-        .Field("newOwner", &MissionRecord::newOwner)
+        .Field("owner", &MissionRecord::owner, Engine::Required)
+        .Field("newOwner", &MissionRecord::newOwner, Engine::Required)
         .Field("duration", &MissionRecord::duration)
         .Field("currentDay", &MissionRecord::currentDay)
         .Field("bonusMultiplier", &MissionRecord::bonusMultiplier);

@@ -21,10 +21,10 @@ int HighestLevel(const std::vector<Engine::Handle<UpgradeState>>& states) {
 void BuildingRecord::Describe(Engine::Type<BuildingRecord>& type) {
     Kavo::Serialization::Serializable(type)
         .Base<AbstractStatemachineRecord>()
-        .Field("enclosures", &BuildingRecord::enclosures)
+        .Field("enclosures", &BuildingRecord::enclosures, Engine::Required)
         .Field("settings", &BuildingRecord::settings)
         .Field("isUnlocked", &BuildingRecord::isUnlocked)
-        .Field("upgradeStates", &BuildingRecord::upgradeStates)
+        .Field("upgradeStates", &BuildingRecord::upgradeStates, Engine::Required)
         .Field("filteredEnclosures", &BuildingRecord::filteredEnclosures);
 }
 

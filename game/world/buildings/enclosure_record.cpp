@@ -23,7 +23,7 @@ void EnclosureRecord::Describe(Engine::Type<EnclosureRecord>& type) {
         .Field("enclosureSettingsId", &EnclosureRecord::enclosureSettingsId)
         .Field("waterBowlState", &EnclosureRecord::waterBowlState)
         .Field("foodBowlState", &EnclosureRecord::foodBowlState)
-        .Field("interactableObjects", &EnclosureRecord::interactableObjects)
+        .Field("interactableObjects", &EnclosureRecord::interactableObjects, Engine::Required)
         .Field("animals", &EnclosureRecord::animals);
 }
 

@@ -8,7 +8,7 @@ namespace Nestwell::GameLogic::World {
 void CollectibleRecord::Describe(Engine::Type<CollectibleRecord>& type) {
     Kavo::Serialization::Serializable(type)
         .Base<SerializedUnique>()
-        .Field("itemRecord", &CollectibleRecord::itemRecord)
+        .Field("itemRecord", &CollectibleRecord::itemRecord, Engine::Required)
         .Field("spawnpointSettingsId", &CollectibleRecord::spawnpointSettingsId)
         .Field("position", &CollectibleRecord::position)
         .Field("rotation", &CollectibleRecord::rotation)
