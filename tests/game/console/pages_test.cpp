@@ -33,7 +33,6 @@ struct PagesTest : testing::Test {
     SmallGame game;
 };
 
-
 TEST_F(PagesTest, TakeAGuestThroughItsStay) {
     TapAll({"Veyra", "Start Random Mission"});
     game.screens.Close();
