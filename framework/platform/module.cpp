@@ -7,9 +7,14 @@
 #include "framework/platform/cross_promotion/cross_promo_example.hpp"
 #include "framework/platform/cross_promotion/cross_promo_popup.hpp"
 #include "framework/platform/cross_promotion/cross_promo_ui.hpp"
+#include "framework/platform/detect_application_quit.hpp"
+#include "framework/platform/detect_network_reachability.hpp"
+#include "framework/platform/native/fix_kindle_fire_orientation.hpp"
 #include "framework/platform/screenshot_creator.hpp"
 #include "framework/platform/settings/runtime_player_settings.hpp"
 #include "framework/platform/settings/runtime_quality_settings.hpp"
+#include "framework/platform/social/serialized_achievement.hpp"
+#include "framework/platform/tracking/flurry_tracking.hpp"
 
 namespace Kavo {
 namespace {
@@ -25,6 +30,9 @@ void RegisterPlatform(Engine::Application& application) {
     application.Types()
         .Add<Platform::RuntimePlayerSettings, Platform::RuntimeQualitySettings, General::ScreenshotCreator>();
     AddCrossPromotion(application.Types());
+    application.Types().Add<Platform::DetectApplicationQuit, Platform::DetectNetworkReachability>();
+    application.Types().Add<Platform::FixKindleFireOrientation, Platform::Tracking::FlurryTracking>();
+    application.Types().Add<Platform::Social::SerializedAchievement>();
 }
 
 }  // namespace Kavo

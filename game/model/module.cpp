@@ -5,8 +5,7 @@
 #include "game/model/player/player_record.hpp"
 #include "game/model/quests/quest_tokens.hpp"
 #include "game/model/tutorial/tutorial_manager.hpp"
-#include "game/services/achievements_manager.hpp"
-#include "game/services/quality_detection.hpp"
+#include "game/services/module.hpp"
 #include "game/world/module.hpp"
 
 namespace Nestwell {
@@ -28,7 +27,7 @@ void RegisterModel(Engine::TypeRegistry& types) {
 void RegisterGame(Engine::Application& application) {
     RegisterModel(application.Types());
     RegisterWorld(application);
-    application.Types().Add<Achievements::AchievementsManager, Platform::QualityDetection>();
+    RegisterServices(application.Types());
 }
 
 }  // namespace Nestwell

@@ -1,10 +1,8 @@
 #include "game/model/player/local_player.hpp"
 
 #include "engine/core/log.hpp"
-#include "engine/host/shell.hpp"
 #include "framework/foundation/general/routine.hpp"
 #include "framework/foundation/preferences/preference_store_manager.hpp"
-#include "framework/platform/settings/runtime_player_settings.hpp"
 #include "game/model/game_settings.hpp"
 #include "game/model/missions/mission_manager.hpp"
 #include "game/model/player/chores.hpp"
@@ -13,6 +11,7 @@
 #include "game/model/screens.hpp"
 #include "game/model/tutorial/tutorial_manager.hpp"
 #include "game/services/achievements_manager.hpp"
+#include "game/services/review_prompt.hpp"
 #include "game/world/animals/animal_agent.hpp"
 #include "game/world/animals/animal_manager.hpp"
 #include "game/world/buildings/building_manager.hpp"
@@ -30,7 +29,6 @@ using Trigger = PlayerGoal::TriggerType;
 
 constexpr char RecordKey[] = "PlayerRecord";
 constexpr char UnreadableRecordKey[] = "PlayerRecord.Unreadable";
-constexpr char ReviewDoneKey[] = "Review.Done";
 constexpr float NightSeconds = 2;
 
 void Track(std::string_view achievement) { AchievementsManager::TrackAchievement(achievement, 1, true); }
@@ -42,17 +40,6 @@ void SetUnreadableGameAside() {
     PreferenceStoreManager::SetString(UnreadableRecordKey, std::move(text));
     Engine::Log::Warning(
         fmt::format("The saved game cannot be read. Its text is kept as \"{}\".", UnreadableRecordKey));
-}
-
-void MarkReviewDone() {
-    PreferenceStoreManager::SetBool(ReviewDoneKey, true);
-    PreferenceStoreManager::Save();
-}
-
-void OpenStorePage() {
-    Engine::Service<Engine::Shell>().OpenUrl("market://details?id=" +
-                                             Kavo::Platform::RuntimePlayerSettings::BundleIdentifier());
-    MarkReviewDone();
 }
 
 }  // namespace
@@ -380,10 +367,9 @@ void LocalPlayer::FocusAnimal(const AbstractAnimalAgent& animal) {
 }
 
 void LocalPlayer::ReviewRequest() {
-    if (PreferenceStoreManager::GetBool(ReviewDoneKey)) return;
-    Screens().ShowMessageBox(
-        "MessageBox.Headline.Review", "MessageBox.Text.Review",
-        {{"MessageBox.No", &MarkReviewDone}, {"MessageBox.Later", {}}, {"MessageBox.Yes", &OpenStorePage}});
+    const Platform::ReviewPrompt prompt{"MessageBox.Headline.Review", "MessageBox.Text.Review", "MessageBox.No",
+                                        "MessageBox.Later", "MessageBox.Yes"};
+    prompt.ShowUnlessAnswered([] { PreferenceStoreManager::Save(); });
 }
 
 }  // namespace Nestwell::GameLogic::Player
