@@ -1,9 +1,9 @@
 #pragma once
 
 #include <future>
-#include <string>
+#include <memory>
 
-#include "engine/render/picture.hpp"
+#include "engine/render/texture.hpp"
 
 namespace Engine {
 
@@ -11,7 +11,10 @@ namespace Engine {
 class EncodedPicture {
 public:
     // Throws when the bytes do not begin as a picture does.
-    explicit EncodedPicture(std::string bytes);
+    explicit EncodedPicture(std::span<const std::uint8_t> file);
+
+    // A texture that decodes the picture whenever it needs the pixels.
+    static Handle<Texture> MakeTexture(std::shared_ptr<EncodedPicture> picture, bool mipmaps = true);
 
     PictureSize Size() const { return size; }
 
@@ -23,7 +26,7 @@ public:
 private:
     Picture DecodeNow() const;
 
-    std::string bytes;
+    std::vector<std::uint8_t> bytes;
     PictureSize size;
     // Last, so that the thread has ended before the bytes go.
     std::future<Picture> ahead;

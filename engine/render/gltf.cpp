@@ -153,11 +153,9 @@ private:
     Texture ReadTexture(const tinygltf::Texture& texture) const {
         const int view = At(source.images, texture.source).bufferView;
         Require(view >= 0, "a picture is not embedded");
-        std::optional<Picture> picture = Picture::Decode(Bytes(At(source.bufferViews, view)));
-        Require(picture.has_value(), "a picture is neither PNG nor JPEG");
         const bool clamps =
             texture.sampler >= 0 && At(source.samplers, texture.sampler).wrapS == TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE;
-        return {std::move(*picture), !clamps};
+        return {std::make_shared<EncodedPicture>(Bytes(At(source.bufferViews, view))), !clamps};
     }
 
     Material ReadMaterial(const tinygltf::Material& material) const {
@@ -247,6 +245,10 @@ private:
         const std::size_t count = positions.size();
         mesh.subMeshes.push_back(ReadCorners(primitive, count, static_cast<int>(mesh.vertices.size())));
 
+        mesh.vertices.reserve(mesh.vertices.size() + count);
+        mesh.normals.reserve(mesh.vertices.capacity());
+        mesh.colors.reserve(mesh.vertices.capacity());
+        mesh.uvs.reserve(mesh.vertices.capacity());
         for (const Vector3& position : positions) mesh.vertices.push_back(position * Vector3(MirrorPosition));
         for (const Vector3& normal : Attribute<Vector3>(primitive, "NORMAL", count))
             mesh.normals.push_back(normal * Vector3(MirrorPosition));

@@ -4,15 +4,15 @@
 #include <span>
 #include <string>
 
+#include "engine/render/encoded_picture.hpp"
 #include "engine/render/mesh_data.hpp"
 #include "engine/render/model_clip.hpp"
-#include "engine/render/picture.hpp"
 
 // Reads binary glTF 2.0 into the engine's conventions: left-handed (x is negated), sRGB colours, v running upwards.
 namespace Engine::Gltf {
 
 struct Texture {
-    Picture picture;
+    std::shared_ptr<EncodedPicture> picture;
     bool repeats = true;
 };
 

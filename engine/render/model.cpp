@@ -42,7 +42,7 @@ public:
 
 private:
     static Handle<Texture> MakeTexture(const Gltf::Texture& source) {
-        const Handle<Texture> texture = Texture::Create(source.picture);
+        const Handle<Texture> texture = EncodedPicture::MakeTexture(source.picture);
         texture->wrapMode = source.repeats ? WrapMode::Repeat : WrapMode::Clamp;
         return texture;
     }

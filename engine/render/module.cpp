@@ -49,14 +49,13 @@ std::span<const std::uint8_t> BytesOf(const ImportRequest& request) {
 std::string NameOf(const ImportRequest& request) { return std::filesystem::path(request.path).stem(); }
 
 std::vector<Handle<Object>> ImportPicture(const ImportRequest& request, ContentReader& reader) {
-    const auto picture = std::make_shared<EncodedPicture>(request.bytes);
+    const auto picture = std::make_shared<EncodedPicture>(BytesOf(request));
     const PictureSize size = picture->Size();
     if (request.isBeingChecked) picture->Decode();
     if (GraphicsDevice::Current() && size.width * size.height > MostPixelsDecodedInAFrame) picture->DecodeAhead();
     const auto settings = reader.Read<PictureSettings>(request.settings);
 
-    const Handle<Texture> texture = Texture::Create(
-        size, [picture] { return picture->Decode(); }, settings.mipmaps);
+    const Handle<Texture> texture = EncodedPicture::MakeTexture(picture, settings.mipmaps);
     texture->SetName(NameOf(request));
     texture->filterMode = settings.filterMode;
     texture->wrapMode = settings.wrapMode;
@@ -64,7 +63,11 @@ std::vector<Handle<Object>> ImportPicture(const ImportRequest& request, ContentR
 }
 
 std::vector<Handle<Object>> ImportModel(const ImportRequest& request, ContentReader&) {
-    return BuildModel(Gltf::Read(BytesOf(request)), NameOf(request));
+    Gltf::File file = Gltf::Read(BytesOf(request));
+    if (request.isBeingChecked) {
+        for (const Gltf::Texture& texture : file.textures) texture.picture->Decode();
+    }
+    return BuildModel(std::move(file), NameOf(request));
 }
 
 void AddShape(Content& content, std::string name, MeshData data) {

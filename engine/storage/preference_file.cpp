@@ -107,9 +107,10 @@ public:
 
     // With a write-ahead log, a commit waits for the disk once instead of three times.
     void PrepareForWriting() {
+        Query("PRAGMA page_size = 16384");  // Each page costs two system calls, and a saved game is tens of kilobytes.
         Query("PRAGMA journal_mode = WAL");
         Query("PRAGMA synchronous = FULL");
-        Query("PRAGMA wal_autocheckpoint = 200");
+        Query("PRAGMA wal_autocheckpoint = 100");
         Query("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
     }
 

@@ -15,6 +15,11 @@ LAWN = path("M0 540Q400 478 840 490T1680 530V720H0Z")
 CLOUD = box(-80, 0, 170, 40, 20) + circle(-34, 2, 30) + circle(12, -10, 42) + circle(54, 10, 24)
 
 
+def full_screen(pixels_per_unit, body):
+    """These are most of what the game decodes as it starts, and they are never shown small."""
+    return Picture(WIDTH, HEIGHT, body, pixels_per_unit=pixels_per_unit, mipmaps=False)
+
+
 def logo():
     letters = (("N", 76, RED), ("e", 165, ORANGE), ("s", 235, YELLOW), ("t", 292, GREEN), ("w", 372, MINT), ("e", 463, BLUE), ("l", 522, LILAC), ("l", 562, PINK))
     placed = [(at(x, 172 + ((x - 310) / 62) ** 2, 1, text(0, 0, 128, letter), angle=(x - 310) / 36), colour) for letter, x, colour in letters]
@@ -71,7 +76,7 @@ def title():
     rainbow = (stroke(colour, 20, circle(840, 600, 470 - i * 20)) for i, colour in enumerate((PINK, ORANGE, YELLOW, GREEN, BLUE, LILAC)))
     trees = ((330, 440, 0.6, MINT), (1400, 440, 0.6, MINT), (615, 470, 0.85, LEAF, RED), (1095, 478, 0.85, "#ffb3cd", WHITE), (230, 520, 1.2, "#ffb3cd", WHITE),
              (1470, 520, 1.2, GREEN, ORANGE), (50, 600, 1.9, LEAF, RED), (1640, 600, 1.9, LEAF, YELLOW))
-    return Picture(WIDTH, HEIGHT, group(
+    return full_screen(1.5, group(
         fade(("#62c3fa", "#bfeaff", "#fff3d6", "#fff3d6"), SCREEN), flat(WHITE, *rainbow, opacity=0.42),
         fade(("#a5e3c4", "#d5f2c0", "#d5f2c0"), FAR_HILLS), fade(("#93d977", "#6fc566", "#6fc566"), NEAR_HILLS), *(tree(*each) for each in trees[:4]),
         fade(("#b7ea72", "#72c956"), LAWN), fence(290, 670, 514), fence(1020, 1420, 516), *(tree(*each) for each in trees[4:]),
@@ -109,7 +114,7 @@ def night():
     spots = [(chance.uniform(0, WIDTH), chance.uniform(0, 520), chance.random()) for _ in range(170)]
     stars = (flat("#fff2b8", twinkle(x, y, size * 11)) if size > 0.8 else flat(WHITE, circle(x, y, 0.8 + size * 1.8), opacity=0.4 + size * 0.6) for x, y, size in spots)
     moon = candy("#ffe98f", MOON, edge=0) + line(COCOA, 2, "M22 52q6 6 12 0M38 73q6 4 11-1") + flat(PINK, oval(25, 65, 6, 4), opacity=0.6)
-    return Picture(WIDTH, HEIGHT, group(
+    return full_screen(1.5, group(
         fade(("#1e2260", NIGHT, "#6b58ab", "#c98fbd"), SCREEN), *stars, glow("#a9a0e8", circle(1180, 150, 200), opacities=(0.6, 0.3, 0.1, 0)), centred(1180, 150, 1.8, moon),
         *(at(x, y, scale, flat("#a79be0", CLOUD, opacity=0.25)) for x, y, scale in ((200, 200, 1.2), (500, 340, 0.8), (1290, 250, 0.9), (1520, 380, 1.1))),
         at(0, 200, 1, flat("#57539f", FAR_HILLS), flat("#414a8e", NEAR_HILLS)), *(tree(x, 685, scale, "#3f6699", bark="#3d3768") for x, scale in ((120, 1.2), (420, 0.8), (640, 0.6), (1050, 0.65), (1280, 0.9), (1560, 1.2))),
@@ -118,7 +123,7 @@ def night():
 
 def shutter():
     prints = (at(column * 140 + row % 2 * 70, row * 120, 1, paw(0, 0, 26) if (row + column) % 2 else heart(0, 0, 18), angle=20 - column % 3 * 20) for row in range(7) for column in range(13))
-    return Picture(WIDTH, HEIGHT, group(flat("#8fdccb", SCREEN), flat("#ade8da", *prints), flat(WHITE, puff(840, 360, 150, 150, 18, 32)), flat(CREAM, circle(840, 360, 154)),
+    return full_screen(1, group(flat("#8fdccb", SCREEN), flat("#ade8da", *prints), flat(WHITE, puff(840, 360, 150, 150, 18, 32)), flat(CREAM, circle(840, 360, 154)),
                                         stitches(WOOD, 4, circle(840, 360, 142)), centred(840, 356, 2.2, characters.guide())))
 
 

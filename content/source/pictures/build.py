@@ -12,18 +12,18 @@ import items
 import panels
 
 OUTPUT = Path(__file__).resolve().parents[2] / "pictures"
-PIXELS_PER_UNIT = 2
 FOLDERS = {backdrops: "ui", panels: "ui", icons: "icons", items: "items", effects: "effects"}
 
 
 def sidecar(picture):
-    border = f"border: {[side * PIXELS_PER_UNIT for side in picture.border]}\n" if picture.border else ""
-    return f"{border}pixelsPerUnit: {PIXELS_PER_UNIT}\n"
+    border = f"border: {[side * picture.pixels_per_unit for side in picture.border]}\n" if picture.border else ""
+    mipmaps = "" if picture.mipmaps else "mipmaps: false\n"
+    return f"{border}{mipmaps}pixelsPerUnit: {picture.pixels_per_unit}\n"
 
 
 def write(file, picture):
     file.parent.mkdir(parents=True, exist_ok=True)
-    subprocess.run(["rsvg-convert", f"--zoom={PIXELS_PER_UNIT}", "--output", file], input=picture.svg().encode(), check=True)
+    subprocess.run(["rsvg-convert", f"--zoom={picture.pixels_per_unit}", "--output", file], input=picture.svg().encode(), check=True)
     file.with_suffix(".png.yaml").write_text(sidecar(picture))
 
 

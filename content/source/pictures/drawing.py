@@ -22,6 +22,8 @@ class Picture:
     height: int
     body: str
     border: tuple = None  # left, bottom, right, top: the rim that slicing leaves unstretched
+    pixels_per_unit: float = 2
+    mipmaps: bool = True
 
     def svg(self):
         filters = sorted(set(re.findall(r"url\(#(candy|sticker|blur)_([\w.]+)\)", self.body)))
