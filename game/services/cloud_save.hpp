@@ -1,27 +1,23 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
-#include <string>
+#include <string_view>
 
 #include "game/model/fwd.hpp"
 
 namespace Nestwell::Platform {
 
-// Player records by key. No cloud stands behind it: they are kept in memory until the game ends.
+// The face of a cloud save for player records, with no cloud behind it: nothing is stored, and nothing is found.
 class CloudSave {
 public:
     using Record = std::shared_ptr<PlayerRecord>;
-    // Given the new record and then the cached one, it gives the one to keep.
+    // Given the new record and then the stored one, it gives the one to keep.
     using CompareFunc = std::function<Record(const Record&, const Record&)>;
 
-    static Record GetPlayerRecord(const std::string& key);
-    static void SetPlayerRecord(const std::string& key, const Record& value, const CompareFunc& compareFunc = {});
-    static void DeleteAll();
-
-private:
-    std::map<std::string, Record> cachedPreferences;
+    static Record GetPlayerRecord(std::string_view /*key*/) { return nullptr; }
+    static void SetPlayerRecord(std::string_view /*key*/, const Record& /*value*/, const CompareFunc& = {}) {}
+    static void DeleteAll() {}
 };
 
 }  // namespace Nestwell::Platform
