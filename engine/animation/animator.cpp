@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <deque>
 
-#include "engine/animation/layer_player.hpp"
+#include "engine/animation/animated_body.hpp"
+#include "engine/animation/layer_behaviours.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/type.hpp"
@@ -28,7 +29,10 @@ struct Animator::Runtime {
         if (!owner.controller) return;
         values.parameters = owner.controller->parameters;
         for (const AnimatorParameter& parameter : values.parameters) values.values.push_back(parameter.initial);
-        for (const AnimatorLayer& layer : owner.controller->layers) layers.emplace_back(layer, rig, owner);
+        for (const AnimatorLayer& layer : owner.controller->layers) {
+            layers.emplace_back(layer, rig, owner);
+            behaviours.emplace_back(layer);
+        }
     }
 
     LayerPlayer* Layer(int index) { return index >= 0 && index < std::ssize(layers) ? &layers[index] : nullptr; }
@@ -61,6 +65,9 @@ struct Animator::Runtime {
     Rig rig;
     AnimatorValues values;
     std::vector<LayerPlayer> layers;
+    std::deque<LayerBehaviours> behaviours;
+    // Made when it is first needed.
+    std::shared_ptr<AnimatedBody> body;
     Pose pose;
     std::deque<RecordedStep> recording;
 };
@@ -68,6 +75,8 @@ struct Animator::Runtime {
 void Animator::Describe(Type<Animator>& type) {
     type.Base<Component>()
         .Field("controller", &Animator::controller)
+        .Field("avatar", &Animator::avatar)
+        .Field("applyRootMotion", &Animator::applyRootMotion)
         .Field("speed", &Animator::speed)
         .Field("updateMode", &Animator::updateMode);
 }
@@ -86,10 +95,30 @@ void Animator::Rebind() {
     recorder = {};
     const std::shared_ptr<Runtime> old = std::exchange(runtime, nullptr);
     if (!old) return;
+    if (old->body) old->body->skeleton.Restore();
     Pose rest;
     old->rig.RestPose(rest);
     old->rig.Apply(rest);
 }
+
+void Animator::SetAvatar(Handle<Avatar> value) {
+    avatar = value;
+    if (const auto old = std::exchange(Bound().body, nullptr)) old->skeleton.Restore();
+}
+
+AnimatedBody& Animator::Body() const {
+    std::shared_ptr<AnimatedBody>& body = Bound().body;
+    if (!body) body = std::make_shared<AnimatedBody>(GetTransform(), avatar);
+    return *body;
+}
+
+bool Animator::IsHuman() const { return avatar && Body().skeleton.IsHuman(); }
+
+bool Animator::HasRootMotion() const { return avatar && Body().motion.HasRootMotion(); }
+
+bool Animator::IsMatchingTarget() const { return Body().motion.IsMatchingTarget(); }
+
+bool Animator::IsOptimizable() const { return static_cast<bool>(avatar); }
 
 double* Animator::FindParameter(AnimatorName name, AnimatorParameterType type) const {
     AnimatorValues& values = Bound().values;
@@ -221,7 +250,27 @@ void Animator::Evaluate(float seconds) {
     }
     // Held here because a clip can activate objects, whose hooks may rebind this animator.
     const std::shared_ptr<Runtime> held = runtime;
+    const bool hasBody = avatar || held->body || std::ranges::any_of(held->layers, &LayerPlayer::HasIKPass);
+    if (hasBody) Body().skeleton.Restore();
     held->ShowPose();
+    for (std::size_t i = 0; i < held->layers.size(); ++i) held->behaviours[i].Follow(held->layers[i], *this);
+    if (hasBody && held == runtime && !held->layers.empty()) MoveBody(*held, seconds);
+}
+
+void Animator::MoveBody(Runtime& bound, float seconds) {
+    const std::shared_ptr<AnimatedBody> body = bound.body;
+    if (!body) return;
+    body->motion.Step(seconds, bound.layers.front(), applyRootMotion, [&bound] { bound.ShowPose(); });
+    for (const LayerBehaviours& layer : bound.behaviours) layer.TellState(&AnimatorBehaviour::OnStateMove, *this);
+    body->skeleton.ApplyOverrides();
+
+    for (int layer = 0; layer < std::ssize(bound.layers); ++layer) {
+        if (!bound.layers[layer].HasIKPass()) continue;
+        body->ik.BeginPass();
+        GetSceneObject().SendMessage("OnAnimatorIK", layer);
+        bound.behaviours[layer].TellState(&AnimatorBehaviour::OnStateIK, *this);
+        body->ik.Solve();
+    }
 }
 
 void Animator::StartRecording(int frameCount) {

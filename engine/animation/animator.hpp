@@ -9,6 +9,9 @@
 
 namespace Engine {
 
+class Avatar;
+struct AnimatedBody;
+
 enum class AnimatorUpdateMode { Normal, AnimatePhysics, UnscaledTime };
 
 struct AnimatorStateInfo {
@@ -39,6 +42,13 @@ public:
     void SetController(Handle<AnimatorController> value);
     // Starts afresh, and looks for its model and the objects that it moves again.
     void Rebind();
+
+    Handle<Avatar> GetAvatar() const { return avatar; }
+    void SetAvatar(Handle<Avatar> value);
+    // Its bones, root motion and inverse kinematics. Good until it is rebound or has another avatar.
+    AnimatedBody& Body() const;
+    // Whether the root motion moves its object.
+    bool applyRootMotion = false;
 
     // A trigger stays set until a transition takes it. GetBool tells whether it still is.
     void SetTrigger(AnimatorName name) { SetBool(name, true); }
@@ -92,6 +102,13 @@ public:
     bool HasBoundPlayables() const { return IsInitialized() && LayerCount() > 0; }
     bool HasTransformHierarchy() const { return !GetSceneObject().Children().empty(); }
 
+    bool IsHuman() const;
+    bool HasRootMotion() const;
+    bool IsMatchingTarget() const;
+    // Both follow from the avatar: it knows its bones, and its centre is the hips as all layers have posed them.
+    bool IsOptimizable() const;
+    bool LayersAffectMassCenter() const { return IsHuman(); }
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -111,10 +128,12 @@ private:
     double* FindParameter(AnimatorName name, AnimatorParameterType type) const;
     void HandleFrame();
     void HandlePhysicsStep();
+    void MoveBody(Runtime& bound, float seconds);
     void Record(float seconds);
     void ShowRecordedStep();
 
     Handle<AnimatorController> controller;
+    Handle<Avatar> avatar;
     float speed = 1;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
 

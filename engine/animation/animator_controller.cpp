@@ -173,6 +173,8 @@ void AnimatorState::Describe(Type<AnimatorState>& type) {
         .Field("speed", &AnimatorState::speed)
         .Field("cycleOffset", &AnimatorState::cycleOffset)
         .Field("transitions", &AnimatorState::transitions)
+        .Field("behaviours", &AnimatorState::behaviours)
+        .Field("machine", &AnimatorState::machine)
         .Reader(&ReadState);
 }
 
@@ -182,7 +184,9 @@ void AnimatorLayer::Describe(Type<AnimatorLayer>& type) {
         .Field("mask", &AnimatorLayer::mask)
         .Field("crossFade", &AnimatorLayer::crossFade)
         .Field("states", &AnimatorLayer::states)
-        .Field("anyState", &AnimatorLayer::anyState);
+        .Field("anyState", &AnimatorLayer::anyState)
+        .Field("machines", &AnimatorLayer::machines)
+        .Field("ikPass", &AnimatorLayer::ikPass);
 }
 
 void AnimatorController::Describe(Type<AnimatorController>& type) { type.Base<DataAsset>().Reader(&ReadController); }

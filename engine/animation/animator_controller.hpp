@@ -1,11 +1,13 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/animation/animation_clip.hpp"
+#include "engine/animation/animator_behaviour.hpp"
 #include "engine/text/name_hash.hpp"
 
 namespace Engine {
@@ -80,6 +82,9 @@ struct AnimatorState {
     // Shifts a looping clip, in lengths of it, so that a herd does not move in step.
     AnimatorNumber cycleOffset;
     std::vector<AnimatorTransition> transitions;
+    std::vector<Handle<AnimatorBehaviour>> behaviours;
+    // The sub-machine that it belongs to, if any.
+    std::string machine;
 };
 
 // A state machine that begins in its first state. What it animates overrides the layers before it, by its weight.
@@ -94,6 +99,10 @@ struct AnimatorLayer {
     std::vector<AnimatorState> states;
     // These are tried first, from whichever state, and also interrupt a transition.
     std::vector<AnimatorTransition> anyState;
+    // The behaviours of each sub-machine.
+    std::map<std::string, std::vector<Handle<AnimatorBehaviour>>> machines;
+    // Whether the animator's object is sent "OnAnimatorIK", with the layer's number, in each step.
+    bool ikPass = false;
 };
 
 // In content the first layer's fields stand at the top, and `layers` lists the further ones.

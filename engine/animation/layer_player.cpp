@@ -69,6 +69,7 @@ std::optional<int> LayerPlayer::FindState(int hash) const {
 void LayerPlayer::Enter(int state, float fadeDuration, std::optional<float> normalizedTime) {
     const bool goesOn = !normalizedTime && state == Latest().state;
     if (goesOn && fadeDuration > 0) return;
+    if (!goesOn) ++entryCount;
     const double time = goesOn ? Latest().time : normalizedTime.value_or(0);
     if (!(fadeDuration > 0)) playing.clear();
     playing.push_back({.state = state, .time = time, .timeBefore = time, .fadeDuration = std::max(fadeDuration, 0.0f)});

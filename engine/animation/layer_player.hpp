@@ -42,7 +42,11 @@ public:
     std::optional<int> FindState(int hash) const;
     float LengthOf(int state) const { return states[state].length; }
 
-    void Rewind() { playing = {Playing{}}; }
+    bool HasIKPass() const { return layer.ikPass; }
+    // Rises whenever a state is entered.
+    int EntryCount() const { return entryCount; }
+
+    void Rewind() { Enter(0, 0, 0); }
     // Without a time, a state that is playing already goes on.
     void Enter(int state, float fadeDuration, std::optional<float> normalizedTime);
     void Advance(float seconds, AnimatorValues& values);
@@ -75,6 +79,7 @@ private:
 
     AnimatorLayer layer;
     std::vector<BoundState> states;
+    int entryCount = 0;
     Pose layerPose;
     Pose statePose;
 };

@@ -1,15 +1,11 @@
-#include "engine/animation/animator.hpp"
+#include "framework/actions/animator_action.hpp"
 #include "framework/actions/families.hpp"
-#include "framework/actions/scene_object_action.hpp"
 #include "framework/actions/time_step.hpp"
-#include "framework/statemachine/declaration.hpp"
 
 namespace Kavo::StateMachine::Actions {
 namespace {
 
 using Engine::Animator;
-using AbstractAnimatorAction = SceneComponentAction<Animator, Lookup::AtEntry, Search::Children>;
-using AnimatorFamily = Family<AbstractAnimatorAction>;
 
 constexpr float NoStartTime = -Engine::Math::Infinity;
 
@@ -104,6 +100,7 @@ void RegisterAnimatorActions(Engine::TypeRegistry& types) {
     DeclareRecording(animator);
     DeclareLayers(animator);
     DeclarePace(animator);
+    DeclareAnimatorBody(animator);
     DeclareParameters({types, "Kavo.StateMachine.Actions.Animator.Parameters"});
 }
 

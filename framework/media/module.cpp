@@ -1,6 +1,10 @@
 #include "framework/media/module.hpp"
 
 #include "engine/core/type_registry.hpp"
+#include "framework/media/animation/animation_helpers.hpp"
+#include "framework/media/animation/animator_behaviours.hpp"
+#include "framework/media/animation/inverse_kinematic_limb.hpp"
+#include "framework/media/animation/ragdoll_character.hpp"
 #include "framework/media/audio/audio_manager.hpp"
 #include "framework/media/audio/audio_object_source.hpp"
 #include "framework/media/effects/effect_manager.hpp"
@@ -25,6 +29,13 @@
 namespace Kavo {
 namespace {
 
+void RegisterAnimation(Engine::TypeRegistry& types) {
+    using namespace Animation;
+    using namespace Behaviours;
+    types.Add<RagdollCharacter, InverseKinematicLimb, AnimatedTextureSheet, AnimatedTexture, CycleOffset>();
+    types.Add<PlayAudio, Instantiate, RandomTriggerBehaviour, SetAnimatorParameter>();
+}
+
 void RegisterRendering(Engine::TypeRegistry& types) {
     using namespace Rendering;
     types.Add<ExtendedTrailRenderer, AdvancedTrailRenderer, PoolExtendedTrailRenderer, SplineRenderer>();
@@ -43,6 +54,7 @@ void RegisterMedia(Engine::Application& application) {
     types.Add<Physics::ColliderEventListener, Physics::Collider2DEventListener, Physics::CollisionDelegate,
               Physics::TriggerDelegate, Physics::TriggerDelegate2D, Physics::TriggerPassDelegate,
               Physics::PausableRigidbody, Physics::CombineMeshCollider, Physics::DontGoThroughThings>();
+    RegisterAnimation(types);
     RegisterRendering(types);
 }
 

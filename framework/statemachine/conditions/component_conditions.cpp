@@ -36,8 +36,13 @@ void DeclareAnimators(const Family<SceneComponentCondition<Animator>>& animator)
         animator.Function(name, In<bool>(setting, true), Matches(read));
     };
     flag("HasBoundPlayables", "hasBoundPlayables", &Animator::HasBoundPlayables);
+    flag("HasRootMotion", "hasRootMotion", &Animator::HasRootMotion);
     flag("HasTransformHierarchy", "hasTransformHierarchy", &Animator::HasTransformHierarchy);
+    flag("IsHuman", "isHuman", &Animator::IsHuman);
     flag("IsInitialized", "isInitialized", &Animator::IsInitialized);
+    flag("IsMatchingTarget", "isMatchingTarget", &Animator::IsMatchingTarget);
+    flag("IsOptimizable", "isOptimizable", &Animator::IsOptimizable);
+    flag("LayersAffectMassCenter", "layersAffectMassCenter", &Animator::LayersAffectMassCenter);
     animator.Function("IsInTransition", In<bool>("isInTransition", true), In<int>("layerIndex"),
                       Matches(&Animator::IsInTransition));
 }
