@@ -73,6 +73,8 @@ struct AngleRange {
 // Pins a frame of a body to the same place on another, and lets it turn about the frame's x, y and z.
 struct JointState {
     Pose frame;
+    // The same frame as the connected body sees it now, or the world.
+    Pose connectedFrame;
     std::array<AngleRange, 3> turns;
     float breakForce = Math::Infinity;
     float breakTorque = Math::Infinity;

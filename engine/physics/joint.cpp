@@ -3,6 +3,7 @@
 #include "engine/core/application.hpp"
 #include "engine/core/type.hpp"
 #include "engine/physics/physics_world.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/physics/sane.hpp"
 #include "engine/scene/transform.hpp"
 
@@ -33,7 +34,9 @@ void Joint::Describe(Type<Joint>& type) {
 JointState& Joint::RefreshedState() {
     const Pose frame{anchor * GetTransform().LossyScale(),
                      FrameAlong(Sane::Direction(axis), Sane::Direction(SecondAxis()))};
-    return state = {frame, Turns(), breakForce, breakTorque};
+    const bool isConnected = connectedBody && connectedBody->IsActiveAndEnabled();
+    const Pose holder = isConnected ? PoseOf(connectedBody->GetTransform()) : Pose();
+    return state = {frame, Inverse(holder) * PoseOf(GetTransform()) * frame, Turns(), breakForce, breakTorque};
 }
 
 void Joint::OnEnable() { Service<PhysicsWorld>().joints.push_back(this); }

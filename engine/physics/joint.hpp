@@ -7,7 +7,7 @@ namespace Engine {
 
 class Rigidbody;
 
-// Ties the rigid body of its object to another, or to the world, as the two stand at the joint's first physics step.
+// Ties the rigid body of its object to another, or to the world, as their transforms stand before its first step.
 // Bodies that are tied do not collide with each other. A joint that breaks is destroyed.
 class Joint : public Component {
 public:

@@ -222,8 +222,7 @@ public:
             link.body = body;
             link.connected = connected;
             link.frame = frame;
-            const Pose holder = connected ? Sane::Value(connected->state->pose) : Pose();
-            link.connectedFrame = Inverse(holder) * Sane::Value(body->state->pose) * frame;
+            link.connectedFrame = Sane::Value(state.connectedFrame);
         }
         Attach(link);
     }

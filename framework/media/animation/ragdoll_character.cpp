@@ -97,7 +97,7 @@ void RagdollCharacter::RemoveBodies() {
     }
 }
 
-// The bones stand as they were recorded until the next physics step, which takes the bodies back to the present pose.
+// The joints are tied in the recorded pose, from which their limits count, and the bodies then go back to the present.
 void RagdollCharacter::AddBodies() {
     for (const RigidbodySettings& settings : rigidbodySettings) {
         const auto body = settings.sceneObject->AddComponent<Engine::Rigidbody>();

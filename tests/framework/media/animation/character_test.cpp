@@ -64,6 +64,19 @@ TEST_F(CharacterTest, ARagdollFallsStaysJointedPausesAndIsAnimatedAgain) {
     EXPECT_TRUE(ragdoll->Rigidbodies().empty() && figure->GetComponentInChildren<Engine::Collider>()->isTrigger);
 }
 
+TEST_F(CharacterTest, ARagdollsLimitsCountFromThePoseThatItWokeIn) {
+    const auto figure = app.Spawn(R"(
+        RagdollCharacter: {}
+        children:
+          - {name: Arm, Rigidbody: {}, SphereCollider: {center: [1, 0, 0]},
+             CharacterJoint: {swing1Limit: {limit: 30}, swing2Limit: {limit: 30}}})");
+    Engine::Transform& arm = figure->FindChild("Arm")->GetTransform();
+    arm.SetEulerAngles({0, 0, 25});
+    figure->GetComponent<RagdollCharacter>()->SetRagdoll(true);
+    app.RunSeconds(3);
+    EXPECT_NEAR(arm.EulerAngles().z, 330, 2);
+}
+
 TEST_F(CharacterTest, ALimbReachesWhatItCanAndSurvivesTheRest) {
     const auto figure = app.Spawn(R"(
         InverseKinematicLimb: {target: Cup, upperArm: Arm, forearm: Arm/Forearm, wrist: Arm/Forearm/Wrist, elbowWeight: Hint}
