@@ -6,6 +6,7 @@
 #include "engine/math/random.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/text/format.hpp"
+#include "framework/foundation/extensions/scene_object_extension.hpp"
 #include "framework/foundation/pooling/scene_object_pool.hpp"
 #include "framework/media/audio/audio_manager.hpp"
 
@@ -68,8 +69,9 @@ void Instantiate::OnStateIK(Animator& animator) {
 
 void Instantiate::OnStateExit(Animator&) {
     const Engine::Handle<Engine::SceneObject> shown = std::exchange(instance, nullptr);
-    if (!usePool) return Engine::Destroy(shown);
-    if (shown) Pooling::SceneObjectPool::ReturnToPool(shown);
+    if (!shown) return;
+    if (!usePool) return Extensions::SceneObjectExtension::Destroy(*shown);
+    Pooling::SceneObjectPool::ReturnToPool(shown);
 }
 
 void TriggerProbability::Describe(Engine::Type<TriggerProbability>& type) {

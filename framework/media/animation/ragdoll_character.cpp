@@ -26,6 +26,18 @@ void Relay(Engine::Multicast<Arguments...>& from, RagdollCharacter* owner, Engin
     from.Add(Engine::Bind(owner, [&to](Arguments... arguments) { to(arguments...); }));
 }
 
+// One that a designer put on the bone has filters and listeners of its own, and is left alone.
+template <class Forwarder>
+Engine::Handle<Forwarder> OwnForwarder(Engine::SceneObject& bone, std::vector<Engine::Handle<Engine::Component>>& own) {
+    for (const auto& known : own) {
+        const auto forwarder = known ? known.template As<Forwarder>() : nullptr;
+        if (forwarder && &forwarder->GetSceneObject() == &bone) return forwarder;
+    }
+    const auto added = bone.AddComponent<Forwarder>();
+    own.push_back(added);
+    return added;
+}
+
 }  // namespace
 
 void RagdollCharacter::Describe(Engine::Type<RagdollCharacter>& type) {
@@ -49,11 +61,11 @@ void RagdollCharacter::Awake() {
 }
 
 void RagdollCharacter::ForwardContacts(Engine::SceneObject& bone) {
-    const auto triggers = bone.GetOrAddComponent<Physics::TriggerDelegate>();
+    const auto triggers = OwnForwarder<Physics::TriggerDelegate>(bone, forwarders);
     Relay(triggers->TriggerEnter, this, TriggerEnter);
     Relay(triggers->TriggerStay, this, TriggerStay);
     Relay(triggers->TriggerExit, this, TriggerExit);
-    const auto collisions = bone.GetOrAddComponent<Physics::CollisionDelegate>();
+    const auto collisions = OwnForwarder<Physics::CollisionDelegate>(bone, forwarders);
     Relay(collisions->CollisionEnter, this, CollisionEnter);
     Relay(collisions->CollisionStay, this, CollisionStay);
     Relay(collisions->CollisionExit, this, CollisionExit);
@@ -74,7 +86,11 @@ void RagdollCharacter::Record(Engine::Rigidbody& body) {
 void RagdollCharacter::SetRagdoll(bool value) {
     m_isRagdoll = value;
     std::erase_if(rigidbodySettings, [](const auto& settings) { return !settings.sceneObject; });
-    std::erase_if(characterJointSettings, [](const auto& settings) { return !settings.sceneObject; });
+    // A joint to a bone that is gone would hang from the world instead.
+    std::erase_if(characterJointSettings, [](const CharacterJointSettings& settings) {
+        const bool wasConnected = settings.connectedSceneObject != Engine::Handle<Engine::SceneObject>();
+        return !settings.sceneObject || (wasConnected && !settings.connectedSceneObject);
+    });
 
     if (std::exchange(hasRebuiltBodies, value) != value || !value) {
         RemoveBodies();
@@ -136,7 +152,7 @@ void RagdollCharacter::SwitchAnimations() const {
 bool RagdollCharacter::Pause() {
     if (std::exchange(isPaused, true)) return false;
     for (const auto& body : pausableRigidbodies) {
-        if (body) body->Pause();
+        if (body && body->GetComponent<Engine::Rigidbody>()) body->Pause();
     }
     return true;
 }
@@ -144,7 +160,7 @@ bool RagdollCharacter::Pause() {
 bool RagdollCharacter::Continue() {
     if (!std::exchange(isPaused, false)) return false;
     for (const auto& body : pausableRigidbodies) {
-        if (body) body->Continue();
+        if (body && body->GetComponent<Engine::Rigidbody>()) body->Continue();
     }
     return true;
 }

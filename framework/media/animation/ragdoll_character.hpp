@@ -61,6 +61,7 @@ private:
     std::vector<Engine::Handle<Physics::PausableRigidbody>> pausableRigidbodies;
     std::vector<RigidbodySettings> rigidbodySettings;
     std::vector<CharacterJointSettings> characterJointSettings;
+    std::vector<Engine::Handle<Engine::Component>> forwarders;
 };
 
 }  // namespace Kavo::Animation
