@@ -37,6 +37,11 @@ protected:
                                   Kavo::RegisterStateMachine, Kavo::RegisterActions}};
 };
 
+TEST_F(LibraryTest, EveryFamilyIsRegistered) {
+    const auto isGeneric = [](auto* type) { return type->fullName.starts_with("Kavo.StateMachine.Actions."); };
+    EXPECT_EQ(std::ranges::count_if(app.Types().All(), isGeneric), 603);
+}
+
 TEST_F(LibraryTest, EveryActionAndConditionRunsWithNothingSet) {
     const Testing::TemporaryFolder pictures;
     setenv("XDG_PICTURES_DIR", pictures.Path().c_str(), true);
