@@ -51,17 +51,25 @@ struct Ledger {
     std::size_t claims = 0;
 };
 
+// When a copy of the game is killed: a while after it starts to load the stored game, or a while after one of its
+// saves.
+struct Death {
+    bool whileLoading = false;
+    int saves = 0;
+    int microseconds = 0;
+};
+
 // The test's own game stays on the title. Copies of its process play one stored game, each until it is killed.
 class LongKilling : public testing::Test {
 protected:
     void SetUp() override { game.WaitFor("MainMenu/Play"); }
 
     // Gives the ledger after each frame in which the copy saved.
-    std::vector<Ledger> PlayInACopy(int saves, int microseconds) {
+    std::vector<Ledger> PlayInACopy(const Death& death) {
         int channel[2];
         EXPECT_EQ(pipe(channel), 0);
         const pid_t copy = fork();
-        if (copy == 0) PlayUntilKilled(saves, microseconds, channel[1]);
+        if (copy == 0) PlayUntilKilled(death, channel[1]);
         close(channel[1]);
         std::vector<Ledger> ledgers;
         for (Ledger next; read(channel[0], &next, sizeof next) == sizeof next;) ledgers.push_back(next);
@@ -73,18 +81,22 @@ protected:
         return ledgers;
     }
 
+    static void DieIn(int microseconds) {
+        sigevent death{};
+        death.sigev_notify = SIGEV_SIGNAL;
+        death.sigev_signo = SIGKILL;
+        const itimerspec delay{
+            .it_value = {.tv_sec = microseconds / 1'000'000, .tv_nsec = microseconds % 1'000'000 * 1000L}};
+        timer_t timer;
+        if (timer_create(CLOCK_MONOTONIC, &death, &timer) != 0) Fail("There is no timer.");
+        timer_settime(timer, 0, &delay, nullptr);
+    }
+
     // Counting from the start of a save, many deaths come in the middle of an operation or of its write.
     static void DieAfter(int saves, int microseconds) {
         Kavo::Platform::PreferenceStoreManager::OnChanged().Add(
             [left = std::make_shared<int>(saves), microseconds](const std::string&) {
-                if (--*left != 0) return;
-                sigevent death{};
-                death.sigev_notify = SIGEV_SIGNAL;
-                death.sigev_signo = SIGKILL;
-                const itimerspec delay{.it_value = {.tv_nsec = microseconds * 1000L}};
-                timer_t timer;
-                if (timer_create(CLOCK_MONOTONIC, &death, &timer) != 0) Fail("There is no timer.");
-                timer_settime(timer, 0, &delay, nullptr);
+                if (--*left == 0) DieIn(microseconds);
             });
     }
 
@@ -110,11 +122,12 @@ protected:
         });
     }
 
-    [[noreturn]] void PlayUntilKilled(int saves, int microseconds, int channel) try {
+    [[noreturn]] void PlayUntilKilled(const Death& death, int channel) try {
+        if (death.whileLoading) DieIn(death.microseconds);
         Resume();
         CheckGuests();
         ReportSavesTo(channel);
-        DieAfter(saves, microseconds);
+        if (!death.whileLoading) DieAfter(death.saves, death.microseconds);
         game.FollowTutorial();
         Keeper keeper(game);
         for (keeper.ReturnToDisplay();; keeper.EndDay()) {
@@ -156,19 +169,28 @@ protected:
     Testing::Driver game;
 };
 
+// A stored game takes about 15 ms to load, and the first frames of play follow.
+constexpr int LongestLoad = 30'000;
+
 TEST_F(LongKilling, TwoHundredDeathsLoseNothingAndPayNothingTwice) {
     std::mt19937 random(1);
     Ledger last;
+    int deathsWhileLoading = 0;
     for (int death = 1; death <= 200 && !HasFailure(); ++death) {
         SCOPED_TRACE(fmt::format("death {} on day {}", death, last.day));
-        const int saves = 1 + random() % 12;
-        const int longestDelay = 20 << random() % 12;
-        std::vector<Ledger> ledgers = PlayInACopy(saves, 1 + random() % longestDelay);
+        const bool whileLoading = random() % 4 == 0;
+        const int longestDelay = whileLoading ? LongestLoad : 20 << random() % 12;
+        const Death plan{whileLoading, 1 + static_cast<int>(random() % 12),
+                         1 + static_cast<int>(random() % longestDelay)};
+        std::vector<Ledger> ledgers = PlayInACopy(plan);
+        deathsWhileLoading += whileLoading && ledgers.empty();
         ledgers.push_back(LedgerOnDisk());
         for (const Ledger& ledger : ledgers) ledger.ExpectFollows(std::exchange(last, ledger));
     }
     RecordProperty("days", last.day);
+    RecordProperty("deathsWhileLoading", deathsWhileLoading);
     EXPECT_GT(last.day, 3);
+    EXPECT_GT(deathsWhileLoading, 10) << "Too few deaths fall inside loading.";
     EXPECT_EQ(last.quests, QuestDatabase::GetNumberOfQuestChains());
 }
 
