@@ -1,5 +1,6 @@
 #include "engine/scene/scenes.hpp"
 #include "framework/foundation/general/lifecycle_delegates.hpp"
+#include "framework/foundation/general/routine_manager.hpp"
 #include "framework/foundation/singleton/component_singleton.hpp"
 #include "tests/support/test_application.hpp"
 
@@ -21,6 +22,15 @@ private:
 
 class Visitor : public WeakComponentSingleton<Visitor> {};
 
+class Hidden : public AutoCreatedComponentSingleton<Hidden> {
+public:
+    Engine::HideFlags flagsAtAwake = Engine::HideFlags::HideAndDontSave;
+
+private:
+    Engine::HideFlags HideFlags() const override { return Engine::HideFlags::HideInHierarchy; }
+    void OnAwake() override { flagsAtAwake = GetSceneObject().GetHideFlags(); }
+};
+
 TEST(ComponentSingleton, TheFirstRegistersADuplicateGoesAndASuccessorStartsAfresh) {
     Testing::TestApplication app;
     const auto first = Keeper::Instance();
@@ -35,6 +45,15 @@ TEST(ComponentSingleton, TheFirstRegistersADuplicateGoesAndASuccessorStartsAfres
     EXPECT_EQ(*trace, "awake initialized start shutdown ");
     EXPECT_FALSE(Keeper::IsInitialized());
     EXPECT_EQ(*Keeper::Instance()->trace, "awake initialized ");
+}
+
+TEST(ComponentSingleton, AnObjectThatItMakesIsHiddenOnlyAfterItsHooks) {
+    using enum Engine::HideFlags;
+    Testing::TestApplication app;
+    const auto hidden = Hidden::Instance();
+    EXPECT_EQ(hidden->flagsAtAwake, None);
+    EXPECT_EQ(hidden->GetSceneObject().GetHideFlags(), HideInHierarchy);
+    EXPECT_EQ(General::RoutineManager::Instance()->GetSceneObject().GetHideFlags(), HideInHierarchy | NotEditable);
 }
 
 TEST(ComponentSingleton, KeepsItsWholeTreeAcrossLoadsUnlessItIsWeak) {
