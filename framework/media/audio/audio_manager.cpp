@@ -253,7 +253,12 @@ Engine::Coroutine AudioManager::PlayClipOnce(Handle<AudioClip> clip, float volum
     if (limit >= 1 && manager->audioClipPlayback[clip] > limit) co_return;
 
     ++manager->audioClipPlayback[clip];
-    manager->soundSource->PlayOneShot(clip, manager->volume * volume * GetVolume(sfxCategoryId, true));
+    try {
+        manager->soundSource->PlayOneShot(clip, manager->volume * volume * GetVolume(sfxCategoryId, true));
+    } catch (const Engine::MissingObjectError& error) {
+        // Only this sound is lost: the clip must still be counted down.
+        Engine::Log::Info(error.what());
+    }
     co_yield Engine::WaitForSeconds(nextPlayback > 0 ? nextPlayback : clip->Length());
     if (manager) --manager->audioClipPlayback[clip];
 }

@@ -52,6 +52,7 @@ public:
         Shared().LogSessionStart();
     }
 
+    // The end is sent before the property is forgotten, since a hit without one reaches nobody.
     static void SessionEnd() {
         Shared().LogSessionEnd();
         Shared().googlyAnalyticsId.clear();

@@ -275,4 +275,15 @@ TEST_F(HeardSounds, BareClipsAreLeftOutBeyondTheirLimit) {
     EXPECT_NEAR(Loudness() / single, 2, 0.05f);
 }
 
+TEST_F(Sounds, ABareClipWithoutItsSourceIsOnlyReportedAndStillCountedDown) {
+    Engine::DestroyImmediate(AudioManager::Instance()->GetComponent<Engine::AudioSource>());
+    const auto play = [&] { Kavo::General::Routine::Create(AudioManager::PlayClipOnce(Clip("a.wav"), 1, 1, 0.1f)); };
+    for (int round = 0; round < 2; ++round) {
+        play();
+        play();
+        EXPECT_TRUE(app.Logged(Engine::LogLevel::Info, "has been destroyed"));
+        app.RunSeconds(0.2f);
+    }
+}
+
 }  // namespace
