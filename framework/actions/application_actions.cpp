@@ -1,3 +1,4 @@
+#include "engine/core/log.hpp"
 #include "engine/host/device.hpp"
 #include "engine/host/shell.hpp"
 #include "engine/input/screen.hpp"
@@ -34,7 +35,8 @@ void CaptureScreenshot(int superSize, const std::string& prefix, bool useProduct
                                                         ScreenshotName(prefix, useDate, useBundleVersion));
     }
     path.SetValue(file);
-    Engine::Rendering::SaveScreenshot(file, superSize);
+    if (!Engine::Rendering::SaveScreenshot(file, superSize))
+        Engine::Log::Warning("Could not save a screenshot at " + file.string());
 }
 
 void DeclareIdentity(const Family<>& application) {

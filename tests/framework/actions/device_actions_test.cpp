@@ -129,6 +129,9 @@ TEST_F(ApplicationActionsTest, ScreenshotsAreNumberedUnlessThePathIsGiven) {
     Run(fmt::format("CaptureScreenshot: {{path: {}/own.png}}", folder.Path().string()));
     for (const char* name : {"Pets/Screenshot_20240305_1.2_002.png", "Screenshot_001.png", "own.png"})
         EXPECT_TRUE(std::filesystem::exists(folder.Path() / name)) << name;
+
+    Run(fmt::format("CaptureScreenshot: {{path: {}/own.png/inside.png}}", folder.Path().string()));
+    EXPECT_THAT(app.TakeWarnings(), ElementsAre(testing::HasSubstr("Could not save a screenshot at")));
 }
 
 TEST_F(ApplicationActionsTest, OnlyTheLoadThatRunsSetsItsTrigger) {
