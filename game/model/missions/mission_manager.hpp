@@ -14,6 +14,8 @@ public:
     using Enclosures = std::vector<std::shared_ptr<EnclosureRecord>>;
 
     static void Initialize(IPlayer&) { SetStartMissionsOnDayCycle(true); }
+    // The automatic start keeps its setting.
+    static void Shutdown() {}
 
     static bool StartMissionsOnDayCycle() { return Instance().startMissionsOnDayCycle; }
     static void SetStartMissionsOnDayCycle(bool value) { Instance().startMissionsOnDayCycle = value; }
