@@ -17,16 +17,10 @@ struct ParameterRecord {
     // The field that holds a T.
     template <class T>
     auto& Field() {
-        if constexpr (std::is_same_v<T, bool>) return boolValue;
-        if constexpr (std::is_same_v<T, int>) return intValue;
-        if constexpr (std::is_same_v<T, float>) return floatValue;
-        if constexpr (std::is_same_v<T, std::string>) return stringValue;
-        if constexpr (std::is_same_v<T, Engine::Vector2>) return vector2Value;
-        if constexpr (std::is_same_v<T, Engine::Vector3>) return vector3Value;
-        if constexpr (std::is_same_v<T, Engine::Quaternion>) return quaternionValue;
-        if constexpr (std::is_same_v<T, Engine::Color>) return colorValue;
-        if constexpr (std::is_same_v<T, Engine::Handle<Engine::Object>>) return objectValue;
-        if constexpr (std::is_same_v<T, AnyInstance>) return instanceValue;
+        if constexpr (std::is_same_v<T, AnyInstance>)
+            return instanceValue;
+        else
+            return ValueField<T>(*this);
     }
 
     std::string name;

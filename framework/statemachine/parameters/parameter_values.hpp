@@ -32,21 +32,27 @@ enum class ParameterType {
 // "sceneObject" for SceneObject.
 std::string ContentName(ParameterType type);
 
+// The member that holds a T, in anything that keeps one value of each kind under the names below.
+template <class T, class Values>
+auto& ValueField(Values& values) {
+    if constexpr (std::is_same_v<T, bool>) return values.boolValue;
+    if constexpr (std::is_same_v<T, int>) return values.intValue;
+    if constexpr (std::is_same_v<T, float>) return values.floatValue;
+    if constexpr (std::is_same_v<T, std::string>) return values.stringValue;
+    if constexpr (std::is_same_v<T, Engine::Vector2>) return values.vector2Value;
+    if constexpr (std::is_same_v<T, Engine::Vector3>) return values.vector3Value;
+    if constexpr (std::is_same_v<T, Engine::Quaternion>) return values.quaternionValue;
+    if constexpr (std::is_same_v<T, Engine::Color>) return values.colorValue;
+    if constexpr (std::is_same_v<T, Engine::Handle<Engine::Object>>) return values.objectValue;
+}
+
 // One value of each kind that an asset can store. A parameter has them all; its type only says which is meant.
 struct ParameterValues {
     static void Describe(Engine::Type<ParameterValues>& type);
 
     template <class T>
     T& Get() {
-        if constexpr (std::is_same_v<T, bool>) return boolValue;
-        if constexpr (std::is_same_v<T, int>) return intValue;
-        if constexpr (std::is_same_v<T, float>) return floatValue;
-        if constexpr (std::is_same_v<T, std::string>) return stringValue;
-        if constexpr (std::is_same_v<T, Engine::Vector2>) return vector2Value;
-        if constexpr (std::is_same_v<T, Engine::Vector3>) return vector3Value;
-        if constexpr (std::is_same_v<T, Engine::Quaternion>) return quaternionValue;
-        if constexpr (std::is_same_v<T, Engine::Color>) return colorValue;
-        if constexpr (std::is_same_v<T, Engine::Handle<Engine::Object>>) return objectValue;
+        return ValueField<T>(*this);
     }
 
     template <class T>
