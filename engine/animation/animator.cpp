@@ -207,11 +207,6 @@ bool Animator::IsInTransition(int layer) const {
 
 int Animator::LayerCount() const { return static_cast<int>(Bound().layers.size()); }
 
-float Animator::GetLayerWeight(int layer) const {
-    const LayerPlayer* player = Bound().Layer(layer);
-    return player ? player->weight : 0;
-}
-
 void Animator::SetLayerWeight(int layer, float weight) {
     if (LayerPlayer* player = Bound().Layer(layer)) player->weight = Math::Clamp01(weight);
 }

@@ -78,7 +78,6 @@ public:
     bool IsInTransition(int layer = 0) const;
 
     int LayerCount() const;
-    float GetLayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
 
     float Speed() const { return speed; }

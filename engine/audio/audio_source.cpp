@@ -103,8 +103,6 @@ void AudioSource::SetTime(float seconds) {
     TakeVoice(*main, loop);
 }
 
-int AudioSource::TimeSamples() const { return clip ? Math::RoundToInt(double{Time()} * clip->Frequency()) : 0; }
-
 void AudioSource::SetTimeSamples(int samples) {
     if (clip) SetTime(static_cast<float>(samples) / static_cast<float>(clip->Frequency()));
 }

@@ -37,7 +37,6 @@ public:
     void SetClip(Handle<AudioClip> value);
     float Time() const;
     void SetTime(float seconds);
-    int TimeSamples() const;
     void SetTimeSamples(int samples);
 
     float Volume() const { return volume; }

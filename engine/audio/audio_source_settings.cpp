@@ -22,11 +22,6 @@ void AudioMixerGroup::Describe(Type<AudioMixerGroup>& type) {
     type.Base<DataAsset>().Field("volume", &AudioMixerGroup::volume).Field("mute", &AudioMixerGroup::mute);
 }
 
-const AnimationCurve* AudioSourceSettings::GetCustomCurve(AudioSourceCurveType type) const {
-    const auto member = CurveOf(type);
-    return member ? &(this->*member) : nullptr;
-}
-
 void AudioSourceSettings::SetCustomCurve(AudioSourceCurveType type, AnimationCurve curve) {
     if (const auto member = CurveOf(type)) this->*member = std::move(curve);
 }

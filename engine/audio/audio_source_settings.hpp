@@ -55,8 +55,6 @@ struct AudioSourceSettings {
     void SetSpread(float degrees) { spreadCustomCurve = Level(degrees); }
     float ReverbZoneMix() const { return reverbZoneMixCustomCurve.Evaluate(0); }
 
-    // Null for an unknown type.
-    const AnimationCurve* GetCustomCurve(AudioSourceCurveType type) const;
     void SetCustomCurve(AudioSourceCurveType type, AnimationCurve curve);
     // How much of the sound is left at that distance, in 0..1.
     float Attenuation(float distance) const;

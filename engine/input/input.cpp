@@ -75,7 +75,6 @@ std::optional<Touch> Input::MouseAsTouch(int button) {
 
 bool Input::TouchSupported() { return State().touchSupported; }
 void Input::SetTouchSupported(bool supported) { State().touchSupported = supported; }
-bool Input::MultiTouchEnabled() { return State().multiTouchEnabled; }
 void Input::SetMultiTouchEnabled(bool enabled) { State().multiTouchEnabled = enabled; }
 
 Vector3 Input::Acceleration() { return State().acceleration; }

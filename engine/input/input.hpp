@@ -62,7 +62,6 @@ public:
     static bool TouchSupported();
     static void SetTouchSupported(bool supported);
     // While off, a finger that comes down beside another is ignored.
-    static bool MultiTouchEnabled();
     static void SetMultiTouchEnabled(bool enabled);
 
     // In multiples of the earth's gravity.

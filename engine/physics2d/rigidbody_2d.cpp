@@ -127,11 +127,6 @@ Shape2D Rigidbody2D::LocalShapeOf(const Collider2D& collider) const {
     return collider.WorldShape().At(Inverse(Pose2DOf(GetTransform())));
 }
 
-void Rigidbody2D::SetGravityScale(float value) {
-    gravityScale = value;
-    WakeUp();
-}
-
 void Rigidbody2D::SetIsKinematic(bool value) {
     if (std::exchange(isKinematic, value) != value) WakeUp();
 }

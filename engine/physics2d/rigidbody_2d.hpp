@@ -56,7 +56,6 @@ public:
     float AngularDrag() const { return angularDrag; }
     void SetAngularDrag(float value) { angularDrag = value; }
     float GravityScale() const { return gravityScale; }
-    void SetGravityScale(float value);
     bool IsKinematic() const { return isKinematic; }
     void SetIsKinematic(bool value);
     RigidbodyConstraints2D Constraints() const { return constraints; }

@@ -75,10 +75,6 @@ std::vector<int> Mesh::Triangles() const {
     return all;
 }
 
-int Mesh::IndexCount(int subMesh) const {
-    return subMesh >= 0 && subMesh < SubMeshCount() ? static_cast<int>(data.subMeshes[subMesh].size()) : 0;
-}
-
 const Bounds& Mesh::GetBounds() const {
     if (!bounds) bounds = Bounds::Around(data.vertices);
     return *bounds;

@@ -36,8 +36,6 @@ public:
     void SetTriangles(std::vector<int> corners, int subMesh = 0);
     // Those of all sub-meshes.
     std::vector<int> Triangles() const;
-    // 0 for a sub-mesh that is not there.
-    int IndexCount(int subMesh) const;
 
     const Bounds& GetBounds() const;
     // For each bone, the box in its own space around the vertices that follow it.

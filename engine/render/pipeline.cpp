@@ -98,7 +98,6 @@ void Pipeline::DrawScreen(const RenderTarget& screen) {
         case AntiAliasing::Multisample: DrawCamerasMultisampled(screen); break;
     }
     DrawOverlay(screen);
-    onScreenDrawn();
 }
 
 void Pipeline::DrawCamerasFiltered(const RenderTarget& screen) {

@@ -23,7 +23,6 @@ public:
     void Stamp(Texture& texture, const Material& material, const PropertyBlock* properties = nullptr);
 
     Painter painter;
-    Multicast<> onScreenDrawn;
     bool isSuspended = false;
 
 private:

@@ -31,6 +31,4 @@ bool SaveScreenshot(const std::filesystem::path& path, int superSize) {
 
 FrameStatistics Statistics() { return Service<Pipeline>().painter.statistics; }
 
-Multicast<>& OnScreenDrawn() { return Service<Pipeline>().onScreenDrawn; }
-
 }  // namespace Engine::Rendering

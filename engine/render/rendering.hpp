@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/multicast.hpp"
 #include "engine/render/picture.hpp"
 
 namespace Engine {
@@ -28,9 +27,6 @@ Picture CaptureScreen();
 bool SaveScreenshot(const std::filesystem::path& path, int superSize = 1);
 // Of the last frame or capture.
 FrameStatistics Statistics();
-
-// Raised with the screen bound, after the overlay, for whatever talks to the graphics device itself.
-Multicast<>& OnScreenDrawn();
 
 }  // namespace Rendering
 

@@ -62,8 +62,6 @@ std::vector<Culture> Culture::AllSpecific() {
 
 bool Culture::IsNeutral() const { return !name.empty() && !HasRegion(Icu::LocaleOf(*this)); }
 
-std::string Culture::LanguageCode() const { return Icu::LocaleOf(*this).getLanguage(); }
-
 std::string Culture::EnglishLanguageName() const {
     if (name.empty()) return {};
     icu::UnicodeString language;

@@ -24,8 +24,6 @@ public:
     const std::string& Name() const { return name; }
     // A language without a region.
     bool IsNeutral() const;
-    // Two or three letters, such as "de"; empty for the invariant culture.
-    std::string LanguageCode() const;
     // Such as "German"; empty for the invariant culture.
     std::string EnglishLanguageName() const;
 

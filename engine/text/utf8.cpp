@@ -82,8 +82,6 @@ std::string Substring(std::string_view text, int start, int length) {
 }
 
 bool IsWhiteSpace(char32_t character) { return u_isUWhiteSpace(character); }
-bool IsLetter(char32_t character) { return u_isalpha(character); }
-bool IsDigit(char32_t character) { return u_isdigit(character); }
 bool IsLetterOrDigit(char32_t character) { return u_isalnum(character); }
 bool IsPunctuation(char32_t character) { return u_ispunct(character); }
 

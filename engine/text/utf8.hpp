@@ -25,8 +25,6 @@ std::string Substring(std::string_view text, int start);
 std::string Substring(std::string_view text, int start, int length);
 
 bool IsWhiteSpace(char32_t character);
-bool IsLetter(char32_t character);
-bool IsDigit(char32_t character);
 bool IsLetterOrDigit(char32_t character);
 bool IsPunctuation(char32_t character);
 

@@ -67,8 +67,6 @@ DateTime DateTime::SystemNow() {
     return DateTime((now - FirstDay + chrono::seconds(local.tm_gmtoff)).count(), DateTimeKind::Local);
 }
 
-bool DateTime::IsLeapYear(int year) { return DaysInMonth(year, 2) == 29; }
-
 int DateTime::DaysInMonth(int year, int month) {
     if (!IsMonth(year, month)) throw std::out_of_range(fmt::format("There is no month {} of year {}", month, year));
     return static_cast<int>(unsigned{(chrono::year(year) / month / chrono::last).day()});

@@ -24,7 +24,6 @@ public:
     // Local time by the operating system.
     static DateTime SystemNow();
 
-    static bool IsLeapYear(int year);
     static int DaysInMonth(int year, int month);
 
     // "yyyy-MM-dd", then optionally a blank or "T" and the time of day.

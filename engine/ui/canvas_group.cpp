@@ -27,10 +27,6 @@ void CanvasGroup::SetInteractable(bool value) {
     if (std::exchange(interactable, value) != value) NotifyDescendants();
 }
 
-void CanvasGroup::SetIgnoreParentGroups(bool value) {
-    if (std::exchange(ignoreParentGroups, value) != value) NotifyDescendants();
-}
-
 GroupState CanvasGroup::Within(GroupState outer) const {
     if (ignoreParentGroups) outer = {};
     return {outer.alpha * Math::Clamp01(alpha), outer.interactable && interactable,

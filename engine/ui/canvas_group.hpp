@@ -26,7 +26,6 @@ public:
     bool BlocksRaycasts() const { return blocksRaycasts; }
     void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
     bool IgnoreParentGroups() const { return ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool value);
 
     GroupState Within(GroupState outer) const;
 

@@ -31,10 +31,6 @@ void Image::SetSprite(Handle<Sprite> value) {
     if (Change(sprite, value)) SetAllDirty();
 }
 
-void Image::SetImageType(ImageType value) {
-    if (Change(imageType, value)) SetAllDirty();
-}
-
 void Image::SetFillAmount(float value) {
     if (Change(fillAmount, Math::Clamp01(value))) SetVerticesDirty();
 }

@@ -19,7 +19,6 @@ public:
     Handle<Sprite> GetSprite() const { return sprite; }
     void SetSprite(Handle<Sprite> value);
     ImageType GetImageType() const { return imageType; }
-    void SetImageType(ImageType value);
     // How much of a filled image shows, from 0 to 1.
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float value);

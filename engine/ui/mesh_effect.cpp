@@ -25,18 +25,8 @@ void Shadow::Describe(Type<Shadow>& type) {
         .Field("useGraphicAlpha", &Shadow::useGraphicAlpha);
 }
 
-void Shadow::SetEffectColor(Color value) {
-    effectColor = value;
-    RequestRebuild();
-}
-
 void Shadow::SetEffectDistance(Vector2 value) {
     if (Change(effectDistance, glm::clamp(value, -MaxEffectDistance, MaxEffectDistance))) RequestRebuild();
-}
-
-void Shadow::SetUseGraphicAlpha(bool value) {
-    useGraphicAlpha = value;
-    RequestRebuild();
 }
 
 void Shadow::ModifyMesh(MeshBuilder& mesh) { AddCopies(mesh, {&effectDistance, 1}); }

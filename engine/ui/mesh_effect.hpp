@@ -29,13 +29,11 @@ public:
     static void Describe(Type<Shadow>& type);
 
     Color EffectColor() const { return effectColor; }
-    void SetEffectColor(Color value);
     Vector2 EffectDistance() const { return effectDistance; }
     // At most 600 each way.
     void SetEffectDistance(Vector2 value);
     // Whether the copy is fainter where the graphic is.
     bool UseGraphicAlpha() const { return useGraphicAlpha; }
-    void SetUseGraphicAlpha(bool value);
 
     void ModifyMesh(MeshBuilder& mesh) override;
 

@@ -38,10 +38,6 @@ void Text::SetFont(Font value) {
     if (Change(font, std::move(value))) Reshape();
 }
 
-void Text::SetFontSize(int value) {
-    if (Change(fontSize, value)) SetAllDirty();
-}
-
 void Text::SetRichText(bool value) {
     if (Change(richText, value)) Reshape();
 }

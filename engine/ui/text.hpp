@@ -22,7 +22,6 @@ public:
     const Font& GetFont() const { return font; }
     void SetFont(Font value);
     int FontSize() const { return fontSize; }
-    void SetFontSize(int value);
     void SetRichText(bool value);
     void SetWrap(bool value);
 

@@ -126,18 +126,6 @@ void LayoutElement::Describe(Type<LayoutElement>& type) {
         .Field("flexibleHeight", &LayoutElement::flexibleHeight);
 }
 
-void LayoutElement::SetIgnoreLayout(bool value) {
-    if (Change(ignoreLayout, value)) SetDirty();
-}
-
-void LayoutElement::SetPreferredWidth(float value) {
-    if (Change(preferredWidth, value)) SetDirty();
-}
-
-void LayoutElement::SetPreferredHeight(float value) {
-    if (Change(preferredHeight, value)) SetDirty();
-}
-
 LayoutSizes LayoutElement::Override(LayoutSizes sizes, LayoutAxis axis) const {
     const auto pick = [axis](float width, float height, float otherwise) {
         const float own = axis == Horizontal ? width : height;

@@ -27,11 +27,8 @@ public:
 
     // The group above leaves the object alone.
     bool IgnoreLayout() const { return ignoreLayout; }
-    void SetIgnoreLayout(bool value);
     virtual float PreferredWidth() const { return preferredWidth; }
-    void SetPreferredWidth(float value);
     virtual float PreferredHeight() const { return preferredHeight; }
-    void SetPreferredHeight(float value);
 
     LayoutSizes Override(LayoutSizes sizes, LayoutAxis axis) const;
 
