@@ -82,7 +82,6 @@ public:
 
     float Speed() const { return speed; }
     void SetSpeed(float value) { speed = value; }
-    AnimatorUpdateMode GetUpdateMode() const { return updateMode; }
     void SetUpdateMode(AnimatorUpdateMode value) { updateMode = value; }
 
     // Moves on by this much at once, besides its own step in every frame.

@@ -81,8 +81,6 @@ public:
 
     // Loads every file and applies the rules of the fields' marks.
     void CheckAll();
-    // "file:line: message", each once, in the order they were found.
-    const std::vector<std::string>& Mistakes() const { return mistakes; }
     void Report(const SourceLocation& where, std::string message);
     void NoteOrigin(const Object& object, SourceLocation where) { origins[object.GetIdentity()] = std::move(where); }
     // Lets references to the file that is being read reach an asset written inside it.

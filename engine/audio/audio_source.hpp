@@ -47,11 +47,8 @@ public:
     float Pitch() const { return pitch; }
     void SetPitch(float value) { pitch = value; }
     // From -1 for left to 1 for right.
-    float StereoPan() const { return stereoPan; }
     void SetStereoPan(float value) { stereoPan = value; }
-    bool Loops() const { return loop; }
     void SetLoop(bool value);
-    bool PlaysOnAwake() const { return playOnAwake; }
     void SetPlayOnAwake(bool value) { playOnAwake = value; }
 
     void OnEnable() override;

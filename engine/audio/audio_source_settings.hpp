@@ -52,7 +52,6 @@ struct AudioSourceSettings {
     void SetSpatialBlend(float value) { panLevelCustomCurve = Level(value); }
     // In degrees: 0 is a point, 180 all around, 360 the opposite side.
     float Spread() const { return spreadCustomCurve.Evaluate(0); }
-    void SetSpread(float degrees) { spreadCustomCurve = Level(degrees); }
     float ReverbZoneMix() const { return reverbZoneMixCustomCurve.Evaluate(0); }
 
     void SetCustomCurve(AudioSourceCurveType type, AnimationCurve curve);

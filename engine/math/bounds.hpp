@@ -13,7 +13,6 @@ struct Bounds {
     Vector3 center;
     Vector3 extents;  // half the size
 
-    static Bounds FromCenterSize(Vector3 center, Vector3 size) { return {center, size / 2.0f}; }
     static Bounds FromMinMax(Vector3 min, Vector3 max) { return {(min + max) / 2.0f, (max - min) / 2.0f}; }
     // A point at the origin when there are no points.
     static Bounds Around(std::span<const Vector3> points);

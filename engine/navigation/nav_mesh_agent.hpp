@@ -59,7 +59,6 @@ public:
     // It is a hit when the path ends sooner, or enters an area outside the mask.
     NavMeshHit SamplePathPosition(int mask, float maxDistance);
 
-    int AreaMask() const { return areaMask; }
     void SetAreaMask(int mask);
     // The mesh's, until it is given one of its own.
     float GetAreaCost(int area) const;

@@ -69,7 +69,6 @@ public:
     void SetMaxAngularVelocity(float value) { maxAngularVelocity = value; }
     float MaxDepenetrationVelocity() const { return maxDepenetrationVelocity; }
     void SetMaxDepenetrationVelocity(float value) { maxDepenetrationVelocity = value; }
-    bool UseGravity() const { return useGravity; }
     void SetUseGravity(bool value);
     bool IsKinematic() const { return isKinematic; }
     void SetIsKinematic(bool value);

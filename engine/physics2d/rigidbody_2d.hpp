@@ -55,7 +55,6 @@ public:
     void SetDrag(float value) { drag = value; }
     float AngularDrag() const { return angularDrag; }
     void SetAngularDrag(float value) { angularDrag = value; }
-    float GravityScale() const { return gravityScale; }
     bool IsKinematic() const { return isKinematic; }
     void SetIsKinematic(bool value);
     RigidbodyConstraints2D Constraints() const { return constraints; }

@@ -33,7 +33,6 @@ struct ColliderDistance2D {
     float distance = 0;
     bool isValid = false;
 
-    bool IsOverlapped() const { return distance < 0; }
 };
 
 struct SurfaceHit2D {

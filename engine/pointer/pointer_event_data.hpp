@@ -64,7 +64,6 @@ struct PointerEventData : std::enable_shared_from_this<PointerEventData> {
 
     bool IsPointerMoving() const { return delta != Vector2(); }
     const Handle<Camera>& PressEventCamera() const { return pressHit.camera; }
-    const Handle<Camera>& EnterEventCamera() const { return currentHit.camera; }
 };
 
 }  // namespace Engine

@@ -16,7 +16,6 @@ public:
     static Handle<PointerEventSystem> Current();
     Handle<InputModule> CurrentInputModule() const;
 
-    const Handle<SceneObject>& Selected() const { return selected; }
     // Tells the old selection and then the new one.
     void SetSelected(Handle<SceneObject> sceneObject);
 

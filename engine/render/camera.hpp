@@ -92,8 +92,6 @@ public:
     Rect Viewport() const { return viewport; }
     void SetViewport(Rect value) { viewport = value; }
     Rect PixelRect() const;
-    int PixelWidth() const { return Math::ToInt(PixelRect().width); }
-    int PixelHeight() const { return Math::ToInt(PixelRect().height); }
     float Aspect() const;
 
     // In the camera's space z points forward. A matrix that was set holds until none is set; it may mirror.

@@ -26,7 +26,6 @@ public:
     void Clear() { Edit() = {}; }
     const std::vector<Vector3>& Vertices() const { return data.vertices; }
     void SetVertices(std::vector<Vector3> vertices) { Edit().vertices = std::move(vertices); }
-    void SetNormals(std::vector<Vector3> normals) { Edit().normals = std::move(normals); }
     void SetColors(std::vector<Color> colors) { Edit().colors = std::move(colors); }
     void SetUVs(std::vector<Vector2> uvs) { Edit().uvs = std::move(uvs); }
 

@@ -26,7 +26,6 @@ public:
     void SetMaterial(Handle<Material> material);
 
     // These order the things that blend. See RenderSettings::sortingLayers.
-    const std::string& SortingLayerName() const { return sortingLayer; }
     void SetSortingLayerName(std::string name) { sortingLayer = std::move(name); }
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int order) { sortingOrder = order; }

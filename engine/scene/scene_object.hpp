@@ -33,7 +33,6 @@ public:
     bool IsActiveInHierarchy() const { return isActiveInHierarchy; }
     // Wakes, enables or disables the components here and below before it returns.
     void SetActive(bool value);
-    bool IsTemplate() const { return Root().isTemplateRoot; }
 
     int Layer() const { return layer; }
     void SetLayer(int value) { layer = value; }

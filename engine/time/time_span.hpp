@@ -31,7 +31,6 @@ public:
     static constexpr TimeSpan Min() { return TimeSpan(std::numeric_limits<std::int64_t>::min()); }
     static constexpr TimeSpan Max() { return TimeSpan(std::numeric_limits<std::int64_t>::max()); }
 
-    static TimeSpan FromMilliseconds(double count) { return Of(count, TicksPerMillisecond); }
     static TimeSpan FromSeconds(double count) { return Of(count, TicksPerSecond); }
     static TimeSpan FromMinutes(double count) { return Of(count, TicksPerMinute); }
     static TimeSpan FromHours(double count) { return Of(count, TicksPerHour); }
@@ -54,7 +53,6 @@ public:
     constexpr double TotalHours() const { return static_cast<double>(ticks) / TicksPerHour; }
     constexpr double TotalMinutes() const { return static_cast<double>(ticks) / TicksPerMinute; }
     constexpr double TotalSeconds() const { return static_cast<double>(ticks) / TicksPerSecond; }
-    constexpr double TotalMilliseconds() const { return static_cast<double>(ticks) / TicksPerMillisecond; }
 
     auto operator<=>(const TimeSpan&) const = default;
     TimeSpan operator+(TimeSpan other) const;

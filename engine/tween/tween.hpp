@@ -77,13 +77,10 @@ public:
     void SetReversed(bool value) { isReversed = value; }
     void SetEase(Ease value) { config.ease = value; }
     void SetEaseCurve(AnimationCurve value) { curve = std::move(value); }
-    float GetDelay() const { return config.delay; }
     // Also applies to the run at hand unless that is past its delay.
     void SetDelay(float seconds) { config.delay = seconds; }
 
-    // These leave out the delay. An endless tween counts as one iteration long.
-    float Elapsed() const { return static_cast<float>(position * duration); }
-    float TotalDuration() const { return duration * Iterations(); }
+    // It leaves out the delay. An endless tween counts as one iteration long.
     float Fraction() const { return static_cast<float>(position / Iterations()); }
 
 private:

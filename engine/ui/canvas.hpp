@@ -25,7 +25,6 @@ public:
     float ScaleFactor() const { return RootCanvas().scaleFactor; }
 
     const std::string& SortingLayer() const { return sortingLayer; }
-    void SetSortingLayer(std::string value) { sortingLayer = std::move(value); }
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int value) { sortingOrder = value; }
 

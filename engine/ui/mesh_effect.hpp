@@ -28,12 +28,9 @@ class Shadow : public MeshEffect {
 public:
     static void Describe(Type<Shadow>& type);
 
-    Color EffectColor() const { return effectColor; }
     Vector2 EffectDistance() const { return effectDistance; }
     // At most 600 each way.
     void SetEffectDistance(Vector2 value);
-    // Whether the copy is fainter where the graphic is.
-    bool UseGraphicAlpha() const { return useGraphicAlpha; }
 
     void ModifyMesh(MeshBuilder& mesh) override;
 
