@@ -31,6 +31,11 @@ void Append(List& list, const Items& items) {
     list.insert(list.end(), items.begin(), items.end());
 }
 
+template <class T>
+void DropForeign(Handle<T>& link, Handle<T> original) {
+    if (link == original) link = nullptr;
+}
+
 }  // namespace
 
 void SerializedTransition::Describe(Engine::Type<SerializedTransition>& type) {
@@ -64,6 +69,13 @@ void SerializedTransition::OnEnable() {
     TaggedGraphObject::OnEnable();
     if (fromSlot.empty()) fromSlot = "Out";
     if (toSlot.empty()) toSlot = "In";
+}
+
+void SerializedTransition::DropForeignLinks(const AbstractGraphObject& original) {
+    const auto& copied = static_cast<const SerializedTransition&>(original);
+    DropForeign(destination, copied.destination);
+    DropForeign(destinationGraph, copied.destinationGraph);
+    DropForeign(sourceGraph, copied.sourceGraph);
 }
 
 void SerializedNode::Describe(Engine::Type<SerializedNode>& type) {
@@ -110,6 +122,11 @@ void SerializedGraph::Describe(Engine::Type<SerializedGraph>& type) {
         .Field("defaultNode", &SerializedGraph::defaultNode)
         .Field("childGraphs", &SerializedGraph::childGraphs)
         .Field("graphTransitions", &SerializedGraph::graphTransitions);
+}
+
+void SerializedGraph::DropForeignLinks(const AbstractGraphObject& original) {
+    const auto& copied = static_cast<const SerializedGraph&>(original);
+    if (!std::ranges::count(copied.NodesRecursive(), copied.defaultNode)) defaultNode = nullptr;
 }
 
 Handle<SerializedGraph> SerializedGraph::Parent() const { return OwnerAs<SerializedGraph>(); }

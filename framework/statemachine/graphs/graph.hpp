@@ -42,6 +42,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void DropForeignLinks(const AbstractGraphObject& original) override;
     virtual Engine::Handle<SerializedNode> ResolveNextNode();
 
 private:
@@ -124,6 +125,10 @@ public:
     void AddGraph(SerializedGraph& graph);
     void AddGraphTransition(SerializedTransition& transition, SerializedGraph& sourceGraph);
     void CollectParts(GraphParts& parts) const override;
+
+protected:
+    // A clone starts only at a node of its own hierarchy.
+    void DropForeignLinks(const AbstractGraphObject& original) override;
 
 private:
     NodeList nodes;

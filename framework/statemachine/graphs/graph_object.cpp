@@ -47,6 +47,7 @@ void AbstractGraphObject::CopyFrom(const AbstractGraphObject& original, const En
     guid = original.guid;
     guidHash = original.guidHash;
     static_cast<Engine::AnyHandle&>(owner) = Engine::AnyHandle(clones.at(original.owner.GetIdentity()));
+    DropForeignLinks(original);
 }
 
 void TaggedGraphObject::Describe(Engine::Type<TaggedGraphObject>& type) {

@@ -47,6 +47,10 @@ protected:
     void OnEnable() override;
     void OnDestroy() override;
 
+    // Runs in a clone once its fields are copied. Links to parts of the asset then name their clones, so a link that
+    // still names what the original's names lies outside the asset.
+    virtual void DropForeignLinks(const AbstractGraphObject& /*original*/) {}
+
     template <class T>
     Engine::Handle<T> OwnerAs() const {
         return owner.As<T>();

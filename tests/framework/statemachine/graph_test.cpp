@@ -48,6 +48,22 @@ machines:
     EXPECT_EQ(Names(out), "to b to A");
 }
 
+TEST_F(GraphTest, AClonesLinksStayWithinItsOwnAsset) {
+    const auto other = LoadGraph(app, "states: [Foreign]");
+    const auto asset = LoadGraph(app, "states: [{name: A, transitions: B}, B]\nmachines: [{name: M, states: C}]");
+    const Handle<Kavo::Graphs::SerializedTransition> away = asset->StateMachine()->GetNode(0)->GetTransitionAt(0);
+    away->SetDestination(other->StateMachine()->DefaultNode());
+    asset->StateMachine()->GetGraph(0)->SetDefaultNode(asset->StateMachine()->GetNode(1));
+
+    Testing::TestMachine machine(app, asset);
+    machine.Start();
+    app.RunFrames();
+    EXPECT_EQ(machine.State(), "A");
+    EXPECT_FALSE(machine->StateMachine()->GetNode(0)->GetTransitionAt(0)->Destination());
+    EXPECT_FALSE(machine->StateMachine()->GetGraph(0)->DefaultNode());
+    EXPECT_EQ(away->Destination(), other->StateMachine()->DefaultNode());
+}
+
 TEST_F(GraphTest, FindsThePathOfTheFewestTransitions) {
     const auto root = LoadGraph(app, R"(
 states: [{name: A, transitions: [B, M]}, {name: B, transitions: [C, A]}, {name: C, transitions: D}, D]
