@@ -32,7 +32,6 @@ struct ColliderDistance2D {
     // Negative for an overlap, and then its depth.
     float distance = 0;
     bool isValid = false;
-
 };
 
 struct SurfaceHit2D {
