@@ -42,11 +42,9 @@ void StartMission(LocalPlayer& player, Handle<MissionSettings> mission) {
 
 void StartMinigame(Handle<Engine::Object> minigame, const AnyInstance& targetRecord) {
     const auto target = TargetOf(targetRecord);
-    if (!target) {
-        Engine::Log::Warning("The specified parameter is not a valid minigame target!");
-    } else if (const auto settings = minigame.As<MinigameSettings>()) {
-        MinigameRuntimeManager::StartMinigame(settings, target);
-    }
+    if (!target) return Engine::Log::Warning("The specified parameter is not a valid minigame target!");
+    // Another kind of object starts nothing, and the manager says so.
+    MinigameRuntimeManager::StartMinigame(minigame.As<MinigameSettings>(), target);
 }
 
 FoundObject GetChoreTarget(Handle<EnclosureSettings> settings, Chore chore) {

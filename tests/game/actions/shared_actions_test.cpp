@@ -135,6 +135,9 @@ TEST_F(SharedActions, StartAMinigameOnlyOnAnAnimalOrAnEnclosure) {
     Act("StartMinigame: {minigame: minigames/care.yaml, targetRecord: $Kennel}");
     EXPECT_TRUE(game.Logged(LogLevel::Warning, "The specified parameter is not a valid minigame target!"));
     EXPECT_FALSE(MinigameRuntimeManager::Current());
+    Act("StartMinigame: {minigame: $Asset, targetRecord: $Dog}");
+    EXPECT_TRUE(game.Logged(LogLevel::Error, "The specified minigame is null."));
+    EXPECT_FALSE(MinigameRuntimeManager::Current());
     Act("StartMinigame: {minigame: minigames/care.yaml, targetRecord: $Dog}");
     EXPECT_EQ(MinigameRuntimeManager::Current()->Target(), dog->GetAnimalController());
 }
