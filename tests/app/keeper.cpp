@@ -73,7 +73,21 @@ void Keeper::SeeToTheHouse() {
     CollectFinds();
     if (LocalPlayer::Instance().RemainingDailySpinWaitingTime().TotalSeconds() <= 0) SpinWheel();
     CollectQuestRewards();
-    Build();
+    Build(10 * std::ssize(PensInUse()) + 20);
+}
+
+void Keeper::SpendEverything() {
+    Build(0);
+    for (const Pen& pen : PensInUse()) {
+        if (!pen->IsEmpty()) BuyAllTreatsFor(pen);
+    }
+}
+
+void Keeper::BuyAllTreatsFor(const Pen& pen) {
+    Open(pen);
+    while (Record().CanAfford(pen->Settings()->TreatItem()->Price())) Buy("Treat");
+    game.Tap("Care/Back");
+    game.WaitForMenu("HUD");
 }
 
 void Keeper::MakeRound(bool spoils) {
@@ -128,8 +142,7 @@ void Keeper::SpinWheel() {
     game.WaitUntilGone("Dialogs/Reward");
 }
 
-void Keeper::Build() {
-    const int keptForFood = 10 * std::ssize(PensInUse()) + 20;
+void Keeper::Build(int keptForFood) {
     for (House house; (house = NextToBuild()) && Record().CanAfford(*PriceOfNextStage(house) + keptForFood);) {
         BuildNextStageOf(house);
         ReturnToDisplay();

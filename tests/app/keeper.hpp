@@ -26,6 +26,8 @@ public:
     // These begin and end on the display.
     // Gathers finds, prizes and rewards, and builds what it can afford.
     void SeeToTheHouse();
+    // Builds what it can and spends the rest on treats, keeping nothing back for food.
+    void SpendEverything();
     void DoAllChores() { MakeRound(false); }
     // The chores, and some pastimes.
     void LookAfterGuests() { MakeRound(true); }
@@ -51,7 +53,8 @@ private:
     void CollectFinds();
     void CollectQuestRewards();
     void SpinWheel();
-    void Build();
+    void Build(int keptForFood);
+    void BuyAllTreatsFor(const Pen& pen);
     void FindCredits(int wanted);
     void BuildNextStageOf(const House& house);
     Testing::Driver::Predicate BarFilled();

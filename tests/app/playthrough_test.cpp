@@ -155,5 +155,22 @@ TEST_F(LongPlaythrough, EverythingIsBuiltWithinEightyDays) {
     }
 }
 
+// Takes every guest, spends every credit at once and picks up a find only when a guest would go hungry otherwise.
+TEST_F(LongPlaythrough, ASpendthriftWhoNeverLooksRoundStillEndsEveryDay) {
+    const auto cannotFeed = [](const Keeper::Pen& pen) {
+        const auto food = pen->Settings()->FoodItem();
+        return !pen->IsEmpty() && LocalPlayer::Instance().GetNumberOfItems(food) == 0 &&
+               !Keeper::Record().CanAfford(food->Price());
+    };
+    int brokeDays = 0;
+    while (Keeper::Record().Days() <= 30) {
+        keeper->SpendEverything();
+        if (Keeper::Record().Buildings().FindFirstEnclosure(cannotFeed)) ++brokeDays;
+        keeper->DoAllChores();
+        keeper->EndDay();
+    }
+    EXPECT_GE(brokeDays, 10);
+}
+
 }  // namespace
 }  // namespace Nestwell

@@ -94,8 +94,8 @@ protected:
         ASSERT_TRUE(LoadFirstScene());
         app.RunFrames();
         player.Load();
-        // Two coin finds, for the first bag of food.
-        player.AddCredits(12, true);
+        // A coin find, for the first bag of food.
+        player.AddCredits(10, true);
     }
 
     Building BuildingOf(Engine::Handle<BuildingSettings> settings) const {

@@ -54,6 +54,16 @@ TEST_F(PlayerMenus, CreditsCountOnFromWhatIsShownAndAreGroupedByLanguage) {
     EXPECT_EQ(TextOf("HUD/Coins/Label"), "1.500");
 }
 
+TEST_F(PlayerMenus, TheLargestBalanceFitsItsPill) {
+    Play();
+    player.AddCredits(std::numeric_limits<int>::max(), true);
+    game.RunSeconds(3);
+    const auto& label = Get<Engine::Text>("HUD/Coins/Label");
+    ASSERT_EQ(label.GetText(), "2,147,483,647");
+    const std::vector<Engine::Vector2> pens = label.PenPositions();
+    EXPECT_LE(pens.back().x - pens.front().x, label.GetSceneObject().GetComponent<Engine::RectTransform>()->Size().x);
+}
+
 TEST_F(PlayerMenus, AnOldCountDoesNotOverwriteANewerBalance) {
     Play();
     player.AddCredits(100, true);
