@@ -70,14 +70,23 @@ protected:
         game.WaitUntilGone(dialog->GetSceneObject());
     }
 
-    void InspectStays() {
-        const auto pen = game.Building("dog")->FindFirst([](const auto&) { return true; });
-        std::shared_ptr<MissionRecord> stay;
+    // The offer of every stay that the house's animals may come for.
+    void InspectOffers(const BuildingSettings& house) {
+        const auto building = game.Building(house.Id());
+        building->SetUnlocked(true);
+        game.RunFrames(3);
+        const auto pen = building->FindFirst([](const auto&) { return true; });
         for (const auto& settings : All<MissionSettings>()) {
-            if (!Engine::HasAny(settings->AnimalType(), AnimalType::Dog)) continue;
+            if (!Engine::HasAny(settings->AnimalType(), house.GetAnimalType())) continue;
             MissionManager::StartMission(game.player, pen, settings);
             Inspect(UIMissionStartDialog::Instance());
         }
+    }
+
+    void InspectStays() {
+        for (const auto& house : All<BuildingSettings>()) InspectOffers(*house);
+        const auto pen = game.Building("dog")->FindFirst([](const auto&) { return true; });
+        std::shared_ptr<MissionRecord> stay;
         MissionManager::StartRandomMission(game.player, pen,
                                            [&](std::shared_ptr<MissionRecord> it, MissionAcceptResult) { stay = it; });
         game.Tap("Offer/Accept");
