@@ -14,10 +14,18 @@ OUTPUT = Path(__file__).resolve().parents[2] / "sounds"
 PEAK_LIMIT = 0.7
 
 
+def as_heard(sound):
+    """Weighs the spectrum as loudness meters do: the treble counts 4 dB more, and the deep bass hardly at all."""
+    frequencies = np.fft.rfftfreq(len(sound), 1 / RATE) + 1e-6
+    treble = (frequencies / 1700) ** 4
+    gain = np.sqrt((1 + 2.5 * treble) / (1 + treble) / (1 + (40 / frequencies) ** 4))
+    return np.fft.irfft(np.fft.rfft(sound, axis=0) * gain.reshape(-1, *[1] * (sound.ndim - 1)), len(sound), axis=0)
+
+
 def levelled(sound, decibels):
-    """Brings the loudest fifth of a second to the level, unless the peaks would pass the limit."""
+    """Brings the loudest fifth of a second, as heard, to the level, unless the peaks would pass the limit."""
     window = samples(0.2)
-    power = (sound ** 2).reshape(len(sound), -1).mean(axis=1)
+    power = (as_heard(sound) ** 2).reshape(len(sound), -1).mean(axis=1)
     energy = np.cumsum(np.pad(power, window))
     loudest = np.sqrt(np.max(energy[window:] - energy[:-window]) / window)
     return sound * min(10 ** (decibels / 20) / loudest, PEAK_LIMIT / np.abs(sound).max())
