@@ -8,7 +8,7 @@ import numpy as np
 import effects
 import music
 import voices
-from synthesis import RATE, in_room, samples
+from synthesis import RATE, faded, in_room, samples
 
 OUTPUT = Path(__file__).resolve().parents[2] / "sounds"
 PEAK_LIMIT = 0.7
@@ -31,6 +31,12 @@ def levelled(sound, decibels):
     return sound * min(10 ** (decibels / 20) / loudest, PEAK_LIMIT / np.abs(sound).max())
 
 
+def trimmed(sound, floor=-50):
+    """Ends a sound where its ringing has died away this far below its peak, so that it holds no place after that."""
+    heard = np.nonzero(np.abs(sound) > np.abs(sound).max() * 10 ** (floor / 20))[0]
+    return faded(sound[:heard[-1] + 1], attack=1 / RATE, release=0.01)
+
+
 def write(name, sound, decibels):
     pcm = np.round(levelled(sound, decibels) * 32767).astype("<i2")
     # A fixed stream serial keeps a rebuilt file identical.
@@ -43,13 +49,13 @@ def main():
     for name, compose in music.TUNES.items():
         write(name, compose(), -19)
     for name, sound in voices.sounds():
-        write(name, sound, -18)
+        write(name, trimmed(sound), -18)
     for name, sound in effects.ticks().items():
-        write(name, sound, -25)
+        write(name, trimmed(sound), -25)
     for name, sound in effects.actions().items():
-        write(name, in_room(sound, seconds=0.25), -20)
+        write(name, trimmed(in_room(sound, seconds=0.25)), -20)
     for name, sound in effects.jingles().items():
-        write(name, in_room(sound, 0.2, 0.8), -16)
+        write(name, trimmed(in_room(sound, 0.2, 0.8)), -16)
     for name, sound in effects.ambience().items():
         write(name, sound, -26)
     for name, sound in effects.tool_loops().items():
