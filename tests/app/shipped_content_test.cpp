@@ -1,10 +1,12 @@
 #include <set>
 
 #include "app/modules.hpp"
+#include "engine/audio/audio_clip.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/scene/transform.hpp"
 #include "framework/foundation/localization/localizer.hpp"
 #include "framework/interface/window/menu_manager.hpp"
+#include "framework/media/audio/audio_object.hpp"
 #include "game/model/missions/mission_manager.hpp"
 #include "game/model/missions/mission_settings.hpp"
 #include "game/model/quests/quest_settings.hpp"
@@ -80,6 +82,53 @@ TEST_F(ShippedContent, ChainsExactlyTheQuestsThatItLists) {
             chained.push_back(quest);
     }
     EXPECT_THAT(chained, testing::UnorderedElementsAreArray(AllAssets<QuestSettings>()));
+}
+
+// The files of a content folder, as paths within the content.
+std::vector<std::string> FilesIn(std::string_view folder) {
+    std::vector<std::string> paths;
+    for (const auto& file : std::filesystem::directory_iterator(fmt::format(NESTWELL_SOURCE_DIR "/content/{}", folder)))
+        paths.push_back(fmt::format("{}/{}", folder, file.path().filename().string()));
+    return paths;
+}
+
+// As fractions of full scale, with the channels interleaved.
+std::vector<float> SamplesOf(Engine::AudioClip& clip) {
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(clip.Samples() * clip.Channels()));
+    samples.resize(clip.Open()->Read(samples));
+    std::vector<float> fractions;
+    for (const std::int16_t sample : samples) fractions.push_back(sample / 32768.0f);
+    return fractions;
+}
+
+TEST_F(ShippedContent, SoundsLeaveRoomInTheMixAndBeginAndEndInSilenceUnlessTheyLoop) {
+    constexpr float Headroom = 0.9f;
+    // Smaller steps are masked by the sounds around them.
+    constexpr float Silence = 0.05f;
+    Engine::Content& content = Engine::Service<Engine::Content>();
+    std::set<Engine::Handle<Engine::AudioClip>> loops;
+    for (const std::string& path : FilesIn("audio")) {
+        const auto sound = content.Load<Kavo::Audio::AudioObject>(path);
+        if (sound->Loop() == Kavo::Playback::LoopType::None) continue;
+        for (const auto& entry : sound->Clips()) loops.insert(entry.clip);
+    }
+
+    for (const std::string& path : FilesIn("sounds")) {
+        const auto clip = content.Load<Engine::AudioClip>(path);
+        const std::vector<float> samples = SamplesOf(*clip);
+        const auto channels = static_cast<std::size_t>(clip->Channels());
+        ASSERT_GT(samples.size(), channels) << path;
+        EXPECT_LT(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); }), Headroom) << path;
+        for (std::size_t channel = 0; channel < channels; ++channel) {
+            const float first = samples[channel], last = samples[samples.size() - channels + channel];
+            if (loops.contains(clip)) {
+                EXPECT_NEAR(first, last, Silence) << path << " clicks where it loops";
+            } else {
+                EXPECT_NEAR(first, 0, Silence) << path << " clicks as it begins";
+                EXPECT_NEAR(last, 0, Silence) << path << " clicks as it ends";
+            }
+        }
+    }
 }
 
 // Does only the chores, finds nothing, wins nothing, and buys the cheapest thing on offer as soon as it can.

@@ -38,13 +38,19 @@ std::string Tone(float seconds, float hertz, int channels) {
     return bytes;
 }
 
+Recording::Recording(TestApplication& application) : application(application) {
+    application.On(Engine::Phase::EndOfFrame).Add(this, &Recording::HandleFrame);
+}
+
+void Recording::HandleFrame() {
+    const auto more = application.Service<Engine::AudioDevice>().Listen(TestApplication::FrameTime);
+    mix.insert(mix.end(), more.begin(), more.end());
+}
+
 Heard Listen(TestApplication& application, float seconds) {
-    std::vector<Engine::Vector2> mix;
-    for (int frame = Engine::Math::RoundToInt(seconds / TestApplication::FrameTime); frame > 0; --frame) {
-        application.RunFrames();
-        const auto more = application.Service<Engine::AudioDevice>().Listen(TestApplication::FrameTime);
-        mix.insert(mix.end(), more.begin(), more.end());
-    }
+    const Recording recording(application);
+    application.RunFrames(Engine::Math::RoundToInt(seconds / TestApplication::FrameTime));
+    const std::vector<Engine::Vector2>& mix = recording.Mix();
 
     Heard heard;
     Engine::Vector2 power(0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/math/vector.hpp"
 #include "tests/support/test_application.hpp"
@@ -19,6 +20,21 @@ struct Heard {
     // Of the left channel.
     float hertz = 0;
     float largestStep = 0;
+};
+
+// Mixes the loopback device in step with the frames, whoever runs them, for as long as it lives.
+class Recording : public Engine::Tracked {
+public:
+    explicit Recording(TestApplication& application);
+
+    // The left channel in x and the right in y.
+    const std::vector<Engine::Vector2>& Mix() const { return mix; }
+
+private:
+    void HandleFrame();
+
+    TestApplication& application;
+    std::vector<Engine::Vector2> mix;
 };
 
 // Runs frames, and mixes the loopback device in step with them.
