@@ -78,6 +78,7 @@ void Pipeline::DrawFrame() {
     const GraphicsDevice* device = GraphicsDevice::Current();
     if (!device || isSuspended) return;
     DrawScreen(device->IsOffscreen() ? Offscreen() : RenderTarget{0, Screen::Width(), Screen::Height()});
+    Texture::ReleaseIdleCopies();
 }
 
 Picture Pipeline::Capture() {

@@ -3,11 +3,13 @@
 #include <GLES3/gl3.h>
 // This one needs the types of the one above.
 #include <GLES2/gl2ext.h>
+#include <malloc.h>
 
 #include <bit>
 
 #include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/time.hpp"
 #include "engine/core/type.hpp"
 #include "engine/render/quality_settings.hpp"
 
@@ -15,9 +17,17 @@ namespace Engine {
 namespace {
 
 constexpr int ForcedAnisotropy = 8;
+// Long enough that a dialog opened again soon, or a guest walking back into view, is not decoded again.
+constexpr double IdleSeconds = 30;
+constexpr double SweepSeconds = 10;
 
 struct WhiteTexture {
     Handle<Texture> texture = CreateAsset<Texture>();
+};
+
+struct DecodedOnDevice {
+    std::vector<Handle<Texture>> textures;
+    double nextSweep = 0;
 };
 
 GLint MinifyingFilter(FilterMode filter, bool mipmaps) {
@@ -119,7 +129,25 @@ void Texture::Bind() {
         Upload();
         appliedSampling.reset();
     }
+    if (isNew && source) Service<DecodedOnDevice>().textures.emplace_back(this);
     if (const Sampling wanted = WantedSampling(); wanted != appliedSampling) Apply(wanted);
+    lastBound = Time::PreciseUnscaled();
+}
+
+void Texture::ReleaseIdleCopies() {
+    DecodedOnDevice& decoded = Service<DecodedOnDevice>();
+    const double now = Time::PreciseUnscaled();
+    if (now < decoded.nextSweep) return;
+    decoded.nextSweep = now + SweepSeconds;
+    std::erase_if(decoded.textures, [now](const Handle<Texture>& texture) {
+        if (!texture || !texture->source) return true;
+        if (now - texture->lastBound < IdleSeconds) return false;
+        texture->deviceTexture.Release();
+        return true;
+    });
+    // The allocator keeps the pages of what the device and the frames since the last sweep have freed, in pieces that
+    // it seldom reuses, until it is asked to give them back.
+    malloc_trim(0);
 }
 
 void Texture::Upload() {
