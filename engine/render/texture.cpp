@@ -30,6 +30,45 @@ struct DecodedOnDevice {
     double nextSweep = 0;
 };
 
+struct Level {
+    int width;
+    int height;
+    std::vector<Color32> pixels;
+};
+
+// Each pixel is the mean of the two by two that it covers, as a device's own mipmaps are. Made here because a software
+// renderer takes many times as long, most of it to compile the shader with which it draws them.
+Level HalfOf(std::span<const Color32> pixels, int width, int height) {
+    Level half{std::max(width / 2, 1), std::max(height / 2, 1), {}};
+    half.pixels.resize(static_cast<std::size_t>(half.width) * half.height);
+    const auto at = [&](int x, int y) -> const Color32& {
+        return pixels[std::min(y, height - 1) * width + std::min(x, width - 1)];
+    };
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const Color32 corners[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                       at(2 * x + 1, 2 * y + 1)};
+            const auto mean = [&corners](std::uint8_t Color32::*channel) {
+                int sum = 2;
+                for (const Color32& corner : corners) sum += corner.*channel;
+                return static_cast<std::uint8_t>(sum / 4);
+            };
+            half.pixels[y * half.width + x] = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b),
+                                               mean(&Color32::a)};
+        }
+    }
+    return half;
+}
+
+void UploadMipmaps(std::span<const Color32> pixels, int width, int height) {
+    Level level{width, height, {}};
+    for (int index = 1; level.width > 1 || level.height > 1; ++index) {
+        level = HalfOf(level.pixels.empty() ? pixels : level.pixels, level.width, level.height);
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+    }
+}
+
 GLint MinifyingFilter(FilterMode filter, bool mipmaps) {
     if (filter == FilterMode::Point) return mipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST;
     if (!mipmaps) return GL_LINEAR;
@@ -151,18 +190,22 @@ void Texture::ReleaseIdleCopies() {
 }
 
 void Texture::Upload() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
     if (format == TextureFormat::Alpha8) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
         }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+        if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     source ? static_cast<const void*>(FromSource().Pixels().data()) : pixels.data());
+        const Picture decoded = source ? FromSource() : Picture();
+        const std::span<const Color32> colors =
+            source ? decoded.Pixels()
+                   : std::span(reinterpret_cast<const Color32*>(pixels.data()), pixels.size() / sizeof(Color32));
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, colors.data());
+        if (hasMipmaps) UploadMipmaps(colors, width, height);
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
-    if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 Texture::Sampling Texture::WantedSampling() const {
