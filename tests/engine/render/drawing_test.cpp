@@ -96,6 +96,16 @@ TEST_F(DrawingTest, TexturesAreUprightAndFollowChanges) {
     EXPECT_THROW(texture->SetPixels(0, 2, 1, 1, std::array<std::uint8_t, 1>{}), std::out_of_range);
 }
 
+TEST_F(DrawingTest, AShrunkenPictureShowsTheMeanOfItsPixels) {
+    Picture stripes(200, 120, Color::Red);
+    for (int y = 0; y < stripes.Height(); ++y) {
+        for (int x = 1; x < stripes.Width(); x += 2) stripes.At(x, y) = Color32(Color::Blue);
+    }
+    const Handle<Texture> texture = Texture::Create(stripes);
+    AddQuad("color: '#fff'")->GetMaterial()->SetMainTexture(texture);
+    EXPECT_THAT(At(0, 0), LooksLike(Color32(128, 0, 128), 8));
+}
+
 TEST_F(DrawingTest, APictureLeftUndrawnLeavesTheDeviceAndIsDecodedAgainWhenItIsNext) {
     const std::vector<std::uint8_t> png = Picture(2, 2, Color::Green).EncodePng();
     const Handle<Texture> texture = EncodedPicture::MakeTexture(std::make_shared<EncodedPicture>(png));
