@@ -128,6 +128,18 @@ TEST_F(DrawingTest, APictureLeftUndrawnLeavesTheDeviceAndIsDecodedAgainWhenItIsN
     EXPECT_THAT(At(0, 0), LooksLike(Color::Green));
 }
 
+TEST_F(DrawingTest, APictureDecodedAheadIsShownAfterItsPixelsHaveWaitedTooLong) {
+    const auto picture = std::make_shared<EncodedPicture>(Picture(2, 2, Color::Green).EncodePng());
+    picture->DecodeAhead();
+    const Handle<Renderer> quad = AddQuad("color: '#fff'");
+    quad->GetMaterial()->SetMainTexture(EncodedPicture::MakeTexture(picture));
+    quad->SetEnabled(false);
+    Rendering::SetSuspended(false);
+    app.RunSeconds(31);
+    quad->SetEnabled(true);
+    EXPECT_THAT(At(0, 0), LooksLike(Color::Green));
+}
+
 TEST_F(DrawingTest, AChangedMeshIsDrawnAnewAndAnUnsoundOneNotAtAll) {
     const Handle<Mesh> mesh = Mesh::Create(MeshData::Quad());
     AddQuad("color: '#fff'")->GetComponent<MeshHolder>()->SetSharedMesh(mesh);
