@@ -100,6 +100,15 @@ struct FullHouse : ShippedGame {
         }
     }
 
+    // Each screen that a day of play may open, shown for a second.
+    void VisitScreens() {
+        for (const char* menu : {"Shop", "Quests", "Options", "PrizeWheel", "Upgrade", "Care", "CatCare", "Shower",
+                                 "Petting", "Night", "HUD"}) {
+            Kavo::UI::Window::MenuManager::Instance()->ActivateMenu(menu);
+            Skip(1);
+        }
+    }
+
     void PlayDay() {
         for (const auto& building : buildings) {
             building->ForEachEnclosure([&](const auto& enclosure) {
@@ -164,16 +173,20 @@ BENCHMARK(LateGameDraw)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-// The counters are the whole process's, so they mean something only when this runs alone.
+// The counters are the whole process's, so they mean something only when one argument runs alone. With the argument
+// 1, every screen is opened on each day.
 void LongGameMemory(benchmark::State& state) {
     FullHouse game(Drawing::On);
     for (auto _ : state) {
         for (const int day : {20, 200}) {
-            for (int left = day - game.player.Record()->Days(); left > 0; --left) game.PlayDay();
+            for (int left = day - game.player.Record()->Days(); left > 0; --left) {
+                if (state.range(0)) game.VisitScreens();
+                game.PlayDay();
+            }
             state.counters[fmt::format("day{}MB", game.player.Record()->Days())] = ResidentMegabytes();
         }
     }
 }
-BENCHMARK(LongGameMemory)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(LongGameMemory)->ArgName("screens")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -2,10 +2,19 @@
 
 #include <stdexcept>
 
+#include "engine/core/application.hpp"
+#include "engine/core/time.hpp"
 #include "engine/crypto/crypto.hpp"
 
 namespace Engine {
 namespace {
+
+// Long enough for the first screen, which is what decoding ahead is for.
+constexpr double LongestWait = 30;
+
+struct DecodingAhead {
+    std::vector<std::weak_ptr<EncodedPicture>> pictures;
+};
 
 template <class T>
 T IntactOrThrow(std::optional<T> read) {
@@ -25,7 +34,22 @@ Handle<Texture> EncodedPicture::MakeTexture(std::shared_ptr<EncodedPicture> pict
 
 Picture EncodedPicture::Decode() { return ahead.valid() ? ahead.get() : DecodeNow(); }
 
-void EncodedPicture::DecodeAhead() { ahead = std::async(std::launch::async, &EncodedPicture::DecodeNow, this); }
+void EncodedPicture::DecodeAhead() {
+    ahead = std::async(std::launch::async, &EncodedPicture::DecodeNow, this);
+    aheadSince = Time::PreciseUnscaled();
+    Service<DecodingAhead>().pictures.push_back(weak_from_this());
+}
+
+void EncodedPicture::ForgetStaleDecodes() {
+    const double now = Time::PreciseUnscaled();
+    std::erase_if(Service<DecodingAhead>().pictures, [now](const std::weak_ptr<EncodedPicture>& waiting) {
+        const std::shared_ptr<EncodedPicture> picture = waiting.lock();
+        if (!picture || !picture->ahead.valid()) return true;
+        if (now - picture->aheadSince < LongestWait) return false;
+        picture->ahead = {};
+        return true;
+    });
+}
 
 Picture EncodedPicture::DecodeNow() const {
     Picture picture = IntactOrThrow(Picture::Decode(bytes));

@@ -8,6 +8,7 @@
 #include "engine/render/batch.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/command_buffer.hpp"
+#include "engine/render/encoded_picture.hpp"
 #include "engine/render/frustum.hpp"
 #include "engine/render/image_effect.hpp"
 #include "engine/render/projector.hpp"
@@ -78,6 +79,8 @@ void Pipeline::DrawFrame() {
     const GraphicsDevice* device = GraphicsDevice::Current();
     if (!device || isSuspended) return;
     DrawScreen(device->IsOffscreen() ? Offscreen() : RenderTarget{0, Screen::Width(), Screen::Height()});
+    Texture::ReleaseIdleCopies();
+    EncodedPicture::ForgetStaleDecodes();
 }
 
 Picture Pipeline::Capture() {

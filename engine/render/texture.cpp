@@ -3,11 +3,13 @@
 #include <GLES3/gl3.h>
 // This one needs the types of the one above.
 #include <GLES2/gl2ext.h>
+#include <malloc.h>
 
 #include <bit>
 
 #include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/time.hpp"
 #include "engine/core/type.hpp"
 #include "engine/render/quality_settings.hpp"
 
@@ -15,10 +17,57 @@ namespace Engine {
 namespace {
 
 constexpr int ForcedAnisotropy = 8;
+// Long enough that a dialog opened again soon, or a guest walking back into view, is not decoded again.
+constexpr double IdleSeconds = 30;
+constexpr double SweepSeconds = 10;
 
 struct WhiteTexture {
     Handle<Texture> texture = CreateAsset<Texture>();
 };
+
+struct DecodedOnDevice {
+    std::vector<Handle<Texture>> textures;
+    double nextSweep = 0;
+};
+
+struct Level {
+    int width;
+    int height;
+    std::vector<Color32> pixels;
+};
+
+// Each pixel is the mean of the two by two that it covers, as a device's own mipmaps are. Made here because a software
+// renderer takes many times as long, most of it to compile the shader with which it draws them.
+Level HalfOf(std::span<const Color32> pixels, int width, int height) {
+    Level half{std::max(width / 2, 1), std::max(height / 2, 1), {}};
+    half.pixels.resize(static_cast<std::size_t>(half.width) * half.height);
+    const auto at = [&](int x, int y) -> const Color32& {
+        return pixels[std::min(y, height - 1) * width + std::min(x, width - 1)];
+    };
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const Color32 corners[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                       at(2 * x + 1, 2 * y + 1)};
+            const auto mean = [&corners](std::uint8_t Color32::*channel) {
+                int sum = 2;
+                for (const Color32& corner : corners) sum += corner.*channel;
+                return static_cast<std::uint8_t>(sum / 4);
+            };
+            half.pixels[y * half.width + x] = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b),
+                                               mean(&Color32::a)};
+        }
+    }
+    return half;
+}
+
+void UploadMipmaps(std::span<const Color32> pixels, int width, int height) {
+    Level level{width, height, {}};
+    for (int index = 1; level.width > 1 || level.height > 1; ++index) {
+        level = HalfOf(level.pixels.empty() ? pixels : level.pixels, level.width, level.height);
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+    }
+}
 
 GLint MinifyingFilter(FilterMode filter, bool mipmaps) {
     if (filter == FilterMode::Point) return mipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST;
@@ -119,22 +168,44 @@ void Texture::Bind() {
         Upload();
         appliedSampling.reset();
     }
+    if (isNew && source) Service<DecodedOnDevice>().textures.emplace_back(this);
     if (const Sampling wanted = WantedSampling(); wanted != appliedSampling) Apply(wanted);
+    lastBound = Time::PreciseUnscaled();
+}
+
+void Texture::ReleaseIdleCopies() {
+    DecodedOnDevice& decoded = Service<DecodedOnDevice>();
+    const double now = Time::PreciseUnscaled();
+    if (now < decoded.nextSweep) return;
+    decoded.nextSweep = now + SweepSeconds;
+    std::erase_if(decoded.textures, [now](const Handle<Texture>& texture) {
+        if (!texture || !texture->source) return true;
+        if (now - texture->lastBound < IdleSeconds) return false;
+        texture->deviceTexture.Release();
+        return true;
+    });
+    // The allocator keeps the pages of what the device and the frames since the last sweep have freed, in pieces that
+    // it seldom reuses, until it is asked to give them back.
+    malloc_trim(0);
 }
 
 void Texture::Upload() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
     if (format == TextureFormat::Alpha8) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
         }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+        if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     source ? static_cast<const void*>(FromSource().Pixels().data()) : pixels.data());
+        const Picture decoded = source ? FromSource() : Picture();
+        const std::span<const Color32> colors =
+            source ? decoded.Pixels()
+                   : std::span(reinterpret_cast<const Color32*>(pixels.data()), pixels.size() / sizeof(Color32));
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, colors.data());
+        if (hasMipmaps) UploadMipmaps(colors, width, height);
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
-    if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 Texture::Sampling Texture::WantedSampling() const {

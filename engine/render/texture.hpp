@@ -43,6 +43,10 @@ public:
 
     // For the renderer: brings the device's copy up to date and binds it to the active unit.
     void Bind();
+    // A texture that asks for its pixels gives back its device's copy once it has not been drawn for a while, so that
+    // what the device holds follows what is shown rather than all that has ever been.
+    static void ReleaseIdleCopies();
+    bool IsOnDevice() const { return deviceTexture.Exists(); }
     // No shader may read it meanwhile.
     bool IsBeingDrawn() const { return isBeingDrawn; }
 
@@ -89,6 +93,7 @@ private:
     // Stands in for the pixels until they are changed.
     std::function<Picture()> source;
     bool isStale = true;
+    double lastBound = 0;
     std::optional<Sampling> appliedSampling;
 };
 

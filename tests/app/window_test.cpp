@@ -1,6 +1,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <thread>
@@ -32,6 +33,16 @@ public:
     }
 
     bool Close() { return id != 0 && kill(id, SIGTERM) == 0 && Wait(); }
+
+    // What the processor has spent on it so far.
+    std::chrono::duration<double> ProcessorTime() const {
+        std::ifstream stat(fmt::format("/proc/{}/stat", id));
+        std::string field;
+        for (int skipped = 0; skipped < 13; ++skipped) stat >> field;
+        long user = 0, system = 0;
+        stat >> user >> system;
+        return std::chrono::duration<double>(static_cast<double>(user + system) / sysconf(_SC_CLK_TCK));
+    }
 
 private:
     pid_t id = 0;
@@ -86,15 +97,23 @@ protected:
 
     // The test cannot see how far the program has come, so it repeats the gestures. The tutorial ignores stray ones.
     void PlayUntilFull(BowlState (EnclosureRecord::*bowl)() const, const Gestures& gestures) const {
-        const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "nestwell";
-        Program game(fmt::format("env DISPLAY=:{} SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null XDG_DATA_HOME='{}' '{}'",
-                                 display, scratch.Path().string(), program.string()));
+        Program game(GameCommand());
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
         for (std::size_t next = 0; !IsFullOnDisk(bowl); ++next) {
             ASSERT_LT(std::chrono::steady_clock::now(), deadline);
             Perform(gestures[next % gestures.size()]);
         }
         EXPECT_TRUE(game.Close());
+    }
+
+    std::string GameCommand() const {
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "nestwell";
+        return fmt::format("env DISPLAY=:{} SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null XDG_DATA_HOME='{}' '{}'", display,
+                           scratch.Path().string(), program.string());
+    }
+
+    bool RunOnDisplay(const std::string& command) const {
+        return Program(fmt::format("env DISPLAY=:{} {}", display, command)).Wait();
     }
 
     void Perform(const Gesture& gesture) const {
@@ -104,8 +123,7 @@ protected:
             const glm::ivec2 point = gesture.from + (gesture.to - gesture.from) * step / Steps;
             script += fmt::format(" sleep 0.1 mousemove {} {}", point.x, point.y);
         }
-        EXPECT_TRUE(
-            Program(fmt::format("env DISPLAY=:{} xdotool {} sleep 0.2 mouseup 1 sleep 0.6", display, script)).Wait());
+        EXPECT_TRUE(RunOnDisplay(fmt::format("xdotool {} sleep 0.2 mouseup 1 sleep 0.6", script)));
     }
 
     std::filesystem::path DataFolder() const { return scratch.Path() / "nestwell"; }
@@ -128,6 +146,32 @@ TEST_F(LongRealWindow, AChoreDoneWithTheMouseIsStillDoneAtTheNextStart) {
     ASSERT_FALSE(IsFullOnDisk(Water));
     PlayUntilFull(Water, watering);
     EXPECT_TRUE(IsFullOnDisk(Food));
+}
+
+// A window manager makes minimising real: the window is iconified, and the game hears of it from the display.
+TEST_F(LongRealWindow, AMinimisedGameLeavesTheProcessorAlone) {
+    using namespace std::chrono_literals;
+    const Program manager(fmt::format("env DISPLAY=:{} openbox --sm-disable", display));
+    Program game(GameCommand());
+    ASSERT_TRUE(RunOnDisplay("xdotool search --sync --onlyvisible --name Nestwell"));
+    std::this_thread::sleep_for(3s);
+    const auto spentOn = [&game](auto seconds) {
+        const auto before = game.ProcessorTime();
+        std::this_thread::sleep_for(seconds);
+        return (game.ProcessorTime() - before) / seconds;
+    };
+    const double shown = spentOn(2s);
+
+    ASSERT_TRUE(RunOnDisplay("xdotool search --sync --name Nestwell windowminimize --sync"));
+    std::this_thread::sleep_for(500ms);
+    const double minimised = spentOn(3s);
+    EXPECT_LT(minimised, 0.02) << "shown: " << shown;
+    EXPECT_GT(shown, 10 * minimised);
+
+    ASSERT_TRUE(RunOnDisplay("xdotool search --name Nestwell windowactivate --sync"));
+    std::this_thread::sleep_for(1s);
+    EXPECT_GT(spentOn(2s), 10 * minimised);
+    EXPECT_TRUE(game.Close());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/render/batch.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/encoded_picture.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/quality_settings.hpp"
 #include "engine/render/rendering.hpp"
@@ -93,6 +94,50 @@ TEST_F(DrawingTest, TexturesAreUprightAndFollowChanges) {
     material->SetTextureOffset("_MainTex", {0, 0.5f});
     EXPECT_THAT(At(0, -1), LooksLike(Color::Yellow));
     EXPECT_THROW(texture->SetPixels(0, 2, 1, 1, std::array<std::uint8_t, 1>{}), std::out_of_range);
+}
+
+TEST_F(DrawingTest, AShrunkenPictureShowsTheMeanOfItsPixels) {
+    Picture stripes(200, 120, Color::Red);
+    for (int y = 0; y < stripes.Height(); ++y) {
+        for (int x = 1; x < stripes.Width(); x += 2) stripes.At(x, y) = Color32(Color::Blue);
+    }
+    const Handle<Texture> texture = Texture::Create(stripes);
+    AddQuad("color: '#fff'")->GetMaterial()->SetMainTexture(texture);
+    EXPECT_THAT(At(0, 0), LooksLike(Color32(128, 0, 128), 8));
+}
+
+TEST_F(DrawingTest, APictureLeftUndrawnLeavesTheDeviceAndIsDecodedAgainWhenItIsNext) {
+    const std::vector<std::uint8_t> png = Picture(2, 2, Color::Green).EncodePng();
+    const Handle<Texture> texture = EncodedPicture::MakeTexture(std::make_shared<EncodedPicture>(png));
+    const Handle<Renderer> quad = AddQuad("color: '#fff'");
+    quad->GetMaterial()->SetMainTexture(texture);
+    EXPECT_THAT(At(0, 0), LooksLike(Color::Green));
+    const auto drawAfter = [this](float seconds) {
+        app.RunSeconds(seconds);
+        Rendering::SetSuspended(false);
+        app.RunFrames();
+        Rendering::SetSuspended(true);
+    };
+
+    quad->SetEnabled(false);
+    drawAfter(20);
+    EXPECT_TRUE(texture->IsOnDevice());
+    drawAfter(20);
+    EXPECT_FALSE(texture->IsOnDevice());
+    quad->SetEnabled(true);
+    EXPECT_THAT(At(0, 0), LooksLike(Color::Green));
+}
+
+TEST_F(DrawingTest, APictureDecodedAheadIsShownAfterItsPixelsHaveWaitedTooLong) {
+    const auto picture = std::make_shared<EncodedPicture>(Picture(2, 2, Color::Green).EncodePng());
+    picture->DecodeAhead();
+    const Handle<Renderer> quad = AddQuad("color: '#fff'");
+    quad->GetMaterial()->SetMainTexture(EncodedPicture::MakeTexture(picture));
+    quad->SetEnabled(false);
+    Rendering::SetSuspended(false);
+    app.RunSeconds(31);
+    quad->SetEnabled(true);
+    EXPECT_THAT(At(0, 0), LooksLike(Color::Green));
 }
 
 TEST_F(DrawingTest, AChangedMeshIsDrawnAnewAndAnUnsoundOneNotAtAll) {
