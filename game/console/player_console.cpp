@@ -1,7 +1,7 @@
 #include "framework/foundation/localization/localizer.hpp"
 #include "framework/foundation/preferences/preference_store_manager.hpp"
 #include "game/console/pages.hpp"
-#include "game/model/tutorial/tutorial_manager.hpp"
+#include "game/model/tutorial/tutorial_runtime.hpp"
 #include "game/services/cloud_save.hpp"
 
 namespace Nestwell::Console {

@@ -4,7 +4,7 @@
 #include "game/model/game_settings.hpp"
 #include "game/model/player/player_record.hpp"
 #include "game/model/quests/quest_tokens.hpp"
-#include "game/model/tutorial/tutorial_manager.hpp"
+#include "game/model/tutorial/tutorial_behaviour.hpp"
 #include "game/services/module.hpp"
 #include "game/world/module.hpp"
 

@@ -14,7 +14,7 @@
 #include "framework/interface/widgets/drag_drop.hpp"
 #include "framework/interface/widgets/pointer_event_listener.hpp"
 #include "framework/interface/window/menu_manager.hpp"
-#include "game/model/tutorial/tutorial_manager.hpp"
+#include "game/model/tutorial/tutorial_behaviour.hpp"
 #include "game/screens/dialogs/tutorial_dialogs.hpp"
 #include "tests/support/test_input.hpp"
 

@@ -1,6 +1,6 @@
 #include "game/model/tutorial/tutorial_record.hpp"
 
-#include "game/model/tutorial/tutorial_manager.hpp"
+#include "game/model/tutorial/tutorial_behaviour.hpp"
 
 namespace Nestwell::GameLogic::Tutorial {
 
