@@ -11,7 +11,7 @@ namespace Nestwell {
 
 struct MessageBoxButton {
     std::string labelLocaId;
-    // Runs once the box has closed.
+    // Runs when the button is pressed, as the box begins to hide.
     Engine::Callback<> callback;
 };
 

@@ -14,7 +14,6 @@ class Rigidbody2D;
 class Slider;
 class Text;
 class Tween;
-class TypeRegistry;
 }  // namespace Engine
 
 namespace Kavo::Audio {
