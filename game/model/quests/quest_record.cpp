@@ -117,6 +117,7 @@ std::shared_ptr<QuestGoalRecord> QuestRecord::CreateOrLoadGoalRecord(Handle<Abst
     return questGoals.emplace_back(goal->CreateRecord(shared_from_this()));
 }
 
+// In these, `self` keeps the record alive while a listener of its announcements takes it out of its table.
 void QuestRecord::ReportProgress(int amount) {
     const auto self = shared_from_this();
     for (const auto& goal : questGoals) {
