@@ -46,12 +46,3 @@ constexpr float ToMetersPerSecond(float kilometersPerHour) { return kilometersPe
 constexpr float ToKilometersPerHour(float metersPerSecond) { return metersPerSecond * 3.6f; }
 
 }  // namespace Kavo::Math::MathUtils
-
-namespace Kavo::General::HashHelpers {
-
-bool IsPrime(int candidate);
-int GetMinPrime();
-// A prime table size of at least `min`. Throws std::invalid_argument for a negative one.
-int GetPrime(int min);
-
-}  // namespace Kavo::General::HashHelpers

@@ -1,5 +1,6 @@
 #include "engine/render/mesh_data.hpp"
 #include "framework/foundation/math/clipping.hpp"
+#include "framework/foundation/math/hash_helpers.hpp"
 #include "framework/foundation/math/math_utils.hpp"
 #include "framework/foundation/math/matrix_2x2.hpp"
 #include "framework/foundation/math/min_max.hpp"
