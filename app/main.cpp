@@ -36,7 +36,8 @@ void Play(const fs::path& contentFolder) {
     Engine::Application application({.contentFolder = contentFolder,
                                      .dataFolder = Engine::UserDataFolder("nestwell"),
                                      .seed = Engine::RandomGenerator::FreshSeed(),
-                                     .systemLanguage = Engine::Device::SystemLanguage()});
+                                     .systemLanguage = Engine::Device::SystemLanguage(),
+                                     .printedLevel = Engine::LogLevel::Warning});
     Engine::Preferences();  // Opened first, so that a second copy of the game stops before it shows anything.
     Engine::Register(application);
     Nestwell::RegisterModules(application);

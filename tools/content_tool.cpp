@@ -31,7 +31,7 @@ int Check(const std::filesystem::path& folder) {
     }
 
     int mistakes = 0;
-    Engine::Application application({.contentFolder = folder, .printsLog = false});
+    Engine::Application application({.contentFolder = folder, .printedLevel = std::nullopt});
     Engine::Log::OnMessage().Add([&mistakes](const Engine::LogMessage& message) {
         if (message.level == Engine::LogLevel::Warning) fmt::print("warning: {}\n", message.text);
         if (message.level < Engine::LogLevel::Error) return;

@@ -3,8 +3,10 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "engine/core/log.hpp"
 #include "engine/core/multicast.hpp"
 #include "engine/core/time.hpp"
 
@@ -43,7 +45,8 @@ struct ApplicationSettings {
     bool isEditor = false;
     bool isMobile = false;
     bool isDebug = false;
-    bool printsLog = true;
+    // Messages of this level and above are also printed to the terminal; none with no level.
+    std::optional<LogLevel> printedLevel = LogLevel::Info;
 };
 
 // One run of the game. There is at most one at a time, and all objects and services end with it.

@@ -20,6 +20,8 @@ void Print(const LogMessage& message) {
     std::fputs(fmt::format("{}: {}{}\n", NameOf(message.level), message.text, context).c_str(), stderr);
 }
 
+bool IsPrinted(LogLevel level, std::optional<LogLevel> printedLevel) { return printedLevel && level >= *printedLevel; }
+
 void Notify(const LogMessage& message) {
     Listeners& listeners = Service<Listeners>();
     if (std::exchange(listeners.isNotifying, true)) return;  // A listener that logs must not hear itself.
@@ -31,7 +33,7 @@ void Notify(const LogMessage& message) {
 
 void Write(LogLevel level, std::string text, const Object* context) {
     const LogMessage message{level, std::move(text), context ? context->Path() : "", context};
-    if (!Application::Exists() || Application::Current().settings.printsLog) Print(message);
+    if (!Application::Exists() || IsPrinted(level, Application::Current().settings.printedLevel)) Print(message);
     if (Application::Exists()) Notify(message);
 }
 

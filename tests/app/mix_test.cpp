@@ -17,7 +17,7 @@ constexpr float Audible = -45;
 // The title and the first day as a player hears them, with a category that the player muted in an earlier game.
 Mix MixOfTheFirstDay(std::string_view mutedCategory = {}) {
     const Testing::TemporaryFolder store;
-    const Engine::ApplicationSettings settings{.dataFolder = store.Path(), .printsLog = false};
+    const Engine::ApplicationSettings settings{.dataFolder = store.Path(), .printedLevel = std::nullopt};
     if (!mutedCategory.empty()) {
         const Testing::Driver earlier(settings);
         AudioManager::Mute(mutedCategory, true);

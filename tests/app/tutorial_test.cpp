@@ -25,7 +25,8 @@ protected:
         if (game) TearDown();
         game.reset();
         game.emplace(
-            Engine::ApplicationSettings{.dataFolder = store.Path(), .systemLanguage = language, .printsLog = false},
+            Engine::ApplicationSettings{
+                .dataFolder = store.Path(), .systemLanguage = language, .printedLevel = std::nullopt},
             width, height);
         game->Tap("MainMenu/Play");
         game->WaitUntilGone("MainMenu");

@@ -22,7 +22,7 @@ std::vector<std::string> Take(std::vector<LogMessage>& messages, LogLevel lowest
 }
 
 Engine::ApplicationSettings Quiet(Engine::ApplicationSettings settings) {
-    settings.printsLog = false;
+    settings.printedLevel = std::nullopt;
     return settings;
 }
 

@@ -34,7 +34,7 @@ protected:
     fs::path path = folder / "preferences.db";
     std::vector<std::string> log;
     std::optional<Application> application{std::in_place,
-                                           ApplicationSettings{.dataFolder = folder, .printsLog = false}};
+                                           ApplicationSettings{.dataFolder = folder, .printedLevel = std::nullopt}};
 };
 
 TEST_F(PreferenceStoreTest, KeepsWhatWasFlushedAndNothingElse) {
