@@ -1,8 +1,11 @@
 #include "engine/host/host.hpp"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <csignal>
+#include <string_view>
 
 #include "engine/host/shell.hpp"
 #include "engine/input/input.hpp"
@@ -13,7 +16,20 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// Mesa's drivers keep memory that they never free, which the leak checker reports once SDL unloads them as it quits.
+// A driver that stays loaded keeps that memory reachable.
+void KeepTheGraphicsDriverLoaded() {
+    const auto pin = [](dl_phdr_info* library, std::size_t, void*) {
+        if (std::string_view(library->dlpi_name).ends_with("_dri.so"))
+            dlopen(library->dlpi_name, RTLD_NOW | RTLD_NODELETE);
+        return 0;
+    };
+    dl_iterate_phdr(pin, nullptr);
+}
+
 struct HostTest : testing::Test {
+    HostTest() { KeepTheGraphicsDriverLoaded(); }
+
     static WindowOptions Offscreen() {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         return {.width = 640, .height = 360};
