@@ -169,7 +169,9 @@ void CanvasScaler::Describe(Type<CanvasScaler>& type) {
 }
 
 float CanvasScaler::ScaleFor(Vector2 screenSize) const {
-    const Vector2 ratio = screenSize / glm::max(referenceResolution, 1.0f);
+    const bool turned = (screenSize.x < screenSize.y) != (referenceResolution.x < referenceResolution.y);
+    const Vector2 reference = turned ? Vector2(referenceResolution.y, referenceResolution.x) : referenceResolution;
+    const Vector2 ratio = screenSize / glm::max(reference, 1.0f);
     switch (match) {
         case Match::Shrink: return std::max(ratio.x, ratio.y);
         case Match::Width: return ratio.x;

@@ -70,7 +70,8 @@ private:
     std::uint32_t batchRevision = 0;
 };
 
-// Scales the outermost canvas with the window. Without one, a canvas unit is a pixel.
+// Scales the outermost canvas with the window. Without one, a canvas unit is a pixel. The reference area turns with
+// the screen: its long side lies along the screen's long side, so a tall screen shows text as large as a wide one.
 class CanvasScaler : public UIBehaviour {
 public:
     // Expand keeps the whole reference area in view and Shrink keeps it covering the screen.

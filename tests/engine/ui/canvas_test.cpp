@@ -115,6 +115,15 @@ children: [{name: Label, rect: stretch, Text: {text: H, fontSize: 30}}])");
     EXPECT_LE(blurred, 4);
 }
 
+TEST_F(CanvasTest, TheReferenceAreaTurnsWithTheScreen) {
+    const Handle<CanvasScaler> scaler =
+        Spawn("{name: Scaled, CanvasScaler: {referenceResolution: [1280, 720]}}")->GetComponent<CanvasScaler>();
+    const std::vector<std::pair<Vector2, float>> cases{{{1280, 720}, 1}, {{2560, 1440}, 2},    {{1024, 768}, 0.8f},
+                                                       {{720, 1280}, 1}, {{1080, 1920}, 1.5f}, {{768, 1024}, 0.8f}};
+    for (const auto& [screen, scale] : cases)
+        EXPECT_FLOAT_EQ(scaler->ScaleFor(screen), scale) << screen.x << "x" << screen.y;
+}
+
 TEST_F(CanvasTest, InFrontOfACameraItFillsTheViewAndFollowsWithoutRebuilding) {
     Testing::Offscreen screen;
     const Handle<Camera> camera =
