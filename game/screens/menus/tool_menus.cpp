@@ -126,7 +126,7 @@ void ToolMenu::AnswerWrongTool() {
     constexpr float ShakeTime = 0.5f;
     constexpr float ShakeDegrees = 16;
     constexpr float HintTime = 0.45f;
-    constexpr float HintGrowth = 1.12f;
+    constexpr float HintGrowth = 1.1f;
     if (!currentTool || Kavo::UI::Widgets::DragDropItem::IsAnyDrag()) return;
     Kavo::Audio::AudioManager::Play(refusalSound);
 
