@@ -1,5 +1,11 @@
+#include "engine/input/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "framework/foundation/localization/localizer.hpp"
 #include "framework/media/audio/audio_object_component.hpp"
 #include "game/model/assets.hpp"
 #include "game/model/missions/mission_manager.hpp"
@@ -15,6 +21,8 @@
 #include "game/world/minigames/minigame_runtime_manager.hpp"
 #include "tests/support/driver.hpp"
 #include "tests/support/near.hpp"
+#include "tests/support/playing_sounds.hpp"
+#include "tests/support/test_input.hpp"
 
 namespace Nestwell {
 namespace {
@@ -24,6 +32,9 @@ using Testing::Thing;
 
 class Visit : public testing::Test {
 protected:
+    explicit Visit(int width = 1280, int height = 720, std::string language = "English")
+        : game({.systemLanguage = std::move(language)}, width, height, Testing::Driver::WithoutTutorial()) {}
+
     void SetUp() override {
         game.Tap("MainMenu/Play");
         game.WaitFor("HUD/NextDay");
@@ -60,7 +71,7 @@ protected:
     Thing Toy(int index = 0) const { return pen->InteractableObjects().at(index)->GetSceneObject(); }
     static Vector3 CameraPosition() { return Engine::Camera::Main()->GetTransform().Position(); }
 
-    Testing::Driver game{{}, 1280, 720, Testing::Driver::WithoutTutorial()};
+    Testing::Driver game;
     LocalPlayer& player = LocalPlayer::Instance();
     std::shared_ptr<EnclosureRecord> enclosure;
     Engine::Handle<Enclosure> pen;
@@ -98,22 +109,41 @@ TEST_F(Visit, AClosedEnclosureCanBeLookedAtAndLeft) {
     EXPECT_FALSE(MinigameRuntimeManager::Current());
 }
 
-// The parameter is a building's id: dogs go into the shower, and cats get their own care.
-class Minigames : public Visit, public testing::WithParamInterface<std::string> {
+// A building's id, and the shape and language of the screen. Dogs go into the shower, and cats get their own care.
+struct Stay {
+    std::string building;
+    int width = 1280;
+    int height = 720;
+    std::string language = "English";
+};
+
+std::string NameOf(const testing::TestParamInfo<Stay>& info) {
+    const Stay& stay = info.param;
+    if (stay.width == 1280 && stay.height == 720 && stay.language == "English") return stay.building;
+    return fmt::format("{}_{}x{}_{}", stay.building, stay.width, stay.height, stay.language);
+}
+
+void PrintTo(const Stay& stay, std::ostream* out) { *out << NameOf({stay, 0}); }
+
+class Minigames : public Visit, public testing::WithParamInterface<Stay> {
 protected:
+    Minigames() : Visit(GetParam().width, GetParam().height, GetParam().language) {}
+
     void SetUp() override {
         Visit::SetUp();
         for (const char* kind : {"food-", "treat-"}) {
-            player.AddItem(std::make_shared<ItemRecord>(FindAsset<ItemSettings>(kind + GetParam())));
+            player.AddItem(std::make_shared<ItemRecord>(FindAsset<ItemSettings>(kind + GetParam().building)));
         }
-        Open(Unlock(GetParam())->FindFirst([](const auto&) { return true; }));
+        Open(Unlock(GetParam().building)->FindFirst([](const auto&) { return true; }));
         home = Guest().Find()->GetTransform().Position();
     }
 
     static std::string State() { return MinigameRuntimeManager::Current()->State()->Name(); }
-    void Photograph(std::string_view moment) const { game.Photograph(fmt::format("{}-{}", GetParam(), moment)); }
+    void Photograph(std::string_view moment) const {
+        game.Photograph(fmt::format("{}-{}", NameOf({GetParam(), 0}), moment));
+    }
 
-    bool IsCat() const { return GetParam() == "cat"; }
+    bool IsCat() const { return GetParam().building == "cat"; }
     std::string ToolMenu() const { return IsCat() ? "CatCare" : "Shower"; }
     Thing Tool(int step) const {
         constexpr const char* Slots[2][4] = {{"Wet", "Soap", "Rinse", "Dry"}, {"Ears", "Brush", "Powder", "Comb"}};
@@ -156,7 +186,124 @@ protected:
     Vector3 home;
 };
 
-INSTANTIATE_TEST_SUITE_P(, Minigames, testing::Values("dog", "cat"), [](const auto& test) { return test.param; });
+INSTANTIATE_TEST_SUITE_P(, Minigames, testing::Values(Stay{"dog"}, Stay{"cat"}), NameOf);
+
+// Each step of the wash and of the grooming, and the cuddle, on screens of every shape and in both languages.
+class CareSteps : public Minigames {
+protected:
+    struct Step {
+        const char* hint;
+        const char* name;
+    };
+
+    const Step& StepAt(int step) const {
+        static constexpr Step Steps[2][4] = {{{"Shower.Wet.Hint", "Shower.Wet"},
+                                              {"Shower.Soap.Hint", "Shower.Soap"},
+                                              {"Shower.Rinse.Hint", "Shower.Rinse"},
+                                              {"Shower.Dry.Hint", "Shower.Dry"}},
+                                             {{"CatCare.Ears.Hint", "CatCare.Ears"},
+                                              {"CatCare.Brush.Hint", "CatCare.Brush"},
+                                              {"CatCare.Powder.Hint", "CatCare.Powder"},
+                                              {"CatCare.Comb.Hint", "CatCare.Comb"}}};
+        return Steps[IsCat()][step];
+    }
+
+    static std::string TextOf(const Thing& label) { return label.Find()->GetComponent<Engine::Text>()->GetText(); }
+    static float Progress() { return Thing("Progress/Fill").Find()->GetComponent<Engine::Image>()->FillAmount(); }
+    Engine::Quaternion TiltOf(int step) const { return Tool(step).Find()->GetTransform().Parent()->LocalRotation(); }
+
+    // The whole rectangle lies in the window.
+    static void ExpectInView(const Thing& thing) {
+        const auto rectangle = Engine::RectTransform::Of(&*thing.Find());
+        ASSERT_TRUE(rectangle) << thing.Path();
+        const auto camera = rectangle->GetComponentInParent<Engine::Canvas>()->WorldCamera();
+        const Engine::Rect window = Engine::Rect::FromPositionSize({-1, -1}, Engine::Screen::Size() + 2.0f);
+        for (const Engine::Vector2& corner : {rectangle->GetRect().Min(), rectangle->GetRect().Max()}) {
+            const Engine::Vector3 world = rectangle->TransformPoint({corner, 0});
+            const Engine::Vector2 point = camera ? camera->WorldToScreenPoint(world) : world;
+            EXPECT_TRUE(window.Contains(point)) << thing.Path() << " reaches " << point.x << ", " << point.y;
+        }
+    }
+
+    static bool PlaysRefusal() {
+        return std::ranges::any_of(Testing::ActivePlayers(), [](const auto& player) {
+            const auto sound = player->CurrentAudioObject();
+            return sound && sound->Name() == "refuse";
+        });
+    }
+
+    // Soft, with the right tool shaking and the line growing for a moment; and the step goes on as it was.
+    void ExpectAnswered(int step) {
+        const std::string state = State();
+        bool refused = false, shook = false, grew = false;
+        for (int frame = 0; frame < 20; ++frame) {
+            game.RunFrames(1);
+            refused |= PlaysRefusal();
+            shook |= !Engine::Approximately(TiltOf(step), Engine::Quaternion());
+            grew |= Thing(ToolMenu() + "/Hint/Label").Find()->GetTransform().LocalScale().x > 1.01f;
+        }
+        EXPECT_TRUE(refused && shook && grew) << step << ": " << refused << shook << grew;
+        EXPECT_EQ(State(), state);
+        game.RunSeconds(0.6f);
+        EXPECT_TRUE(Engine::Approximately(TiltOf(step), Engine::Quaternion()));
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, CareSteps, testing::ValuesIn([] {
+                             std::vector<Stay> stays;
+                             for (const char* building : {"dog", "cat"}) {
+                                 for (const auto [width, height] : {std::pair{1280, 720}, {720, 1280}, {1024, 768}}) {
+                                     for (const char* language : {"English", "German"}) {
+                                         stays.push_back({building, width, height, language});
+                                     }
+                                 }
+                             }
+                             return stays;
+                         }()),
+                         NameOf);
+
+TEST_P(CareSteps, SayWhatToDoAndHowFarTheyHaveGot) {
+    using Kavo::Localization::Localizer;
+    game.Drag("Care/Pet/Item", Guest());
+    game.WaitFor("Progress/Back");
+    EXPECT_EQ(TextOf("Petting/Hint/Label"), Localizer::Get("Pet.Hint"));
+    ExpectInView("Petting/Hint");
+    game.Stroke(Guest(), BarFilled("cuddle"));
+    ExpectBackAtTheEnclosure(2);
+
+    game.Drag("Care/Groom/Item", Guest());
+    game.WaitForMenu(ToolMenu());
+    const Thing hint = ToolMenu() + "/Hint";
+    for (int step = 0; step < 4; ++step) {
+        game.WaitFor(Tool(step));
+        game.WaitFor("Progress/Back");
+        EXPECT_EQ(TextOf(hint.Path() + "/Label"), Localizer::Get(StepAt(step).hint)) << step;
+        EXPECT_EQ(TextOf(fmt::format("{}/Name", Tool(step).Path().substr(0, Tool(step).Path().rfind("/Item")))),
+                  Localizer::Get(StepAt(step).name));
+        for (int tool = 0; tool < 4; ++tool) ExpectInView(Tool(tool));
+        ExpectInView(hint);
+        ExpectInView("Progress/Meter");
+        EXPECT_EQ(Progress(), 0);
+
+        // The wrong tool, a tap on the right one, and a bare finger on the guest.
+        Testing::Tap(Testing::Driver::PointOf(Tool((step + 1) % 4)));
+        ExpectAnswered(step);
+        Testing::Tap(Testing::Driver::PointOf(Tool(step)));
+        ExpectAnswered(step);
+        if (step == 0) {
+            Testing::Tap(Testing::Driver::PointOf(Guest()));
+            ExpectAnswered(step);
+        }
+
+        float halfway = 0;
+        game.Rub(Tool(step), Guest(), [this, &halfway, filled = BarFilled(fmt::format("step{}", step + 1))]() mutable {
+            if (halfway == 0 && Progress() > 0.5f) halfway = Progress();
+            return filled();
+        });
+        EXPECT_GT(halfway, 0.5f) << "The bar did not fill on the way.";
+    }
+    ExpectBackAtTheEnclosure(3);
+}
 
 TEST_P(Minigames, ArePlayedToTheirEnds) {
     game.WaitFor(Guest());

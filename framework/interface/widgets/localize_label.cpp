@@ -34,6 +34,11 @@ void LocalizeLabel::Localize() {
     language = Localizer::CurrentLanguage();
 }
 
+void LocalizeLabel::SetKey(std::string value) {
+    key = std::move(value);
+    Localize();
+}
+
 void LocalizeLabel::Start() {
     started = true;
     Localize();

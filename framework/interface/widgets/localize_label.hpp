@@ -18,6 +18,8 @@ public:
     static void Describe(Engine::Type<LocalizeLabel>& type);
 
     const std::string& Key() const { return key; }
+    // Shows the text of another id at once.
+    void SetKey(std::string value);
     void Localize();
 
     void Start() override;

@@ -3,8 +3,16 @@
 #include "engine/input/screen.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/tween/tween_property.hpp"
 #include "framework/foundation/extensions/object_extension.hpp"
 #include "framework/foundation/utilities/layer_utility.hpp"
+#include "framework/interface/widgets/button_feedback.hpp"
+#include "framework/interface/widgets/drag_drop.hpp"
+#include "framework/interface/widgets/localize_label.hpp"
+#include "framework/interface/widgets/pointer_event_listener.hpp"
+#include "framework/media/audio/audio_manager.hpp"
+#include "framework/media/input/advanced_input_module.hpp"
 #include "framework/media/input/input_helper.hpp"
 #include "game/model/game_settings.hpp"
 #include "game/world/animals/animal_agent.hpp"
@@ -16,7 +24,10 @@ namespace Nestwell::UI::Menus::MinigameEnclosure {
 namespace {
 
 using Engine::Handle;
+using Engine::Tween;
 using Kavo::StateMachine::StateMachineController;
+using Kavo::UI::Widgets::PointerEventListener;
+namespace Tweened = Engine::Tweened;
 
 void Emit(Handle<Engine::ParticleSystem> effect, bool emit) {
     if (effect) Kavo::Extensions::ParticleSystemExtension::EnableEmission(*effect, emit);
@@ -27,14 +38,57 @@ void EmitOnContact(Handle<Engine::ParticleSystem> effect) {
     if (minigame) Emit(effect, static_cast<bool>(minigame->Controller()->GetObject("ClosestCollider")));
 }
 
+// Only the usable tool sounds as if it were picked up.
+void UpdateTool(const Handle<UIMinigameShowerDragDropItem>& tool, bool usable, bool finished) {
+    tool->UpdateData(usable, finished);
+    if (const auto sound = tool->GetComponent<Kavo::UI::Widgets::ButtonSound>()) sound->SetEnabled(usable);
+}
+
 }  // namespace
 
+void ToolMenu::Describe(Engine::Type<ToolMenu>& type) {
+    type.Base<CloseUpMenu>()
+        .Field("hint", &ToolMenu::hint, Engine::Required)
+        .Field("refusalSound", &ToolMenu::refusalSound);
+}
+
+void ToolMenu::Awake() {
+    CloseUpMenu::Awake();
+    for (const Course::Step& step : GetCourse().steps) {
+        PointerEventListener::Get(step.tool->GetSceneObject())
+            ->onPointerDown.Add(this, &ToolMenu::HandleToolPressedEvent);
+    }
+}
+
 void ToolMenu::OnEnable() {
-    for (const Course::Step& step : GetCourse().steps) step.tool->UpdateData(false, false);
+    for (const Course::Step& step : GetCourse().steps) UpdateTool(step.tool, false, false);
+    currentTool = nullptr;
+    wasPressed = Kavo::Input::InputHelper::IsInputAvailable();
+    hasCarried = wasPressed;
     minigame = MinigameRuntimeManager::Current();
     if (!minigame) return;
     PrepareMachine(*minigame->Controller());
     minigame->OnStateEnter.Add(this, &ToolMenu::HandleStateEnterEvent);
+}
+
+void ToolMenu::Update() {
+    WatchBarePresses();
+    CloseUpMenu::Update();
+}
+
+void ToolMenu::WatchBarePresses() {
+    const bool isPressed = Kavo::Input::InputHelper::IsInputAvailable();
+    const bool isReleased = wasPressed && !isPressed;
+    wasPressed = isPressed;
+    if (isPressed) hasCarried |= Kavo::UI::Widgets::DragDropItem::IsAnyDrag();
+    if (!isReleased || std::exchange(hasCarried, false) || !currentTool) return;
+
+    // A press on another tool has been answered already.
+    const auto pointer = Kavo::Input::AdvancedInputModule::PrimaryPointer();
+    const Engine::PointerHit& pressed = pointer ? pointer->pressHit : Engine::PointerHit{};
+    if (!pressed.isGraphic || pressed.sceneObject == Handle<Engine::SceneObject>(currentTool->GetSceneObject())) {
+        AnswerWrongTool();
+    }
 }
 
 void ToolMenu::OnDisable() {
@@ -58,8 +112,34 @@ void ToolMenu::HandleStateEnterEvent(Handle<Kavo::StateMachine::StateMachineRunt
     const auto current = std::ranges::find_if(course.steps, isCurrent);
     if (current == course.steps.end() && state->UniqueName() != course.finishingState) return;
     for (auto step = course.steps.begin(); step != course.steps.end(); ++step) {
-        step->tool->UpdateData(step == current, step < current);
+        UpdateTool(step->tool, step == current, step < current);
     }
+    currentTool = current == course.steps.end() ? nullptr : current->tool;
+    if (currentTool) hint->SetKey(std::string(current->hint));
+}
+
+void ToolMenu::HandleToolPressedEvent(Handle<Engine::SceneObject> pressed) {
+    if (currentTool && pressed != Handle<Engine::SceneObject>(currentTool->GetSceneObject())) AnswerWrongTool();
+}
+
+void ToolMenu::AnswerWrongTool() {
+    constexpr float ShakeTime = 0.5f;
+    constexpr float ShakeDegrees = 16;
+    constexpr float HintTime = 0.45f;
+    constexpr float HintGrowth = 1.1f;
+    if (!currentTool || Kavo::UI::Widgets::DragDropItem::IsAnyDrag()) return;
+    Kavo::Audio::AudioManager::Play(refusalSound);
+
+    // The holder, which stays when the tool is carried off, and whose tweens are its own.
+    const Handle<Engine::Transform> tool = currentTool->GetTransform().Parent();
+    Tween::KillAll(tool);
+    tool->SetLocalRotation({});
+    Tween::Start(tool, ShakeTime).Add(Tweened::Shake(tool, {0, 0, ShakeDegrees}, Engine::ShakeType::Eulers));
+
+    const Handle<Engine::Transform> line = hint->GetTransform();
+    Tween::KillAll(line);
+    line->SetLocalScale(Engine::Vector3(1));
+    Tween::Start(line, HintTime, {.ease = Engine::Ease::Punch}).Add(Tweened::Scale(line, Engine::Vector3(HintGrowth)));
 }
 
 void ToolMenu::ConnectContactTool(Tool tool, Effect follower, Effect emitter) {
@@ -80,7 +160,7 @@ void ToolMenu::PlaceOnScreen(Effect effect) const {
 void UIMinigameCatCare::Describe(Engine::Type<UIMinigameCatCare>& type) {
     using Engine::Required;
     using Self = UIMinigameCatCare;
-    type.Base<CloseUpMenu>()
+    type.Base<ToolMenu>()
         .Field("glassEffect", &Self::glassEffect, Required)
         .Field("brushEffect", &Self::brushEffect, Required)
         .Field("powderEffect", &Self::powderEffect, Required)
@@ -100,10 +180,10 @@ void UIMinigameCatCare::Awake() {
 }
 
 ToolMenu::Course UIMinigameCatCare::GetCourse() const {
-    return {.steps = {{"Ears", glassDragAndDrop},
-                      {"Brush", brushDragAndDrop},
-                      {"Powder", powderDragAndDrop},
-                      {"Comb", combDragAndDrop}},
+    return {.steps = {{"Ears", glassDragAndDrop, "CatCare.Ears.Hint"},
+                      {"Brush", brushDragAndDrop, "CatCare.Brush.Hint"},
+                      {"Powder", powderDragAndDrop, "CatCare.Powder.Hint"},
+                      {"Comb", combDragAndDrop, "CatCare.Comb.Hint"}},
             .finishingState = "Finished Comb",
             .effects = {glassEffect, powderEffect, brushEffect, combEffect}};
 }
@@ -116,7 +196,7 @@ void UIMinigameCatCare::PrepareMachine(StateMachineController& machine) const {
 void UIMinigameShower::Describe(Engine::Type<UIMinigameShower>& type) {
     using Engine::Required;
     using Self = UIMinigameShower;
-    type.Base<CloseUpMenu>()
+    type.Base<ToolMenu>()
         .Field("showerEffect", &Self::showerEffect, Required)
         .Field("soapEffect", &Self::soapEffect, Required)
         .Field("towelEffect", &Self::towelEffect)
@@ -157,10 +237,10 @@ void UIMinigameShower::PlaceShower() const {
 }
 
 ToolMenu::Course UIMinigameShower::GetCourse() const {
-    return {.steps = {{"First Shower", firstShowerDragAndDrop},
-                      {"Soap", soapDragAndDrop},
-                      {"Second Shower", secondShowerDragAndDrop},
-                      {"Towel", towelDragAndDrop}},
+    return {.steps = {{"First Shower", firstShowerDragAndDrop, "Shower.Wet.Hint"},
+                      {"Soap", soapDragAndDrop, "Shower.Soap.Hint"},
+                      {"Second Shower", secondShowerDragAndDrop, "Shower.Rinse.Hint"},
+                      {"Towel", towelDragAndDrop, "Shower.Dry.Hint"}},
             .finishingState = "Finished Towel",
             .effects = {showerEffect, soapEffect, towelEffect, towelDryEffect}};
 }

@@ -3,6 +3,14 @@
 #include "game/screens/menus/care_drag_items.hpp"
 #include "game/screens/menus/close_up_menu.hpp"
 
+namespace Kavo::Audio {
+class AudioObject;
+}
+
+namespace Kavo::UI::Localization {
+class LocalizeLabel;
+}
+
 namespace Kavo::StateMachine {
 class SerializedState;
 class StateMachineController;
@@ -12,13 +20,18 @@ class StateMachineRuntime;
 namespace Nestwell::UI::Menus::MinigameEnclosure {
 
 // Walks the player through a row of tools. Each belongs to a sub-machine of the running minigame: it is usable while
-// the minigame is in there, and done once that has moved on.
+// the minigame is in there, and done once that has moved on. The hint says what the current one is for. A press that
+// carries no tool, or the wrong one, is answered with a soft refusal, a shake of the right tool and the hint once more.
 class ToolMenu : public CloseUpMenu {
 public:
+    static void Describe(Engine::Type<ToolMenu>& type);
+
     // Also stops and clears the effects.
     void Deactivate(Engine::Callback<> onComplete = {}) override;
 
+    void Awake() override;
     void OnEnable() override;
+    void Update() override;
     void OnDisable() override;
 
 protected:
@@ -29,6 +42,8 @@ protected:
         struct Step {
             std::string_view machine;
             Tool tool;
+            // The text that says what to do with the tool.
+            std::string_view hint;
         };
 
         std::vector<Step> steps;
@@ -49,9 +64,21 @@ private:
     using State = Engine::Handle<Kavo::StateMachine::SerializedState>;
 
     void HandleStateEnterEvent(Engine::Handle<Kavo::StateMachine::StateMachineRuntime>, State state, State previous);
+    void HandleToolPressedEvent(Engine::Handle<Engine::SceneObject> pressed);
+    // Answers a press that ends without a tool having been carried: on the animal, beside it, or a tap on the tool.
+    void WatchBarePresses();
+    void AnswerWrongTool();
+
+    Engine::Handle<Kavo::UI::Localization::LocalizeLabel> hint;
+    Engine::Handle<Kavo::Audio::AudioObject> refusalSound;
 
     // The one that it listens to, which need not be the current one any more when the screen closes.
     Engine::Handle<MinigameRuntime> minigame;
+    // None between two steps and after the last.
+    Tool currentTool;
+    bool wasPressed = false;
+    // Whether a tool has been carried since the last press began, or the press began before the screen opened.
+    bool hasCarried = false;
 };
 
 class UIMinigameCatCare final : public AbstractMenuSingleton<UIMinigameCatCare, ToolMenu> {
