@@ -20,6 +20,7 @@ void DrawInto(Camera& camera, RenderTexture& texture, int face) {
 void Camera::Describe(Type<Camera>& type) {
     type.Base<Component>()
         .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("keptAspect", &Camera::keptAspect)
         .Field("orthographic", &Camera::orthographic)
         .Field("orthographicSize", &Camera::orthographicSize)
         .Field("near", &Camera::near)
@@ -60,6 +61,13 @@ float Camera::Aspect() const {
     return pixels.width / pixels.height;
 }
 
+float Camera::LensFieldOfView() const {
+    const float aspect = Aspect();
+    if (aspect >= keptAspect) return fieldOfView;
+    const float halfHeight = std::tan(fieldOfView / 2 * Math::DegToRad) * keptAspect / aspect;
+    return 2 * std::atan(halfHeight) * Math::RadToDeg;
+}
+
 Matrix4 Camera::WorldToCameraMatrix() const {
     return customWorldToCamera ? *customWorldToCamera : Lens::WorldToLens(GetTransform());
 }
@@ -67,7 +75,7 @@ Matrix4 Camera::WorldToCameraMatrix() const {
 Matrix4 Camera::ProjectionMatrix() const {
     if (customProjection) return *customProjection;
     return orthographic ? Lens::Orthographic(orthographicSize, Aspect(), near, far)
-                        : Lens::Perspective(fieldOfView, Aspect(), near, far);
+                        : Lens::Perspective(LensFieldOfView(), Aspect(), near, far);
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 point) const {

@@ -41,9 +41,15 @@ public:
     // The enabled cameras, in the order in which they draw.
     static std::vector<Handle<Camera>> AllCameras();
 
-    // Vertical, in degrees.
+    // Vertical, in degrees, as set. The lens may widen it: see KeptAspect.
     float FieldOfView() const { return fieldOfView; }
     void SetFieldOfView(float degrees) { fieldOfView = degrees; }
+    // On a picture narrower than this aspect, the vertical field of view widens so that the camera sees as far to the
+    // sides as at this aspect. 0 keeps the vertical field of view on every shape.
+    float KeptAspect() const { return keptAspect; }
+    void SetKeptAspect(float value) { keptAspect = value; }
+    // The vertical field of view of the lens, in degrees, for the picture's present shape.
+    float LensFieldOfView() const;
     bool Orthographic() const { return orthographic; }
     void SetOrthographic(bool value) { orthographic = value; }
     // Half the height of what it sees.
@@ -121,6 +127,7 @@ public:
 
 private:
     float fieldOfView = 60;
+    float keptAspect = 0;
     bool orthographic = false;
     float orthographicSize = 5;
     float near = 0.3f;

@@ -1,5 +1,6 @@
 #include "engine/input/screen.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
@@ -78,7 +79,59 @@ protected:
     Vector3 overview;
 };
 
-TEST_F(Visit, EverythingInEveryEnclosureIsWithinReach) {
+// Where the care screen leaves the world in view: between the guests' names at the top and the tray at the bottom.
+Engine::Rect OpenView() {
+    const auto onScreen = [](const Thing& widget) {
+        const Engine::Handle<Engine::SceneObject> object = widget.Find();
+        const auto camera = object->GetComponentInParent<Engine::Canvas>()->WorldCamera();
+        std::vector<Vector3> corners;
+        for (const Vector3& corner : Engine::RectTransform::Of(&*object)->WorldCorners()) {
+            corners.push_back(camera ? camera->WorldToScreenPoint(corner) : corner);
+        }
+        return Engine::Bounds::Around(corners);
+    };
+    const Engine::Bounds names = onScreen("Care/Guests"), tray = onScreen("Care/Tray");
+    return Engine::Rect::FromMinMax({0, tray.Max().y}, {Engine::Screen::Width(), names.Min().y});
+}
+
+// Whether its models, and not just a part that a finger could reach, lie in the open view: the middle of each face of
+// their box, which is near the outline of a body. A guest's thoughts may rise behind the names.
+bool WhollyInView(const Thing& thing) {
+    std::vector<Vector3> ends;
+    const Engine::Handle<Engine::SceneObject> object = thing.Find();
+    const Engine::Handle<Engine::SceneObject> thoughts = object->FindChild("Thoughts");
+    const auto add = [&](const Engine::Renderer& renderer) {
+        if (thoughts && renderer.GetSceneObject().IsChildOf(*thoughts)) return;
+        ends.push_back(renderer.GetBounds().Min());
+        ends.push_back(renderer.GetBounds().Max());
+    };
+    for (const auto& renderer : object->GetComponentsInChildren<Engine::MeshRenderer>()) add(*renderer);
+    for (const auto& renderer : object->GetComponentsInChildren<Engine::SkinnedMeshRenderer>()) add(*renderer);
+    if (ends.empty()) return false;
+    const Engine::Bounds bounds = Engine::Bounds::Around(ends);
+    const Engine::Rect view = OpenView();
+    const auto camera = Engine::Camera::Main();
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const float side : {-1.0f, 1.0f}) {
+            Vector3 faceCentre = bounds.center;
+            faceCentre[axis] += side * bounds.extents[axis];
+            if (!view.Contains(Engine::Vector2(camera->WorldToScreenPoint(faceCentre)))) return false;
+        }
+    }
+    return true;
+}
+
+using Shape = std::pair<int, int>;
+
+// The parameter is the screen's size.
+class VisitOnEveryShape : public Visit, public testing::WithParamInterface<Shape> {
+protected:
+    VisitOnEveryShape() : Visit(GetParam().first, GetParam().second) {}
+};
+
+TEST_P(VisitOnEveryShape, EverythingInEveryEnclosureIsWithinReachAndInView) {
+    const auto shape = fmt::format("{}x{}", GetParam().first, GetParam().second);
+    game.Photograph("grounds-" + shape);
     player.AddCredits(100000, true);
     for (const auto& settings : FindAssets<BuildingSettings>([](auto) { return true; })) {
         const auto building = Unlock(settings->Id());
@@ -86,19 +139,26 @@ TEST_F(Visit, EverythingInEveryEnclosureIsWithinReach) {
             player.UpgradeBuilding(building, building->GetUpgradeState(level, true));
             game.RunFrames(2);
         }
-        building->ForEachEnclosure([this](const auto& record) {
+        building->ForEachEnclosure([&](const auto& record) {
             Open(record);
             const Thing food = pen->FoodBowl()->GetSceneObject(), water = pen->WaterBowl()->GetSceneObject();
             game.WaitFor(food);
             for (const Thing& thing : {water, Thing(pen->Dirt()), Guest(0), Guest(1), Toy(0), Toy(1)}) {
                 EXPECT_TRUE(game.CanReach(thing)) << thing.Path();
             }
-            game.Photograph(record->EnclosureSettingId());
+            for (const Thing& thing : {food, water, Thing(pen->Dirt()), Guest(0), Guest(1)}) {
+                EXPECT_TRUE(WhollyInView(thing)) << thing.Path();
+            }
+            game.Photograph(record->EnclosureSettingId() + "-" + shape);
             game.Tap("Care/Back");
             game.WaitForMenu("HUD");
         });
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, VisitOnEveryShape,
+                         testing::Values(Shape(1280, 720), Shape(1920, 1080), Shape(1024, 768), Shape(720, 1280)),
+                         [](const auto& test) { return fmt::format("{}x{}", test.param.first, test.param.second); });
 
 TEST_F(Visit, AClosedEnclosureCanBeLookedAtAndLeft) {
     game.Tap("World/Dog/Right");

@@ -96,7 +96,7 @@ def title_cast():
     yield "cat", small(characters.cat(), 160)
     yield "duck", small(characters.duck(), 135)
     yield "hamster", small(characters.small_pet("hamster", characters.GINGER), 140)
-    yield "chinchilla", small(characters.small_pet("chinchilla", characters.DOVE), 140)
+    yield "chinchilla", small(characters.small_pet("chinchilla", characters.SILVER, characters.FROST), 140)
     yield "rat", small(line(PINK, 5, "M76 110C110 116 96 86 116 84") + characters.small_pet("rat", characters.MOUSE), 140)
     yield "alpaca", tall(flipped(characters.alpaca(), axis=78))
     yield "pony", tall(characters.pony())

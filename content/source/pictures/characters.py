@@ -2,7 +2,9 @@
 
 from drawing import *
 
-GINGER, FAWN, WOOL, DOVE, MOUSE, CHESTNUT = "#ffb262", "#ebbb7f", "#fff3df", "#b9b8d0", "#d5c8c6", "#d28f5c"
+GINGER, FAWN, WOOL, MOUSE, CHESTNUT = "#ffb262", "#ebbb7f", "#fff3df", "#d5c8c6", "#d28f5c"
+# The chinchilla's silver coat, as on its model.
+SILVER, SILVER_EAR, FROST = "#9ea9bd", "#8490a8", "#f8f8ff"
 
 
 def fur(colour, *shapes):
@@ -30,7 +32,7 @@ HEADS = {
     "hamster": group(round_ears(GINGER, 25, 25, 11, 12), fur(GINGER, oval(50, 52, 34, 31), oval(50, 64, 40, 24)),
                      flat(WOOL, path("M50 40C56 60 70 56 86 64C84 92 16 92 14 64C30 56 44 60 50 40Z")), gaze(51), snout(60)),
     "rat": group(round_ears(MOUSE, 19, 28, 17, 18), fur(MOUSE, path("M50 26C92 26 90 66 58 86Q50 91 42 86C10 66 8 26 50 26Z")), gaze(54, 14), snout(70), whiskers(68)),
-    "chinchilla": group(round_ears(DOVE, 23, 24, 14, 21), fur(DOVE, oval(50, 60, 37, 30)), flat(WOOL, oval(50, 73, 18, 13)), gaze(56), snout(66), whiskers(66)),
+    "chinchilla": group(round_ears(SILVER_EAR, 17, 31, 19, 18), fur(SILVER, oval(50, 60, 38, 31)), flat(FROST, oval(50, 74, 20, 13)), gaze(56), snout(66), whiskers(66)),
     "cat": group(pair(fur(GINGER, path("M15 48Q10 22 18 11Q34 13 46 28Z")), flat(BLUSH, path("M21 36Q18 26 21 19Q30 22 35 28Z"))), fur(GINGER, oval(50, 56, 39, 32)),
                  line("#e08138", 3.5, "M50 27v10M40 28l1 7M60 28l-1 7"), flat(WOOL, oval(50, 71, 17, 13)), gaze(54, 17), snout(64), whiskers(64)),
     "dog": group(fur(FAWN, oval(50, 53, 35, 34)), flat(WOOL, oval(50, 69, 20, 15), oval(50, 46, 6, 24)), pair(fur(COCOA, path("M32 20C10 14-2 48 6 64C20 76 24 42 32 20Z"))),
@@ -57,8 +59,8 @@ def dog():
     return sitting("dog", FAWN, tube(COCOA, 9, path("M26 124Q2 120 2 98"), edge=1.5), RED)
 
 
-def small_pet(species, colour):
-    return group(flat(INK, oval(50, 121, 40, 6), opacity=0.15), fur(colour, oval(50, 90, 35, 31)), flat(WOOL, oval(50, 97, 22, 21)),
+def small_pet(species, colour, belly=WOOL):
+    return group(flat(INK, oval(50, 121, 40, 6), opacity=0.15), fur(colour, oval(50, 90, 35, 31)), flat(belly, oval(50, 97, 22, 21)),
                  HEADS[species], pair(fur(BLUSH, oval(32, 119, 9, 4.5), oval(38, 94, 5, 4))))
 
 

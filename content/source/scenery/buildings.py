@@ -216,16 +216,17 @@ def alpaca_house(m, level):
         emblems.yarn(m, TEAL)
 
 
-Style = namedtuple("Style", "house emblem accent floor")
+# `fair` gives the colours of the arch that the last level raises, from the outside in.
+Style = namedtuple("Style", "house emblem accent floor fair")
 SPECIES = {
-    "hamster": Style(hamster_house, emblems.acorn, ORANGE, "shavings"),
-    "rat": Style(rat_house, emblems.cheese, RED, "boards"),
-    "chinchilla": Style(chinchilla_house, emblems.moon, BLUE, "sand"),
-    "cat": Style(cat_house, emblems.fish, PURPLE, "rug"),
-    "dog": Style(dog_house, lambda m: emblems.bone(m, CORAL), CORAL, "lawn"),
-    "pony": Style(pony_house, emblems.horseshoe, RED, "straw"),
-    "duck": Style(duck_house, emblems.duckling, TEAL, "pond"),
-    "alpaca": Style(alpaca_house, emblems.yarn, PINK, "meadow"),
+    "hamster": Style(hamster_house, emblems.acorn, ORANGE, "shavings", (ORANGE, YELLOW, GOLD)),
+    "rat": Style(rat_house, emblems.cheese, RED, "boards", (RED, GOLD, YELLOW)),
+    "chinchilla": Style(chinchilla_house, emblems.moon, BLUE, "sand", (BLUE, LILAC, WHITE)),
+    "cat": Style(cat_house, emblems.fish, PURPLE, "rug", (PURPLE, PINK, LILAC)),
+    "dog": Style(dog_house, lambda m: emblems.bone(m, CORAL), CORAL, "lawn", (RED, CORAL, CREAM)),
+    "pony": Style(pony_house, emblems.horseshoe, RED, "straw", (RED, WHITE, STRAW)),
+    "duck": Style(duck_house, emblems.duckling, TEAL, "pond", (TEAL, SKY, WHITE)),
+    "alpaca": Style(alpaca_house, emblems.yarn, PINK, "meadow", (PINK, TEAL, YELLOW)),
 }
 
 
@@ -234,26 +235,20 @@ def yard(m, paint, kerb):
     m.tube(lying(rounded_rectangle(*YARD, 1.0), -0.03), 0.1, kerb, 4, closed=True)
 
 
-def _balloons(m, x, z, colours):
-    for (dx, y, dz), colour in zip(((-0.36, 2.0, 0), (0.36, 2.1, 0), (0, 2.62, 0.15)), colours):
-        m.tube([(x, 0, z), (x + dx, y - 0.35, z + dz)], 0.016, WHITE, 3)
-        m.ball((x + dx, y, z + dz), (0.34, 0.41, 0.34), colour, 9)
-
-
 def _fair(m, style, half_width):
-    """What the last level adds: a rainbow behind the house, bunting and balloons."""
-    for i, colour in enumerate((BLUE, TEAL, YELLOW, CORAL)):
+    """What the last level adds: an arch in the house's colours behind it, crowned with its animal's badge, and bunting."""
+    for i, colour in enumerate(style.fair):
         radii = (half_width - 1.2 + 0.3 * i, 3.7 + 0.3 * i)
         m.tube(upright(arc(radii, 0, 180, 13 if m.far else 19), 1.7), 0.19, colour, 4 if m.far else 5)
+    badge(m, 0, 4.55, 1.55, 1.25, style.emblem, WHITE, CREAM, 8)
     for side in (-1, 1):
         x = side * half_width
         post(m, x, 1.6, 2.5, WHITE, 0.06)
         flag(m, x, 2.4, 1.6, style.accent)
         post(m, x, -0.9, 2.5, WHITE, 0.06)
-        bunting(m, (x, 2.35, -0.9), (x, 2.35, 1.6))
-        with m.at(x, 2.7, -0.9, pitch=20, scale=0.65):
-            emblems.star(m)
-        _balloons(m, x - side * 1.0, -1.75, FESTIVE[1 + side:])
+        bunting(m, (x, 2.35, -0.9), (x, 2.35, 1.6), colours=[style.fair[0], WHITE, style.fair[1]])
+        with m.at(x, 2.75, -0.9, pitch=20, scale=0.5):
+            style.emblem(m)
 
 
 def building(m, style, level):

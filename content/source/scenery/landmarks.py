@@ -173,11 +173,16 @@ def bathroom(m):
     with m.at(z=1.94):
         _tiles(m, 20, 2, 0.48, (mix(TEAL, WHITE, 0.15), mix(TEAL, WHITE, 0.3)))
     m.box((0, 1.0, 1.93), (9.8, 0.1, 0.1), WHITE)
+    # A porch open to the front: full walls at the sides, a roof, and corner posts under a lintel, so that nothing
+    # looks cut away from any side of the grounds.
     for side in (-1, 1):
-        m.box((side * 4.95, 1.7, 1.2), (0.3, 3.5, 1.9), MINT)
-        m.box((side * 4.95, 0.5, -1.2), (0.3, 1.1, 3.2), mix(TEAL, WHITE, 0.25), 0.12)
+        m.box((side * 4.95, 1.7, -0.45), (0.3, 3.5, 5.2), MINT)
+        m.box((side * 4.95, 0.5, -1.2), (0.34, 1.1, 3.2), mix(TEAL, WHITE, 0.25), 0.12)
+        m.box((side * 4.85, 1.7, -3.0), (0.5, 3.5, 0.5), WHITE, 0.08)
         bush(m, side * 4.2 - 0.1, 1.2, 0.45, PINK, 0.45)
         m.lathe((side * 4.2, 0, 1.2), [(0.3, 0), (0.42, 0.5), (0, 0.5)], CORAL)
+    m.box((0, 3.6, -3.0), (10.2, 0.45, 0.5), WHITE, 0.06)
+    m.box((0, 3.92, -0.45), (10.8, 0.22, 5.9), BLUE, 0.08)
     awning(m, 0, 3.3, 2.3, 10.4, BLUE, 1.1)
     badge(m, 0, 4.15, 1.7, 1.0, emblems.duckling, WHITE, SKY, 20)
     _tub(m)

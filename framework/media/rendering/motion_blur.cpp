@@ -61,6 +61,7 @@ void SSVBMotionBlurEffect::OnRenderImage(RenderTexture& source, RenderTexture& d
 void SSVBMotionBlurEffect::RenderVelocities(RenderTexture& velocities) const {
     const Engine::Camera& own = *GetComponent<Engine::Camera>();
     motionVectorCamera->SetFieldOfView(own.FieldOfView());
+    motionVectorCamera->SetKeptAspect(own.KeptAspect());
     motionVectorCamera->SetOrthographic(own.Orthographic());
     motionVectorCamera->SetOrthographicSize(own.OrthographicSize());
     motionVectorCamera->SetNearClipPlane(own.NearClipPlane());

@@ -28,6 +28,20 @@ TEST_F(CameraTest, ProjectsToPixelsFromTheBottomLeftWithTheDistanceAsZ) {
     EXPECT_THAT(camera->WorldToScreenPoint({10, 10, 0}), IsAbout(Vector3(200, 100, 10)));
 }
 
+TEST_F(CameraTest, ANarrowPictureWidensTheLensToKeepTheSidesInView) {
+    const Handle<Camera> camera = Spawn("{position: [0, 0, -10], Camera: {fieldOfView: 90, keptAspect: 2}}");
+    for (const auto& [width, height, sideX, lensFieldOfView] : {std::tuple(300, 100, 30.f, 90.f),
+                                                                {200, 100, 20.f, 90.f},
+                                                                {100, 100, 20.f, 126.87f},
+                                                                {50, 100, 20.f, 151.93f}}) {
+        SCOPED_TRACE(width);
+        Screen::SetSize(width, height);
+        EXPECT_NEAR(camera->LensFieldOfView(), lensFieldOfView, 0.01f);
+        EXPECT_THAT(camera->ViewportToWorldPoint({1, 0.5f, 10}), IsAbout(Vector3(sideX, 0, 0)));
+        EXPECT_EQ(camera->FieldOfView(), 90);
+    }
+}
+
 TEST_F(CameraTest, ConversionsAndRaysUndoEachOther) {
     for (const char* lens : {"{fieldOfView: 35}", "{orthographic: true, viewport: [0.25, 0.1, 0.5, 0.8]}"}) {
         SCOPED_TRACE(lens);
