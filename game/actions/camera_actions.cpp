@@ -1,5 +1,4 @@
 #include "engine/core/log.hpp"
-#include "engine/input/screen.hpp"
 #include "engine/pointer/physics_raycaster.hpp"
 #include "game/actions/groups.hpp"
 #include "game/actions/lookups.hpp"
@@ -56,19 +55,8 @@ private:
     bool waitTillFinished = false;
 };
 
-// A close-up is framed for a wide screen. A narrower one sees less to the sides, so the camera steps back along its
-// view, part of the way: the animal then stays whole, and still fills much of the screen's width.
 void MoveToAnimal(CameraMove& move, float time, const AnyInstance& animal) {
-    constexpr float FramedAspect = 16.0f / 9.0f;
-    const auto agent = AgentOf(animal.Exactly<AnimalRecord>());
-    const auto point = agent ? agent->CloseUpCamera() : nullptr;
-    if (!point) return;
-    const Engine::Transform& pose = point->GetTransform();
-    const float aspect = Engine::Screen::Size().x / Engine::Screen::Size().y;
-    constexpr float Share = 0.4f;
-    const float stepBack = std::pow(std::max(1.0f, FramedAspect / aspect), Share) - 1;
-    const float distance = Engine::Dot(agent->GetTransform().Position() - pose.Position(), pose.Forward());
-    move.ToPose(time, pose.Position() - pose.Forward() * distance * stepBack, pose.Rotation());
+    if (const auto agent = AgentOf(animal.Exactly<AnimalRecord>())) move.ToPoint(time, agent->CloseUpCamera());
 }
 
 void MoveToEnclosure(CameraMove& move, float time, const AnyInstance& value) {

@@ -257,14 +257,15 @@ protected:
     };
 
     const Step& StepAt(int step) const {
-        static constexpr Step Steps[2][4] = {{{"Shower.Wet.Hint", "Shower.Wet"},
-                                              {"Shower.Soap.Hint", "Shower.Soap"},
-                                              {"Shower.Rinse.Hint", "Shower.Rinse"},
-                                              {"Shower.Dry.Hint", "Shower.Dry"}},
-                                             {{"CatCare.Ears.Hint", "CatCare.Ears"},
-                                              {"CatCare.Brush.Hint", "CatCare.Brush"},
-                                              {"CatCare.Powder.Hint", "CatCare.Powder"},
-                                              {"CatCare.Comb.Hint", "CatCare.Comb"}}};
+        static constexpr Step Steps[2][4] = {
+            {{"Shower.Wet.Hint", "Shower.Wet"},
+             {"Shower.Soap.Hint", "Shower.Soap"},
+             {"Shower.Rinse.Hint", "Shower.Rinse"},
+             {"Shower.Dry.Hint", "Shower.Dry"}},
+            {{"CatCare.Ears.Hint", "CatCare.Ears"},
+             {"CatCare.Brush.Hint", "CatCare.Brush"},
+             {"CatCare.Powder.Hint", "CatCare.Powder"},
+             {"CatCare.Comb.Hint", "CatCare.Comb"}}};
         return Steps[IsCat()][step];
     }
 
@@ -309,7 +310,8 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(, CareSteps, testing::ValuesIn([] {
+INSTANTIATE_TEST_SUITE_P(, CareSteps,
+                         testing::ValuesIn([] {
                              std::vector<Stay> stays;
                              for (const char* building : {"dog", "cat"}) {
                                  for (const auto [width, height] : {std::pair{1280, 720}, {720, 1280}, {1024, 768}}) {
