@@ -252,6 +252,7 @@ TEST_P(LongEveryScreen, TheTutorialCanBeFollowed) {
         }
         game->DoLesson();
     }
+    EXPECT_EQ(Keeper::Record().Days(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShapesAndLanguages, LongEveryScreen,
