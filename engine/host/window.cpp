@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <string_view>
+
 namespace Engine {
 namespace {
 
@@ -16,6 +19,26 @@ void AllowOnlyVisibleDrivers() {
 #endif
 }
 
+ScreenArea UsableArea(int display) {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayUsableBounds(std::max(display, 0), &bounds) != 0) return {{}, {1 << 14, 1 << 14}};
+    return {{bounds.x, bounds.y}, {bounds.w, bounds.h}};
+}
+
+// An X window manager frames a window a moment after it is shown. Without one there is no frame to wait for.
+WindowFrame AwaitFrame(SDL_Window& window) {
+    constexpr int LongestWaitMilliseconds = 500;
+    constexpr int GlanceMilliseconds = 10;
+    const bool isFramedLater = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+    WindowFrame frame;
+    for (int waited = 0;; waited += GlanceMilliseconds) {
+        SDL_GetWindowBordersSize(&window, &frame.top, &frame.left, &frame.bottom, &frame.right);
+        if (!isFramedLater || frame.top > 0 || waited >= LongestWaitMilliseconds) return frame;
+        SDL_PumpEvents();
+        SDL_Delay(GlanceMilliseconds);
+    }
+}
+
 SDL_Window* OpenWindow(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -24,15 +47,31 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
-    SDL_Window* window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                         options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const glm::ivec2 size = PlaceWindow(UsableArea(0), {}, {options.width, options.height}).size;
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                          size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) throw HostError(fmt::format("Cannot open a window: {}", SDL_GetError()));
     SDL_SetWindowMinimumSize(window, options.minimumWidth, options.minimumHeight);
     return window;
 }
 
 }  // namespace
+
+ScreenArea PlaceWindow(const ScreenArea& usable, const WindowFrame& frame, glm::ivec2 preferred) {
+    const glm::ivec2 room =
+        glm::max(usable.size - glm::ivec2(frame.left + frame.right, frame.top + frame.bottom), glm::ivec2(1));
+    const bool isUpright = usable.size.y > usable.size.x;
+    glm::ivec2 size = glm::max(
+        isUpright == (preferred.y > preferred.x) ? preferred : glm::ivec2(preferred.y, preferred.x), glm::ivec2(1));
+    // In whole pixels, rounded down, so that it never overhangs.
+    if (room.x * size.y < room.y * size.x) {
+        size = {std::min(size.x, room.x), std::min(size.x, room.x) * size.y / size.x};
+    } else {
+        size = {std::min(size.y, room.y) * size.x / size.y, std::min(size.y, room.y)};
+    }
+    size = glm::max(size, glm::ivec2(1));
+    return {usable.position + glm::ivec2(frame.left, frame.top) + (room - size) / 2, size};
+}
 
 Window::Video::Video() {
     AllowOnlyVisibleDrivers();
@@ -55,6 +94,14 @@ Window::Window(const WindowOptions& options)
     if (!context) throw HostError(fmt::format("This display cannot draw OpenGL ES 3.0: {}", SDL_GetError()));
     SDL_GL_SetSwapInterval(1);
     device.emplace(GraphicsDevice::Surface::Window);
+    FitToScreen({options.width, options.height});
+}
+
+void Window::FitToScreen(glm::ivec2 preferred) {
+    const WindowFrame frame = AwaitFrame(*window);
+    const ScreenArea place = PlaceWindow(UsableArea(SDL_GetWindowDisplayIndex(window.get())), frame, preferred);
+    SDL_SetWindowSize(window.get(), place.size.x, place.size.y);
+    SDL_SetWindowPosition(window.get(), place.position.x, place.position.y);
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window.get()); }

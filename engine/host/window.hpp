@@ -20,11 +20,29 @@ public:
 
 struct WindowOptions {
     std::string title;
+    // The size it opens at where that fits; turned upright on an upright screen.
     int width = 1280;
     int height = 720;
     int minimumWidth = 480;
     int minimumHeight = 270;
 };
+
+struct ScreenArea {
+    glm::ivec2 position;
+    glm::ivec2 size;
+};
+
+// What the window manager draws around a window.
+struct WindowFrame {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// The inside of a window of the preferred shape, centred in the usable area with its frame, and as large as the
+// preferred size or the area allows. It stands upright when the area does.
+ScreenArea PlaceWindow(const ScreenArea& usable, const WindowFrame& frame, glm::ivec2 preferred);
 
 // A resizable window that the renderer draws into. Make it before the application, so that it outlasts it.
 class Window {
@@ -43,6 +61,9 @@ public:
     Resolution DisplayResolution() const;
 
 private:
+    // Once the window manager has framed the window, so that the whole of it fits the screen.
+    void FitToScreen(glm::ivec2 preferred);
+
     struct Video {
         Video();
         ~Video();

@@ -10,6 +10,7 @@
 #include "engine/ui/controls/slider.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/layout/layout_group.hpp"
+#include "engine/ui/layout/screen_fit.hpp"
 #include "engine/ui/mesh_effect.hpp"
 #include "engine/ui/text.hpp"
 
@@ -20,6 +21,7 @@ void RegisterInterface(Application& application) {
     types.Add<RectTransform, Canvas, CanvasScaler, CanvasGroup, GraphicRaycaster, RectMask>();
     types.Add<Graphic, Image, RawImage, Text, Shadow, Outline>();
     types.Add<LayoutElement, ContentSizeFitter, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup>();
+    types.Add<ShrinkToFit, UprightRect>();
     types.Add<ScrollView, Scrollbar, Slider, InputField>();
     application.Service<CanvasSystem>();
 }

@@ -272,7 +272,7 @@ void Driver::WaitUntilGone(const Thing& thing) {
     WaitUntil(thing.Path() + " is gone", [&] { return !Shows(thing); });
 }
 
-bool Driver::CanReach(const Thing& thing) { return LocateForPress(thing).obstacle.empty(); }
+std::string Driver::WhatKeepsFrom(const Thing& thing) { return LocateForPress(thing).obstacle; }
 
 Vector2 Driver::PointOf(const Thing& thing) { return Locate(thing).point; }
 

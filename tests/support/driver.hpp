@@ -72,7 +72,9 @@ public:
 
     static bool Shows(const Thing& thing) { return static_cast<bool>(thing.Find()); }
     // Whether a finger could reach it now.
-    static bool CanReach(const Thing& thing);
+    static bool CanReach(const Thing& thing) { return WhatKeepsFrom(thing).empty(); }
+    // Why a finger could not reach it now, or nothing when it could.
+    static std::string WhatKeepsFrom(const Thing& thing);
     // Where a finger would aim for it now, whatever lies on top.
     static Engine::Vector2 PointOf(const Thing& thing);
 

@@ -88,6 +88,31 @@ TEST(WindowTest, NoDisplayIsAnErrorOfOneLine) {
     EXPECT_THAT([] { Window window({}); }, testing::ThrowsMessage<HostError>(testing::HasSubstr("no display")));
 }
 
+// Cases: a frame of 1 by 26 by 1 by 1 pixels, as a window manager draws, and none.
+TEST(WindowTest, OpensAtThePreferredShapeInsideTheUsableAreaWithItsFrame) {
+    constexpr glm::ivec2 Wide{1280, 720};
+    constexpr WindowFrame Frame{.left = 1, .top = 26, .right = 1, .bottom = 1};
+    struct Case {
+        ScreenArea usable;
+        WindowFrame frame;
+        ScreenArea expected;
+    };
+    const Case cases[] = {
+        {{{0, 0}, {1920, 1080}}, Frame, {{320, 192}, Wide}},
+        {{{0, 0}, {1280, 720}}, Frame, {{24, 26}, {1232, 693}}},
+        {{{0, 0}, {1024, 768}}, Frame, {{1, 109}, {1022, 574}}},
+        {{{0, 0}, {720, 1280}}, Frame, {{8, 26}, {704, 1253}}},
+        {{{100, 30}, {1280, 720}}, {}, {{100, 30}, Wide}},
+        {{{0, 0}, {200, 100}}, {}, {{11, 0}, {177, 100}}},
+    };
+    for (const auto& [usable, frame, expected] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}", usable.size.x, usable.size.y));
+        const ScreenArea place = PlaceWindow(usable, frame, Wide);
+        EXPECT_EQ(place.position, expected.position);
+        EXPECT_EQ(place.size, expected.size);
+    }
+}
+
 TEST(FramePacerTest, KeepsToTheSlowerRateAndNeverHurries) {
     FramePacer pacer;
     const auto start = pacer.NextFrame(FramePacer::Clock::time_point(1h), 60, -1);

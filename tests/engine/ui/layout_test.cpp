@@ -1,3 +1,4 @@
+#include "engine/input/screen.hpp"
 #include "engine/ui/layout/layout_group.hpp"
 #include "engine/ui/text.hpp"
 #include "tests/support/test_canvas.hpp"
@@ -117,6 +118,40 @@ TEST_F(LayoutTest, RebuildsNothingWhileNothingChanges) {
     Get<Text>("Column/A").SetColor(Color::Red);
     RunFrames(3);
     EXPECT_EQ(group->passes, 0);
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+// A panel 1000 wide on a screen of 1280 by 720, and then of 720 by 1280.
+TEST(ScreenFit, APanelShrinksIntoAnUprightScreenAndMovesAsItSays) {
+    Testing::TestCanvas app;
+    app.Show(R"(
+- name: Fit
+  rect: stretch
+  ShrinkToFit: {content: Panel, margin: 10}
+  children:
+    - {name: Panel, rect: {position: [0, 50], size: [1000, 400]}, scale: 0.5}
+- name: Bar
+  rect: {anchor: bottom, size: [300, 100]}
+  UprightRect: {anchor: [0.5, 1], pivot: [0.5, 1], position: [0, -20], scale: 2}
+)");
+    EXPECT_FLOAT_EQ(app.Get("Fit").LocalScale().x, 1);
+    EXPECT_EQ(app.ScreenRect("Bar"), (std::array{490, 0, 300, 100}));
+
+    Screen::SetSize(720, 1280);
+    app.RunFrames(3);
+    EXPECT_FLOAT_EQ(app.Get("Fit").LocalScale().x, 350.0f / 500);
+    EXPECT_FLOAT_EQ(app.Get("Fit/Panel").LocalScale().x, 0.5f);
+    EXPECT_EQ(app.ScreenRect("Bar"), (std::array{60, 1060, 600, 200}));
+
+    Screen::SetSize(1280, 720);
+    app.RunFrames(3);
+    EXPECT_FLOAT_EQ(app.Get("Fit").LocalScale().x, 1);
+    EXPECT_EQ(app.ScreenRect("Bar"), (std::array{490, 0, 300, 100}));
 }
 
 }  // namespace

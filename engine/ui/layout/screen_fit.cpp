@@ -1,0 +1,75 @@
+#include "engine/ui/layout/screen_fit.hpp"
+
+#include <algorithm>
+
+#include "engine/ui/canvas.hpp"
+
+namespace Engine {
+
+void ShrinkToFit::Describe(Type<ShrinkToFit>& type) {
+    type.Base<UIBehaviour>().Field("margin", &ShrinkToFit::margin).Field("content", &ShrinkToFit::content);
+}
+
+void ShrinkToFit::Fit() {
+    RectTransform& rect = GetRectTransform();
+    const RectTransform* parent = RectTransform::Of(rect.GetSceneObject().Parent());
+    if (!parent) return;
+    const Vector2 room = glm::max(parent->GetRect().Size() / 2.0f - margin, Vector2(0));
+    const Vector2 scales = room / glm::max(HalfExtent(), Vector2(1));
+    const Vector3 fitting(std::min({1.0f, scales.x, scales.y}));
+    if (rect.LocalScale() != fitting) rect.SetLocalScale(fitting);
+}
+
+Vector2 ShrinkToFit::HalfExtent() const {
+    const Rect own = GetRectTransform().GetRect();
+    if (!content) return own.Size() / 2.0f;
+    // The content's own scale is left out, so that it may pop in and out.
+    const Rect inner = content->GetRect();
+    const Vector2 middle = Vector2(content->LocalPosition()) + inner.Center();
+    return glm::abs(middle - own.Center()) + inner.Size() / 2.0f;
+}
+
+void UprightRect::Describe(Type<UprightRect>& type) {
+    type.Base<UIBehaviour>()
+        .Field("anchor", &UprightRect::anchor)
+        .Field("pivot", &UprightRect::pivot)
+        .Field("position", &UprightRect::position)
+        .Field("size", &UprightRect::size)
+        .Field("scale", &UprightRect::scale);
+}
+
+void UprightRect::Follow() {
+    const Handle<Canvas> canvas = GetComponentInParent<Canvas>();
+    if (!canvas) return;
+    const Vector2 area = canvas->GetRectTransform().GetRect().Size();
+    const bool isUpright = area.y > area.x;
+    if (wasUpright == isUpright) return;
+    wasUpright = isUpright;
+
+    RectTransform& rect = GetRectTransform();
+    if (!written) {
+        written = Values{rect.AnchorMin(),        rect.AnchorMax(), rect.Pivot(),
+                         rect.AnchoredPosition(), rect.SizeDelta(), rect.LocalScale()};
+    }
+    Values values = *written;
+    if (isUpright) {
+        if (anchor) values.anchorMin = values.anchorMax = *anchor;
+        values.pivot = pivot.value_or(values.pivot);
+        values.position = position.value_or(values.position);
+        values.size = size.value_or(values.size);
+        if (scale) values.scale = Vector3(*scale);
+    }
+    Apply(values);
+}
+
+void UprightRect::Apply(const Values& values) {
+    RectTransform& rect = GetRectTransform();
+    rect.SetAnchorMin(values.anchorMin);
+    rect.SetAnchorMax(values.anchorMax);
+    rect.SetPivot(values.pivot);
+    rect.SetAnchoredPosition(values.position);
+    rect.SetSizeDelta(values.size);
+    rect.SetLocalScale(values.scale);
+}
+
+}  // namespace Engine
