@@ -121,10 +121,10 @@ bool WhollyInView(const Thing& thing) {
     return true;
 }
 
-using Shape = std::pair<int, int>;
+using ScreenSize = std::pair<int, int>;
 
 // The parameter is the screen's size.
-class VisitOnEveryShape : public Visit, public testing::WithParamInterface<Shape> {
+class VisitOnEveryShape : public Visit, public testing::WithParamInterface<ScreenSize> {
 protected:
     VisitOnEveryShape() : Visit(GetParam().first, GetParam().second) {}
 };
@@ -157,7 +157,8 @@ TEST_P(VisitOnEveryShape, EverythingInEveryEnclosureIsWithinReachAndInView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, VisitOnEveryShape,
-                         testing::Values(Shape(1280, 720), Shape(1920, 1080), Shape(1024, 768), Shape(720, 1280)),
+                         testing::Values(ScreenSize(1280, 720), ScreenSize(1920, 1080), ScreenSize(1024, 768),
+                                         ScreenSize(720, 1280)),
                          [](const auto& test) { return fmt::format("{}x{}", test.param.first, test.param.second); });
 
 TEST_F(Visit, AClosedEnclosureCanBeLookedAtAndLeft) {
@@ -257,15 +258,14 @@ protected:
     };
 
     const Step& StepAt(int step) const {
-        static constexpr Step Steps[2][4] = {
-            {{"Shower.Wet.Hint", "Shower.Wet"},
-             {"Shower.Soap.Hint", "Shower.Soap"},
-             {"Shower.Rinse.Hint", "Shower.Rinse"},
-             {"Shower.Dry.Hint", "Shower.Dry"}},
-            {{"CatCare.Ears.Hint", "CatCare.Ears"},
-             {"CatCare.Brush.Hint", "CatCare.Brush"},
-             {"CatCare.Powder.Hint", "CatCare.Powder"},
-             {"CatCare.Comb.Hint", "CatCare.Comb"}}};
+        static constexpr Step Steps[2][4] = {{{"Shower.Wet.Hint", "Shower.Wet"},
+                                              {"Shower.Soap.Hint", "Shower.Soap"},
+                                              {"Shower.Rinse.Hint", "Shower.Rinse"},
+                                              {"Shower.Dry.Hint", "Shower.Dry"}},
+                                             {{"CatCare.Ears.Hint", "CatCare.Ears"},
+                                              {"CatCare.Brush.Hint", "CatCare.Brush"},
+                                              {"CatCare.Powder.Hint", "CatCare.Powder"},
+                                              {"CatCare.Comb.Hint", "CatCare.Comb"}}};
         return Steps[IsCat()][step];
     }
 
@@ -310,8 +310,7 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(, CareSteps,
-                         testing::ValuesIn([] {
+INSTANTIATE_TEST_SUITE_P(, CareSteps, testing::ValuesIn([] {
                              std::vector<Stay> stays;
                              for (const char* building : {"dog", "cat"}) {
                                  for (const auto [width, height] : {std::pair{1280, 720}, {720, 1280}, {1024, 768}}) {
