@@ -22,8 +22,7 @@ constexpr std::string_view SceneFolder = "scenes/";
 // What the content was made from; the game never reads it.
 constexpr std::string_view SourceFolder = "source/";
 // What a file address may hold as it stands; every other byte is written as "%" and two hexadecimal digits.
-constexpr std::string_view UrlPlainCharacters =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789/-._~";
+constexpr std::string_view UrlPlainCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789/-._~";
 
 // The file's path, and the name after "#".
 std::pair<std::string, std::string_view> SplitReference(std::string_view reference) {
