@@ -64,3 +64,15 @@ function(nestwell_program name pattern)
     target_link_libraries(${name} PRIVATE ${NESTWELL_TOP_LAYER})
     target_precompile_headers(${name} REUSE_FROM common)
 endfunction()
+
+# nestwell_revision(TARGET): gives the target the file that tells the version and the commit, checked at every build.
+function(nestwell_revision target)
+    set(output ${PROJECT_BINARY_DIR}/generated/build_revision.cpp)
+    add_custom_target(${target}_revision
+        COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DOUTPUT=${output} -DVERSION=${PROJECT_VERSION}
+                -DREVISION=${NESTWELL_REVISION} -P ${PROJECT_SOURCE_DIR}/cmake/revision.cmake
+        BYPRODUCTS ${output}
+        VERBATIM)
+    target_sources(${target} PRIVATE ${output})
+    add_dependencies(${target} ${target}_revision)
+endfunction()

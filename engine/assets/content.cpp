@@ -21,6 +21,8 @@ constexpr std::string_view ProjectFile = "project.yaml";
 constexpr std::string_view SceneFolder = "scenes/";
 // What the content was made from; the game never reads it.
 constexpr std::string_view SourceFolder = "source/";
+// What a file address may hold as it stands; every other byte is written as "%" and two hexadecimal digits.
+constexpr std::string_view UrlPlainCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789/-._~";
 
 // The file's path, and the name after "#".
 std::pair<std::string, std::string_view> SplitReference(std::string_view reference) {
@@ -199,6 +201,18 @@ std::optional<std::string> Content::ReadFile(std::string_view path) const {
     if (const auto found = memoryFiles.find(path); found != memoryFiles.end()) return found->second;
     const std::optional<fs::path> file = Locate(path);
     return file ? Files::Read(*file) : std::nullopt;
+}
+
+std::optional<std::string> Content::FileUrl(std::string_view path) const {
+    if (memoryFiles.contains(path)) return std::nullopt;
+    const std::optional<fs::path> file = Locate(path);
+    if (!file) return std::nullopt;
+    std::string url = "file://";
+    for (const char8_t byte : file->generic_u8string()) {
+        const bool isPlain = UrlPlainCharacters.find(static_cast<char>(byte)) != std::string_view::npos;
+        url += isPlain ? std::string(1, static_cast<char>(byte)) : fmt::format("%{:02X}", static_cast<unsigned>(byte));
+    }
+    return url;
 }
 
 bool Content::IsAssetPath(std::string_view text) const {

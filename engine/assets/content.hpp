@@ -76,6 +76,9 @@ public:
     bool Exists(std::string_view path) const;
     // None for a missing file, and for a path that leaves the content folder.
     std::optional<std::string> ReadFile(std::string_view path) const;
+    // The "file://" address of a file on disk, for another program to open; none as for ReadFile, and for a file that
+    // exists only in memory.
+    std::optional<std::string> FileUrl(std::string_view path) const;
     // Whether the text ends like the name of a file that can be loaded.
     bool IsAssetPath(std::string_view text) const;
 

@@ -74,6 +74,32 @@ TEST_F(ShippedContent, HasEveryTextInBothLanguages) {
     }
 }
 
+// Guests of one species that stay at the same time seldom share a name, and never share one that reads alike.
+TEST_F(ShippedContent, HasManyNamesForEachSpeciesAndGender) {
+    constexpr int NamesEach = 16;
+    std::set<AnimalType> species;
+    for (const auto& animal : AllAssets<AnimalSettings>()) species.insert(animal->Type());
+    using Kavo::Localization::Localizer;
+    for (const AnimalType kind : species) {
+        const auto nameId = [kind](Gender gender, int number) {
+            return fmt::format("Animal.Name.{}.{}.{}", Engine::NameOf(kind), Engine::NameOf(gender), number);
+        };
+        for (const char* language : {"English", "German"}) {
+            std::multiset<std::string> names;
+            for (const Gender gender : {Gender::Male, Gender::Female}) {
+                int count = 0;
+                while (Localizer::ContainsLocaID(nameId(gender, count + 1))) {
+                    names.insert(Localizer::Get(nameId(gender, ++count), language));
+                }
+                EXPECT_GE(count, NamesEach) << Engine::NameOf(kind) << ", " << Engine::NameOf(gender);
+            }
+            for (const std::string& name : names) {
+                EXPECT_EQ(names.count(name), 1u) << name << ", " << Engine::NameOf(kind) << ", " << language;
+            }
+        }
+    }
+}
+
 // A saved game finds its quests only among the database's assets.
 TEST_F(ShippedContent, ChainsExactlyTheQuestsThatItLists) {
     std::vector<Engine::Handle<QuestSettings>> chained;

@@ -4,8 +4,25 @@
 
 #include "engine/assets/content.hpp"
 #include "engine/text/format.hpp"
+#include "framework/platform/settings/build_revision.hpp"
 
 namespace Kavo::Platform {
+namespace {
+
+const std::vector<RuntimePlayerSettings::Pair>& BuildPairs() {
+    static const std::vector<RuntimePlayerSettings::Pair> pairs{
+        {"bundleVersion", std::string(BuildRevision::Version())},
+        {"gitShortCommit", std::string(BuildRevision::Commit())},
+    };
+    return pairs;
+}
+
+const RuntimePlayerSettings::Pair* FindIn(const std::vector<RuntimePlayerSettings::Pair>& pairs, std::string_view key) {
+    const auto found = std::ranges::find(pairs, key, &RuntimePlayerSettings::Pair::key);
+    return found != pairs.end() ? &*found : nullptr;
+}
+
+}  // namespace
 
 void RuntimePlayerSettings::Pair::Describe(Engine::Type<Pair>& type) {
     type.Field("key", &Pair::key).Field("value", &Pair::value);
@@ -51,9 +68,8 @@ std::string RuntimePlayerSettings::NamedValue(std::string RuntimePlayerSettings:
 
 const RuntimePlayerSettings::Pair* RuntimePlayerSettings::FindPair(std::string_view key) {
     const auto settings = Instance();
-    if (!settings) return nullptr;
-    const auto found = std::ranges::find(settings->data, key, &Pair::key);
-    return found != settings->data.end() ? &*found : nullptr;
+    const Pair* pair = settings ? FindIn(settings->data, key) : nullptr;
+    return pair ? pair : FindIn(BuildPairs(), key);
 }
 
 }  // namespace Kavo::Platform

@@ -8,8 +8,9 @@
 
 namespace Kavo::Platform {
 
-// The build's identity and its further values by key, from the resource "RuntimePlayerSettings".
-// Without that resource every value is its default.
+// The build's identity and its further values by key, from the resource "RuntimePlayerSettings". Behind the
+// resource's pairs stand what the build knows of itself: "bundleVersion" and "gitShortCommit". Without the resource
+// every other value is its default.
 class RuntimePlayerSettings final : public Engine::DataAsset {
 public:
     struct Pair {

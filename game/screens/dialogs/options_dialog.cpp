@@ -1,5 +1,7 @@
 #include "game/screens/dialogs/options_dialog.hpp"
 
+#include "engine/assets/content.hpp"
+#include "engine/core/log.hpp"
 #include "engine/host/shell.hpp"
 #include "engine/ui/controls/slider.hpp"
 #include "framework/foundation/extensions/string_extension.hpp"
@@ -7,6 +9,17 @@
 #include "game/screens/dialogs/dialog_tools.hpp"
 
 namespace Nestwell::UI::Dialogs {
+namespace {
+
+// A link with a scheme is a web address; any other names a page that ships with the content, and must lie within it.
+std::optional<std::string> AddressOf(const std::string& link) {
+    if (link.find("://") != std::string::npos) return link;
+    std::optional<std::string> url = Engine::Service<Engine::Content>().FileUrl(link);
+    if (!url) Engine::Log::Error(fmt::format("The content ships no page \"{}\"", link));
+    return url;
+}
+
+}  // namespace
 
 void UIOptionsDialog::Describe(Engine::Type<UIOptionsDialog>& type) {
     type.Base<DialogBase>()
@@ -39,7 +52,9 @@ void UIOptionsDialog::UpdateDataInternal() {
 
 void UIOptionsDialog::HandleLegalClickEvent() const {
     const bool isGerman = Kavo::Extensions::StringExtension::ContainsIgnoreCase(Localizer::CurrentLanguage(), "German");
-    Engine::Service<Engine::Shell>().OpenUrl(isGerman ? germanLegalLink : englishLegalLink);
+    if (const auto url = AddressOf(isGerman ? germanLegalLink : englishLegalLink)) {
+        Engine::Service<Engine::Shell>().OpenUrl(*url);
+    }
 }
 
 }  // namespace Nestwell::UI::Dialogs

@@ -64,17 +64,19 @@ void UISpinningWheel::Initialize(const std::vector<Handle<ItemSettings>>& prizes
     }
 }
 
+// The hold is taken where the finger went down, so that the way to the drag threshold counts towards the speed: a
+// quick flick, or one in a slow frame, crosses the threshold and ends within the frame that follows the press.
 void UISpinningWheel::OnBeginDrag(Engine::PointerEventData& pointer) {
     if (state != State::None) return;
     lastAngle = DirectionOf(GetTransform().Right());
-    baseAngle = AngleOf(pointer) - lastAngle;
+    baseAngle = AngleAt(pointer.pressPosition) - lastAngle;
     velocity = 0;
     Hold();
 }
 
 void UISpinningWheel::OnDrag(Engine::PointerEventData& pointer) {
     if (state != State::None) return;
-    const float angle = AngleOf(pointer) - baseAngle;
+    const float angle = AngleAt(pointer.position) - baseAngle;
     GetTransform().SetRotation(AboutViewAxis(angle));
     if (const float seconds = Engine::Time::DeltaTime(); seconds > 0) {
         velocity = Math::DeltaAngle(lastAngle, angle) / seconds;
@@ -112,9 +114,9 @@ Handle<UISpinningWheelItem> UISpinningWheel::AddSlot(float degreesClockwise, flo
     return slot->GetComponent<UISpinningWheelItem>();
 }
 
-float UISpinningWheel::AngleOf(const Engine::PointerEventData& pointer) const {
+float UISpinningWheel::AngleAt(Engine::Vector2 screenPoint) const {
     using Kavo::Extensions::RectTransformExtension::ScreenPointToWorldPoint;
-    return DirectionOf(ScreenPointToWorldPoint(*GetRectTransform(), pointer.position) - GetTransform().Position());
+    return DirectionOf(ScreenPointToWorldPoint(*GetRectTransform(), screenPoint) - GetTransform().Position());
 }
 
 void UISpinningWheel::Hold() const {

@@ -60,7 +60,7 @@ public:
 
 private:
     Engine::Handle<UISpinningWheelItem> AddSlot(float degreesClockwise, float radius);
-    float AngleOf(const Engine::PointerEventData& pointer) const;
+    float AngleAt(Engine::Vector2 screenPoint) const;
     void Hold() const;
     void FinishSpin();
     void SoundTicker();

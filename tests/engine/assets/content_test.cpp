@@ -2,11 +2,14 @@
 #include "engine/math/color.hpp"
 #include "engine/scene/layers.hpp"
 #include "engine/scene/transform.hpp"
+#include "engine/storage/files.hpp"
+#include "tests/support/temporary_folder.hpp"
 #include "tests/support/test_application.hpp"
 
 namespace Engine {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -130,6 +133,23 @@ TEST(ContentFolder, IsNeverLeft) {
     EXPECT_TRUE(content.ReadFile("content.md"));
     EXPECT_FALSE(content.ReadFile("../CMakeLists.txt"));
     EXPECT_FALSE(content.ReadFile(NESTWELL_SOURCE_DIR "/CMakeLists.txt"));
+    EXPECT_EQ(content.FileUrl("content.md"), "file://" NESTWELL_SOURCE_DIR "/docs/content.md");
+    EXPECT_FALSE(content.FileUrl("../CMakeLists.txt"));
+    EXPECT_FALSE(content.FileUrl("missing.md"));
+}
+
+TEST(ContentFolder, GivesAnAddressThatAnyProgramReads) {
+    const Testing::TemporaryFolder folder;
+    ASSERT_TRUE(Files::Replace(folder.Path() / "Legal notes/Größe 1.html", "<p>Hello</p>"));
+    fs::create_symlink(NESTWELL_SOURCE_DIR "/CMakeLists.txt", folder.Path() / "away.html");
+    Testing::TestApplication app({}, {.contentFolder = folder.Path()});
+    Service<Content>().AddFile("memory.html", "<p>Hello</p>");
+
+    const std::string top = fs::canonical(folder.Path()).generic_string();
+    EXPECT_EQ(Service<Content>().FileUrl("Legal notes/Größe 1.html"),
+              "file://" + top + "/Legal%20notes/Gr%C3%B6%C3%9Fe%201.html");
+    EXPECT_FALSE(Service<Content>().FileUrl("away.html"));
+    EXPECT_FALSE(Service<Content>().FileUrl("memory.html"));
 }
 
 }  // namespace

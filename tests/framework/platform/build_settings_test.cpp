@@ -5,6 +5,7 @@
 #include "engine/render/picture.hpp"
 #include "framework/platform/module.hpp"
 #include "framework/platform/screenshot_creator.hpp"
+#include "framework/platform/settings/build_revision.hpp"
 #include "framework/platform/settings/runtime_player_settings.hpp"
 #include "tests/support/offscreen.hpp"
 #include "tests/support/temporary_folder.hpp"
@@ -20,9 +21,11 @@ constexpr const char* Asset = R"(
     bundleVersion: "1.2"
     data: [[productName, Pets], [productName, Later], [blank, ""], [lives, 12]])";
 
-TEST(BuildSettings, FieldsFallBackOnPairsAndPairsOnDefaults) {
+TEST(BuildSettings, FieldsFallBackOnPairsAndPairsOnTheBuildOrDefaults) {
     Testing::TestApplication app({RegisterPlatform});
     EXPECT_EQ(Settings::ProductName(), "");
+    EXPECT_EQ(Settings::BundleVersion(), BuildRevision::Version());
+    EXPECT_EQ(Settings::Get("gitShortCommit", "none"), BuildRevision::Commit());
     app.AddFile("resources/RuntimePlayerSettings.yaml", Asset);
     EXPECT_EQ(Settings::BundleVersion(), "1.2");
     EXPECT_EQ(Settings::ProductName(), "Pets");

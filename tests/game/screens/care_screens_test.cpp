@@ -134,7 +134,7 @@ TEST_F(CareScreen, ADropOnAFullBowlFailsButStillSetsItsTrigger) {
 
 TEST_F(CareScreen, FollowsTheStayTheStockTheChoresAndTheCredits) {
     EXPECT_EQ(TextOf("Care/Guests/Days"), "1/3");
-    EXPECT_EQ(TextOf("Care/Upgrade/Label"), "Level 0");
+    EXPECT_EQ(TextOf("Care/Upgrade/Label"), "Upgrades: 0");
     Give("dog-food");
     EXPECT_EQ(TextOf("Care/Food/Count"), "x1");
     EXPECT_FALSE(game.Shows("Care/Food/Done") || game.Shows("Care/Guests/Bliss"));

@@ -1,6 +1,9 @@
 #include "game/screens/dialogs/options_dialog.hpp"
 
+#include <regex>
+
 #include "engine/host/shell.hpp"
+#include "engine/storage/files.hpp"
 #include "engine/ui/controls/slider.hpp"
 #include "tests/game/screens/dialogs/dialog_game.hpp"
 
@@ -9,6 +12,11 @@ namespace {
 
 using Kavo::Audio::AudioManager;
 using testing::HasSubstr;
+
+std::string OptionsLinkingTo(const std::string& link) {
+    const auto shipped = Engine::Files::Read(NESTWELL_SOURCE_DIR "/content/interface/dialogs/options.yaml");
+    return std::regex_replace(shipped.value(), std::regex(R"((english|german)LegalLink: \S+)"), "$1LegalLink: " + link);
+}
 
 TEST(OptionsDialog, SetsEachVolumeAndOpensTheNoticeInThePlayersLanguage) {
     Testing::Driver game;
@@ -28,10 +36,25 @@ TEST(OptionsDialog, SetsEachVolumeAndOpensTheNoticeInThePlayersLanguage) {
     game.Tap("Legal");
     Kavo::Localization::Localizer::SetCurrentLanguage("German");
     game.Tap("Legal");
-    EXPECT_THAT(Engine::Service<Engine::Shell>().OpenedUrls(),
-                testing::ElementsAre(HasSubstr("/en/"), HasSubstr("/de/")));
+    const auto& urls = Engine::Service<Engine::Shell>().OpenedUrls();
+    ASSERT_THAT(urls, testing::ElementsAre(HasSubstr("/en/"), HasSubstr("/de/")));
+    for (const std::string& url : urls) {
+        const std::string prefix = "file://" NESTWELL_SOURCE_DIR "/content/legal/";
+        ASSERT_THAT(url, testing::StartsWith(prefix));
+        EXPECT_TRUE(Engine::Files::Exists(url.substr(std::string_view("file://").size()))) << url;
+    }
+    EXPECT_THAT(Testing::DialogGame::TextOf("Dialogs/Options/Version"),
+                testing::MatchesRegex(R"([0-9]+\.[0-9]+\.[0-9]+ \([0-9a-f]+(-dirty)?\))"));
     game.PressBackKey();
     game.WaitUntilGone("Dialogs/Options");
+}
+
+TEST(OptionsDialog, OpensNoPageFromOutsideTheContent) {
+    Testing::Driver game({}, 1280, 720, {{"interface/dialogs/options.yaml", OptionsLinkingTo("../CMakeLists.txt")}});
+    game.Tap("MainMenu/Options");
+    game.Tap("Legal");
+    EXPECT_THAT(Engine::Service<Engine::Shell>().OpenedUrls(), testing::IsEmpty());
+    EXPECT_TRUE(game.LoggedError("ships no page"));
 }
 
 }  // namespace

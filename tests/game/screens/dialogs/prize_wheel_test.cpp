@@ -131,6 +131,25 @@ TEST_F(PrizeWheel, KeepsItsSpeedAcrossTheHalfTurnAndThroughAFrameOfNoTime) {
     game.WaitUntilGone("PrizeWheel");
 }
 
+// A quick flick, or one during a slow frame, moves the finger past the drag threshold and on in a single frame.
+TEST_F(PrizeWheel, AFlickSpinsAnyTimeAfterOpeningAndWhateverItsFrames) {
+    for (const float delay : {0.5f, 0.8f, 1.0f, 1.2f, 1.4f, 2.0f}) {
+        for (const int frames : {1, 2, 5}) {
+            game.Tap("HUD/Wheel");
+            game.RunSeconds(delay);
+            middle = Testing::Driver::PointOf("PrizeWheel/Wheel");
+            wheel = game.The<UISpinningWheel>("PrizeWheel");
+            Turn(0, 60.0f / frames, frames);
+            LetGo();
+            EXPECT_TRUE(wheel->IsSpinning()) << delay << " s after the tap, in " << frames << " frames";
+
+            wheel->Initialize({}, 1, {});
+            game.PressBackKey();
+            game.WaitUntilGone("PrizeWheel");
+        }
+    }
+}
+
 TEST_F(PrizeWheel, TheWaitingNoticeGivesWayToTheWheel) {
     game.Record().SetNextSpinTime(Engine::DateTime::Now() + Engine::TimeSpan::FromMinutes(5));
     UIDailySpinBoostDialog::Instance()->Show();
