@@ -75,6 +75,24 @@ private:
 
 }  // namespace
 
+// The header's length is only a promise, so the samples grow with what the file really holds.
+std::vector<std::int16_t> AudioClip::DecodeWhole() const {
+    constexpr std::size_t Block = 16384;
+    std::vector<std::int16_t> samples;
+    if (!encoded) return samples;
+    Decoder decoder(encoded);
+    const std::size_t promised = static_cast<std::size_t>(frames) * channels;
+    while (samples.size() < promised) {
+        const std::size_t start = samples.size(), wanted = std::min(Block, promised - start);
+        samples.resize(start + wanted);
+        const std::size_t read = decoder.Read(std::span(samples).subspan(start));
+        samples.resize(start + read);
+        if (read < wanted) break;
+    }
+    samples.shrink_to_fit();
+    return samples;
+}
+
 void AudioClip::Describe(Type<AudioClip>& type) { type.Base<DataAsset>(); }
 
 Handle<AudioClip> AudioClip::Import(std::string name, std::string bytes) {
@@ -94,11 +112,7 @@ Handle<AudioClip> AudioClip::Import(std::string name, std::string bytes) {
 
 std::unique_ptr<SampleReader> AudioClip::Open() {
     if (Length() > LongestDecodedClip) return std::make_unique<Decoder>(encoded);
-    if (!decoded) {
-        std::vector<std::int16_t> samples(static_cast<std::size_t>(frames * channels));
-        if (encoded) samples.resize(Decoder(encoded).Read(samples));
-        decoded = std::make_shared<const std::vector<std::int16_t>>(std::move(samples));
-    }
+    if (!decoded) decoded = std::make_shared<const std::vector<std::int16_t>>(DecodeWhole());
     return std::make_unique<MemoryReader>(decoded, channels);
 }
 

@@ -36,6 +36,8 @@ public:
     std::unique_ptr<SampleReader> Open();
 
 private:
+    std::vector<std::int16_t> DecodeWhole() const;
+
     std::shared_ptr<const std::string> encoded;
     std::shared_ptr<const std::vector<std::int16_t>> decoded;
     int frames = 0;

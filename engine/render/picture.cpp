@@ -20,8 +20,25 @@ constexpr int BleedDistance = 6;
 
 static_assert(sizeof(Color32) == Channels);
 
+bool IsPng(std::span<const std::uint8_t> bytes) { return bytes.size() > 2 && bytes[0] == 0x89 && bytes[1] == 'P'; }
+
 bool IsPngOrJpeg(std::span<const std::uint8_t> bytes) {
-    return bytes.size() > 2 && ((bytes[0] == 0x89 && bytes[1] == 'P') || (bytes[0] == 0xFF && bytes[1] == 0xD8));
+    return IsPng(bytes) || (bytes.size() > 2 && bytes[0] == 0xFF && bytes[1] == 0xD8);
+}
+
+// The decoder reserves room for a chunk's declared length before it reads the chunk.
+bool EachChunkFits(std::span<const std::uint8_t> png) {
+    constexpr std::size_t Signature = 8;
+    // The length and the type before the data, and the check after it.
+    constexpr std::size_t Framing = 12;
+    for (std::size_t at = Signature; at < png.size();) {
+        if (png.size() - at < Framing) return false;
+        const std::size_t length = std::size_t{png[at]} << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3];
+        if (length > png.size() - at - Framing) return false;
+        if (std::equal(png.begin() + at + 4, png.begin() + at + 8, "IEND")) return true;
+        at += Framing + length;
+    }
+    return true;
 }
 
 void Append(void* target, void* data, int size) {
@@ -44,7 +61,7 @@ std::optional<PictureSize> Picture::Measure(std::span<const std::uint8_t> bytes)
 }
 
 std::optional<Picture> Picture::Decode(std::span<const std::uint8_t> bytes) {
-    if (!Measure(bytes)) return std::nullopt;
+    if (!Measure(bytes) || (IsPng(bytes) && !EachChunkFits(bytes))) return std::nullopt;
     const int size = static_cast<int>(bytes.size());
     int width = 0, height = 0, channels = 0;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(

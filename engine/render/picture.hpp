@@ -21,7 +21,8 @@ public:
     Picture() = default;
     Picture(int width, int height, Color32 fill = {0, 0, 0, 0});
 
-    // Reads PNG or JPEG. Anything else, and a picture too large to be a texture, gives none.
+    // Reads PNG or JPEG. Anything else, a picture too large to be a texture, and a damaged one give none. No more
+    // memory is taken than the file's size and its dimensions need.
     static std::optional<Picture> Decode(std::span<const std::uint8_t> bytes);
     // The same for the file's header alone.
     static std::optional<PictureSize> Measure(std::span<const std::uint8_t> bytes);

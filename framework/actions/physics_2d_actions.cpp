@@ -74,17 +74,24 @@ Handle<Engine::SceneObject> FirstObject(Colliders found) {
 template <class Setting>
 using ArgumentOf = decltype(Setting::Argument(std::declval<typename Setting::Cell&>()));
 
-// The shape is made from the given settings; the direction and the limits follow them.
+// A shape and the way it sweeps.
+struct Sweep {
+    Shape2D shape;
+    Vector2 direction;
+};
+
+// `make` takes the settings in the order given, which ends where the limits begin.
 template <class Make, class... Settings>
 void DeclareCast(const Family<>& physics, std::string_view name, AnyInstance (*pick)(Hits), std::string_view result,
                  Make make, Settings... settings) {
     const Common common;
     physics.Function(
-        name, settings..., common.direction, common.maxDistance, common.layerMask, common.minDepth, common.maxDepth,
-        EveryFrame, Out<AnyInstance>(result),
-        [pick, make](ArgumentOf<Settings>... values, Vector2 direction, float limit, LayerMask layers, float near,
-                     float far) {
-            return pick(World::CastAll(make(values...), direction, limit, ContactFilter2D::Within(layers, near, far)));
+        name, settings..., common.maxDistance, common.layerMask, common.minDepth, common.maxDepth, EveryFrame,
+        Out<AnyInstance>(result),
+        [pick, make](ArgumentOf<Settings>... values, float limit, LayerMask layers, float near, float far) {
+            const Sweep sweep = make(values...);
+            return pick(
+                World::CastAll(sweep.shape, sweep.direction, limit, ContactFilter2D::Within(layers, near, far)));
         });
 }
 
@@ -118,20 +125,38 @@ void DeclareRayIntersection(const Family<>& physics, std::string_view name, AnyI
 
 void DeclareCasts(const Family<>& physics) {
     const Common in;
-    DeclareCast(physics, "Raycast", Nearest, "hitInfo", Point, in.origin);
-    DeclareCast(physics, "RaycastAll", AllHits, "hits", Point, in.origin);
-    DeclareCast(physics, "CircleCast", Nearest, "hitInfo", Circle, in.origin, in.radius);
-    DeclareCast(physics, "CircleCastAll", AllHits, "hits", Circle, in.origin, in.radius);
-    DeclareCast(physics, "BoxCast", Nearest, "hitInfo", Box, in.origin, in.size, Plain<float>("angle"));
-    DeclareCast(physics, "BoxCastAll", AllHits, "hits", Box, in.origin, in.size, in.angle);
+    const auto ray = [](Vector2 origin, Vector2 direction) { return Sweep{Point(origin), direction}; };
+    DeclareCast(physics, "Raycast", Nearest, "hitInfo", ray, in.origin, in.direction);
+    DeclareCast(physics, "RaycastAll", AllHits, "hits", ray, in.origin, in.direction);
 
-    const auto capsule = [](Vector2 origin, Vector2 size, float /*radius*/, CapsuleDirection2D direction, float angle) {
-        return Capsule(origin, size, direction, angle);
+    const auto circle = [](Vector2 origin, float radius, Vector2 direction) {
+        return Sweep{Circle(origin, radius), direction};
+    };
+    DeclareCast(physics, "CircleCast", Nearest, "hitInfo", circle, in.origin, in.radius, in.direction);
+    DeclareCast(physics, "CircleCastAll", AllHits, "hits", circle, in.origin, in.radius, in.direction);
+
+    // The two box casts differ in where the angle stands.
+    DeclareCast(
+        physics, "BoxCast", Nearest, "hitInfo",
+        [](Vector2 origin, Vector2 size, Vector2 direction, float angle) {
+            return Sweep{Box(origin, size, angle), direction};
+        },
+        in.origin, in.size, in.direction, Plain<float>("angle"));
+    DeclareCast(
+        physics, "BoxCastAll", AllHits, "hits",
+        [](Vector2 origin, Vector2 size, float angle, Vector2 direction) {
+            return Sweep{Box(origin, size, angle), direction};
+        },
+        in.origin, in.size, in.angle, in.direction);
+
+    const auto capsule = [](Vector2 origin, Vector2 size, float /*radius*/, CapsuleDirection2D capsuleDirection,
+                            float angle, Vector2 direction) {
+        return Sweep{Capsule(origin, size, capsuleDirection, angle), direction};
     };
     DeclareCast(physics, "CapsuleCast", Nearest, "hitInfo", capsule, in.origin, in.size, in.radius, in.capsuleDirection,
-                in.angle);
+                in.angle, in.direction);
     DeclareCast(physics, "CapsuleCastAll", AllHits, "hitInfo", capsule, in.origin, in.size, in.radius,
-                in.capsuleDirection, in.angle);
+                in.capsuleDirection, in.angle, in.direction);
 
     DeclareLinecast(physics, "Linecast", Nearest);
     DeclareLinecast(physics, "LinecastAll", AllHits);
@@ -154,12 +179,15 @@ void DeclareOverlaps(const Family<>& physics) {
     DeclareOverlap(physics, "OverlapCircleAll", AllColliders, Out<AnyInstance>("hit"), circle, in.point, in.radius,
                    in.angle);
 
+    // Its trigger mode, which is not read, stands among the limits.
     using Triggers = Engine::QueryTriggerInteraction;
-    const auto capsule = [](Vector2 point, Vector2 size, CapsuleDirection2D direction, float angle, Triggers) {
-        return Capsule(point, size, direction, angle);
-    };
-    DeclareOverlap(physics, "OverlapCapsule", FirstCollider, collider, capsule, in.point, in.size, in.capsuleDirection,
-                   in.angle, Plain<Triggers>("queryTrigger"));
+    physics.Function("OverlapCapsule", in.point, in.size, in.capsuleDirection, in.angle, in.layerMask,
+                     Plain<Triggers>("queryTrigger"), in.minDepth, in.maxDepth, EveryFrame, collider,
+                     [](Vector2 point, Vector2 size, CapsuleDirection2D direction, float angle, LayerMask layers,
+                        Triggers, float near, float far) {
+                         return FirstCollider(World::Overlap(Capsule(point, size, direction, angle),
+                                                             ContactFilter2D::Within(layers, near, far)));
+                     });
 
     physics.Function("OverlapPoint", in.point, Plain<ContactFilter2D>("contactFilter"), EveryFrame, colliders,
                      [](Vector2 point, const ContactFilter2D& filter) {

@@ -21,20 +21,39 @@ Handle<StateMachineRuntime> ParameterUser::Runtime() const {
     return controller ? controller->Runtime() : nullptr;
 }
 
-// A slot inside a list is no field, so slots are recognised by their own first field.
+namespace {
+
+// Slots are held by value, in fields or inside lists and records.
+void CollectSlots(const Engine::ValueInfo& info, void* value, SlotList& list) {
+    const Engine::TypeInfo& slot = Engine::TypeOf<AbstractParameter>();
+    if (info.element) {
+        for (std::size_t i = 0; i < info.size(value); ++i) CollectSlots(*info.element, info.at(value, i), list);
+    } else if (info.kind == Engine::ValueKind::Struct && info.type().IsA(slot)) {
+        list.push_back(static_cast<AbstractParameter*>(info.type().Upcast(value, slot)));
+    } else if (info.kind == Engine::ValueKind::Struct) {
+        for (const Engine::FieldInfo& field : info.type().fields) CollectSlots(*field.value, field.In(value), list);
+    } else if (info.kind == Engine::ValueKind::Record) {
+        const Engine::Instance record = info.pointee(value);
+        if (!record.type) return;
+        for (const Engine::FieldInfo& field : record.type->fields)
+            CollectSlots(*field.value, field.In(record.address), list);
+    }
+}
+
+}  // namespace
+
+// A class's slots go in front of those of its bases, which its description lists first.
 void ParameterUser::CollectObjectsUsingParameters(SlotList& list) const {
-    const Engine::FieldInfo& first = Engine::TypeOf<AbstractParameter>().fields.front();
-    const auto start = std::ssize(list);
-    auto place = start;
-    const Engine::TypeInfo* level = nullptr;
-    Engine::ForEachField(GetType(), Address(), [&](const Engine::FieldInfo& field, void* value) {
-        // The description begins with the bases, and each subclass's slots go in front of theirs.
-        if (GetType().IsA(*field.declaredBy) && std::exchange(level, field.declaredBy) != field.declaredBy)
-            place = start;
-        if (field.declaredBy != first.declaredBy || field.name != first.name) return;
-        list.insert(list.begin() + place++,
-                    reinterpret_cast<AbstractParameter*>(static_cast<char*>(value) - first.offset));
-    });
+    const std::vector<Engine::FieldInfo>& fields = GetType().fields;
+    for (auto end = fields.end(); end != fields.begin();) {
+        const Engine::TypeInfo* level = std::prev(end)->declaredBy;
+        const auto begin =
+            std::find_if(std::make_reverse_iterator(end), fields.rend(), [&](const Engine::FieldInfo& field) {
+                return field.declaredBy != level;
+            }).base();
+        for (auto field = begin; field != end; ++field) CollectSlots(*field->value, field->In(Address()), list);
+        end = begin;
+    }
 }
 
 bool ParameterUser::IsUsingParameter(std::string_view name) const {

@@ -6,6 +6,12 @@
 // A listener hears only events of its exact type.
 namespace Nestwell::Events {
 
+// An event with fields of its own goes back to the pool as it first came out, its bases' fields cleared too.
+template <class Self, class Base>
+struct ClearedWhole : Base {
+    void OnReturnedToPool() override { static_cast<Self&>(*this) = Self(); }
+};
+
 namespace Animals {
 
 struct AbstractAnimalEvent : Kavo::EventSystems::GameEvent {
@@ -29,35 +35,25 @@ struct AbstractPlayerEvent : Kavo::EventSystems::GameEvent {
 struct PlayerInitializedEvent final : AbstractPlayerEvent {};
 struct PlayerShutdownEvent final : AbstractPlayerEvent {};
 
-struct PlayerRecordEvent : AbstractPlayerEvent {
+struct PlayerRecordEvent : ClearedWhole<PlayerRecordEvent, AbstractPlayerEvent> {
     enum class RecordChangeType { None = 0, Credits = 1, Days = 2, Inventory = 4 };
-
-    void OnReturnedToPool() override { *this = {}; }
 
     RecordChangeType Type = RecordChangeType::None;
 };
 
-struct PlayerCleanEnclosureEvent final : AbstractPlayerEvent {
-    void OnReturnedToPool() override { *this = {}; }
-
+struct PlayerCleanEnclosureEvent final : ClearedWhole<PlayerCleanEnclosureEvent, AbstractPlayerEvent> {
     std::shared_ptr<EnclosureRecord> Enclosure;
 };
 
-struct PlayerGiveFoodEvent final : AbstractPlayerEvent {
-    void OnReturnedToPool() override { *this = {}; }
-
+struct PlayerGiveFoodEvent final : ClearedWhole<PlayerGiveFoodEvent, AbstractPlayerEvent> {
     std::shared_ptr<EnclosureRecord> Enclosure;
 };
 
-struct PlayerGiveWaterEvent final : AbstractPlayerEvent {
-    void OnReturnedToPool() override { *this = {}; }
-
+struct PlayerGiveWaterEvent final : ClearedWhole<PlayerGiveWaterEvent, AbstractPlayerEvent> {
     std::shared_ptr<EnclosureRecord> Enclosure;
 };
 
-struct PlayerGiveTreatEvent final : AbstractPlayerEvent {
-    void OnReturnedToPool() override { *this = {}; }
-
+struct PlayerGiveTreatEvent final : ClearedWhole<PlayerGiveTreatEvent, AbstractPlayerEvent> {
     std::shared_ptr<AnimalRecord> Animal;
 };
 
@@ -66,15 +62,11 @@ namespace Inventory {
 struct AbstractInventoryEvent : PlayerRecordEvent {};
 
 // `Item` is the record that was passed in, which need not be the stack.
-struct ItemAddedEvent final : AbstractInventoryEvent {
-    void OnReturnedToPool() override { *this = {}; }
-
+struct ItemAddedEvent final : ClearedWhole<ItemAddedEvent, AbstractInventoryEvent> {
     std::shared_ptr<ItemRecord> Item;
 };
 
-struct ItemRemovedEvent final : AbstractInventoryEvent {
-    void OnReturnedToPool() override { *this = {}; }
-
+struct ItemRemovedEvent final : ClearedWhole<ItemRemovedEvent, AbstractInventoryEvent> {
     std::shared_ptr<ItemRecord> Item;
 };
 
@@ -107,9 +99,7 @@ struct AbstractBuildingEvent : Kavo::EventSystems::GameEvent {
 // Also when a building is locked again.
 struct BuildingUnlockEvent final : AbstractBuildingEvent {};
 
-struct BuildingUpgradeEvent final : AbstractBuildingEvent {
-    void OnReturnedToPool() override { *this = {}; }
-
+struct BuildingUpgradeEvent final : ClearedWhole<BuildingUpgradeEvent, AbstractBuildingEvent> {
     std::shared_ptr<UpgradeStateRecord> Upgrade;
 };
 

@@ -104,13 +104,13 @@ void UIMinigameEnclosureDragDropItem::OnStopDragInternal(PointerEventData* point
     GetSceneObject().SetSiblingIndex(0);
 }
 
-void UIMinigameEnclosureDragDropItem::StartHitCheck(PointerEventData& pointer) {
+// The input module's pointer data moves on with the pointer, so the check keeps what it was at this movement.
+void UIMinigameEnclosureDragDropItem::StartHitCheck(const PointerEventData& pointer) {
     Kavo::General::Routine::WaitFrames(
-        1, Engine::Bind(this, &UIMinigameEnclosureDragDropItem::CheckHit, currentDrag, pointer.shared_from_this()));
+        1, Engine::Bind(this, &UIMinigameEnclosureDragDropItem::CheckHit, currentDrag, pointer.pointerEnter));
 }
 
-void UIMinigameEnclosureDragDropItem::CheckHit(int drag, std::shared_ptr<PointerEventData> pointer) {
-    const Handle<SceneObject> entered = pointer->pointerEnter;
+void UIMinigameEnclosureDragDropItem::CheckHit(int drag, Handle<SceneObject> entered) {
     if (drag <= lastDragThatHit || !entered) return;
     const auto target = entered->GetComponentInParent<IEnclosureDragTarget>();
     if (!target || target->DragTarget() != dragTarget) return;

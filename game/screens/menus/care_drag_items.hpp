@@ -56,8 +56,8 @@ private:
 
     void ShowTrail(bool show);
     void ShowSwipe(bool show);
-    void StartHitCheck(Engine::PointerEventData& pointer);
-    void CheckHit(int drag, std::shared_ptr<Engine::PointerEventData> pointer);
+    void StartHitCheck(const Engine::PointerEventData& pointer);
+    void CheckHit(int drag, Engine::Handle<Engine::SceneObject> entered);
 
     DragTargetType dragTarget = DragTargetType::Food;
     // Whether passing over a target is a hit. Otherwise it has to be released there.

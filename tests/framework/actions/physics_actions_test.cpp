@@ -150,6 +150,26 @@ TEST_F(PhysicsActionsTest, Every2DCastFindsTheWallWithinItsDepths) {
     EXPECT_EQ(RecordOf<RaycastHit2D>(pierced).distance, 3);
 }
 
+// Every action lists `everyFrame` last.
+TEST_F(PhysicsActionsTest, The2DQueriesListTheirSettingsInTheirOwnOrder) {
+    const std::pair<const char*, const char*> queries[] = {
+        {"BoxCast", "origin size direction angle maxDistance layerMask minDepth maxDepth hitInfo"},
+        {"BoxCastAll", "origin size angle direction maxDistance layerMask minDepth maxDepth hits"},
+        {"CapsuleCast",
+         "origin size radius capsuleDirection angle direction maxDistance layerMask minDepth maxDepth hitInfo"},
+        {"OverlapCapsule", "point size capsuleDirection angle layerMask queryTrigger minDepth maxDepth collider"},
+    };
+    for (const auto& [name, settings] : queries) {
+        const TypeInfo* type = app.Types().Find(fmt::format("Kavo.StateMachine.Actions.Physics2D.{}", name));
+        ASSERT_TRUE(type) << name;
+        std::vector<std::string_view> own;
+        for (const FieldInfo& field : type->fields) {
+            if (field.declaredBy == type && field.name != "everyFrame") own.push_back(field.name);
+        }
+        EXPECT_EQ(fmt::format("{}", fmt::join(own, " ")), settings);
+    }
+}
+
 TEST_F(PhysicsActionsTest, Each2DOverlapWritesItsOwnKindOfResult) {
     const auto floor = app.Spawn("{BoxCollider2D: {size: [9, 1]}}");
     const auto collider = floor->GetComponent<Collider2D>();

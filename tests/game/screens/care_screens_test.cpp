@@ -93,6 +93,18 @@ TEST_F(CareScreen, ADragHitsOnceEvenWhenItsCheckIsPendingAtTheRelease) {
     EXPECT_EQ(hits, 2);
 }
 
+TEST_F(CareScreen, AHoveringItemHitsOneFrameAfterItArrives) {
+    Give("treat");
+    int hits = 0;
+    Get<UIMinigameEnclosureDragDropItem>("Care/Treat/Item").OnTargetHit.Add([&] { ++hits; });
+    const Vector2 dog = game.WaitFor(Dog());
+    Lift("Care/Treat/Item");
+    MoveTo(dog);
+    EXPECT_EQ(hits, 0);
+    game.RunFrames(1);
+    EXPECT_EQ(hits, 1);
+}
+
 TEST_F(CareScreen, AnItemThatDoesNotHitOnHoverHitsWhereItIsReleased) {
     game.Spawn(R"(name: Extra
 Canvas: {}

@@ -1,0 +1,147 @@
+#include "engine/audio/audio_clip.hpp"
+#include "engine/render/gltf.hpp"
+#include "engine/render/picture.hpp"
+#include "tests/support/test_sound.hpp"
+
+// The largest single request that this thread makes of the allocator while it watches. The program's allocation
+// functions are replaced here, and forward to the C library's; under AddressSanitizer its own hook reports them.
+namespace {
+
+thread_local bool watching = false;
+thread_local std::size_t largest = 0;
+
+void Note(std::size_t size) {
+    if (watching && size > largest) largest = size;
+}
+
+}  // namespace
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
+                                                         void (*)(const volatile void*));
+#else
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* memory, std::size_t size);
+
+void* malloc(std::size_t size) {
+    Note(size);
+    return __libc_malloc(size);
+}
+void* calloc(std::size_t count, std::size_t size) {
+    Note(count * size);
+    return __libc_calloc(count, size);
+}
+void* realloc(void* memory, std::size_t size) {
+    Note(size);
+    return __libc_realloc(memory, size);
+}
+}
+#endif
+
+namespace Engine {
+namespace {
+
+constexpr std::size_t Megabyte = 1 << 20;
+
+template <class Read>
+std::size_t LargestRequestOf(Read read) {
+#ifdef __SANITIZE_ADDRESS__
+    [[maybe_unused]] static const int hooked =
+        __sanitizer_install_malloc_and_free_hooks([](const volatile void*, std::size_t size) { Note(size); }, nullptr);
+#endif
+    largest = 0;
+    watching = true;
+    try {
+        read();
+    } catch (const std::exception&) {
+    }
+    watching = false;
+    return largest;
+}
+
+void PutBigEndian(std::string& bytes, std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
+}
+
+void PutLittleEndian(std::string& bytes, std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
+}
+
+std::span<const std::uint8_t> Bytes(const std::string& text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+TEST(DamagedAssetTest, APictureAsksForNoMoreThanItsSizeAndItsDimensionsJustify) {
+    const std::vector<std::uint8_t> encoded = Picture(4, 4, Color::Red).EncodePng();
+    const std::string png(encoded.begin(), encoded.end());
+    const std::size_t data = png.find("IDAT") - 4;
+    std::string claimsTooMuch = png, endsInAClaim = png.substr(0, data + 8);
+    PutBigEndian(claimsTooMuch, data, 1'702'072'867);
+    PutBigEndian(endsInAClaim, data, 1'702'072'867);
+    for (const std::string& damaged : {claimsTooMuch, endsInAClaim}) {
+        EXPECT_FALSE(Picture::Decode(Bytes(damaged)));
+        EXPECT_LT(LargestRequestOf([&] { Picture::Decode(Bytes(damaged)); }), Megabyte) << damaged.size();
+    }
+    EXPECT_TRUE(Picture::Decode(encoded));
+}
+
+TEST(DamagedAssetTest, ASoundAsksForNoMoreThanItHolds) {
+    Testing::TestApplication app;
+    // A header alone, which promises four and a half seconds of stereo at 655,350 Hz.
+    std::string flac("fLaC\x80\0\0\x22\x10\0\x10\0\0\0\0\0\0\0", 18);
+    const std::uint64_t rateChannelsBitsAndFrames = std::uint64_t{655'350} << 44 | 1ull << 41 | 15ull << 36 | 3'000'000;
+    for (int i = 7; i >= 0; --i) flac += static_cast<char>(rateChannelsBitsAndFrames >> (8 * i));
+    flac += std::string(16, '\0');
+
+    const Handle<AudioClip> clip = AudioClip::Import("damaged.flac", flac);
+    ASSERT_EQ(clip->Samples(), 3'000'000);
+    EXPECT_LT(LargestRequestOf([&] { clip->Open(); }), Megabyte);
+    std::array<std::int16_t, 8> samples{};
+    EXPECT_EQ(clip->Open()->Read(samples), 0u);
+}
+
+std::string Word(std::uint32_t value) {
+    std::string word(4, '\0');
+    PutLittleEndian(word, 0, value);
+    return word;
+}
+
+// A triangle. Each damage replaces one number.
+std::string TriangleFile(std::string_view from = "", std::string_view to = "") {
+    std::string json = R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [{"mesh": 0}],
+        "meshes": [{"primitives": [{"attributes": {"POSITION": 0}}]}],
+        "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"}],
+        "bufferViews": [{"buffer": 0, "byteLength": 36}], "buffers": [{"byteLength": 36}]})";
+    json.replace(json.find(from), from.size(), to);
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    constexpr float corners[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    const std::string chunks = Word(json.size()) + "JSON" + json + Word(sizeof corners) + std::string("BIN\0", 4) +
+                               std::string(reinterpret_cast<const char*>(corners), sizeof corners);
+    return "glTF" + Word(2) + Word(12 + chunks.size()) + chunks;
+}
+
+TEST(DamagedAssetTest, AModelAsksForNoMoreThanItHolds) {
+    ASSERT_EQ(Gltf::Read(Bytes(TriangleFile())).shapes.size(), 1u);
+    const std::string whole = TriangleFile();
+    const std::size_t binary = whole.find("BIN") - 4;
+    std::string jsonTooLong = whole, binaryTooLong = whole;
+    PutLittleEndian(jsonTooLong, 12, 2'000'000'000);
+    PutLittleEndian(binaryTooLong, binary, 2'000'000'000);
+    const std::string damaged[] = {
+        jsonTooLong,
+        binaryTooLong,
+        TriangleFile(R"("count": 3)", R"("count": 2000000000)"),
+        TriangleFile(R"("buffers": [{"byteLength": 36}])", R"("buffers": [{"byteLength": 2000000000}])"),
+        TriangleFile(R"("bufferViews": [{"buffer": 0, "byteLength": 36}])",
+                     R"("bufferViews": [{"buffer": 0, "byteLength": 2000000000}])"),
+    };
+    for (const std::string& file : damaged) {
+        EXPECT_THROW(Gltf::Read(Bytes(file)), std::runtime_error);
+        EXPECT_LT(LargestRequestOf([&] { Gltf::Read(Bytes(file)); }), Megabyte);
+    }
+}
+
+}  // namespace
+}  // namespace Engine
