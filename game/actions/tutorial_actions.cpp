@@ -9,9 +9,6 @@
 #include "game/world/animals/animal_controller.hpp"
 #include "game/world/animals/animal_record.hpp"
 #include "game/world/animals/animal_settings.hpp"
-#include "game/world/buildings/building.hpp"
-#include "game/world/buildings/building_controller.hpp"
-#include "game/world/buildings/building_manager.hpp"
 #include "game/world/buildings/building_record.hpp"
 #include "game/world/buildings/building_settings.hpp"
 #include "game/world/buildings/enclosure_controller.hpp"
@@ -108,20 +105,11 @@ FoundObject GetVisitedGuest(EnclosureRecord& enclosure) {
     return ObjectOf(guests.empty() ? nullptr : guests.front());
 }
 
-// The first locked building, in the order of the grounds, whose price the player has.
-std::shared_ptr<BuildingController> AffordableBuilding() {
-    std::shared_ptr<BuildingController> found;
-    BuildingManager::ForEachBuilding([&found](const std::shared_ptr<BuildingController>& building) {
-        const auto settings = building->Record()->Settings();
-        if (!found && settings && !building->IsUnlocked() && LocalPlayer::Instance().CanAfford(settings->UnlockCosts()))
-            found = building;
+// Whether the player has the price of a building that is still locked.
+bool CanUnlockBuilding(PlayerRecord& player) {
+    return std::ranges::any_of(player.Buildings(), [&player](const std::shared_ptr<BuildingRecord>& building) {
+        return building->Settings() && !building->IsUnlocked() && player.CanAfford(building->Settings()->UnlockCosts());
     });
-    return found;
-}
-
-FoundObject GetAffordableBuilding() {
-    const auto building = AffordableBuilding();
-    return ObjectOf(building ? building->Building() : nullptr);
 }
 
 bool IsDailySpinReady() { return LocalPlayer::Instance().RemainingDailySpinWaitingTime().TotalSeconds() < 1; }
@@ -143,14 +131,12 @@ void RegisterTutorialActions(Engine::TypeRegistry& types) {
     tutorial.Function("GetUpgradeButton", Plain<int>("index", 1), Out<SceneObject>("result"), &GetUpgradeButton);
     // The name is a label for designers, and goes nowhere.
     tutorial.Function("TrackTutorialStep", Plain<std::string>("eventName"), [](const std::string&) {});
-    tutorial.Function("GetAffordableBuilding", Out<SceneObject>("result"), &GetAffordableBuilding);
     const Family<Targeting<AbstractTutorialAction, &VisitedEnclosure>> visit(types, Tutorial);
     visit.Function("GetVisitedGuest", Out<SceneObject>("result"), &GetVisitedGuest);
 
     constexpr std::string_view Conditions = "Nestwell.GameLogic.World.Tutorial.Conditions";
     const Plain<Comparer> comparer("comparer", Comparer::GreaterOrEqual);
     const Family<AbstractTutorialCondition> world(types, Conditions);
-    world.Function("CanUnlockBuilding", [] { return AffordableBuilding() != nullptr; });
     world.Function("IsDailySpinReady", &IsDailySpinReady);
 
     const Family<Targeting<AbstractTutorialCondition, &LocalRecord>> player(types, Conditions);
@@ -159,6 +145,7 @@ void RegisterTutorialActions(Engine::TypeRegistry& types) {
                         return StateMachineUtils::CompareInt(record.Credits(), credits, how);
                     });
     player.Function("HasSucceededQuests", &PlayerRecord::HasSucceededQuests);
+    player.Function("CanUnlockBuilding", &CanUnlockBuilding);
 
     const Family<Targeting<AbstractTutorialCondition, &VisitedEnclosure>> visited(types, Conditions);
     visited.Function("VisitedChoreStatus", Plain<Chore>("chore"), Plain<bool>("equals", true), &VisitedChoreStatus);
