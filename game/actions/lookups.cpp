@@ -4,6 +4,7 @@
 #include "game/world/animals/animal_agent.hpp"
 #include "game/world/animals/animal_controller.hpp"
 #include "game/world/buildings/enclosure_controller.hpp"
+#include "game/world/buildings/enclosure_record.hpp"
 #include "game/world/buildings/interactable_object.hpp"
 
 namespace Nestwell::GameActions {
@@ -49,6 +50,17 @@ std::shared_ptr<IMinigameTarget> TargetOf(const Kavo::StateMachine::Parameters::
 FoundObject ObjectOf(Engine::Handle<Engine::Component> component) {
     if (!component) return {};
     return component->GetSceneObject();
+}
+
+bool IsChoreDone(const EnclosureRecord& enclosure, Chore chore) {
+    switch (chore) {
+        case Chore::Food: return enclosure.FoodBowlState() == BowlState::Filled;
+        case Chore::Water: return enclosure.WaterBowlState() == BowlState::Filled;
+        case Chore::Clean: return !enclosure.IsDirty();
+        case Chore::Treat: return enclosure.UsedTreat();
+        case Chore::Pet: return enclosure.PetAnimal();
+    }
+    return false;
 }
 
 }  // namespace Nestwell::GameActions

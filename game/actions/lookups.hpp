@@ -6,6 +6,7 @@
 
 #include "engine/scene/component.hpp"
 #include "framework/statemachine/parameters/any_instance.hpp"
+#include "game/actions/chore.hpp"
 #include "game/world/fwd.hpp"
 
 namespace Nestwell::GameActions {
@@ -13,6 +14,9 @@ namespace Nestwell::GameActions {
 // The local player's first record of that asset. No asset finds nothing, not even a record whose own asset is gone.
 std::shared_ptr<BuildingRecord> FindBuilding(Engine::Handle<BuildingSettings> settings);
 std::shared_ptr<EnclosureRecord> FindEnclosure(Engine::Handle<EnclosureSettings> settings);
+
+// A bowl that was filled and has been eaten from is to do again.
+bool IsChoreDone(const EnclosureRecord& enclosure, Chore chore);
 
 // Empty for no record, and for an animal that is not in the scene.
 Engine::Handle<AbstractAnimalAgent> AgentOf(const std::shared_ptr<AnimalRecord>& animal);

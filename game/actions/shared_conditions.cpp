@@ -4,6 +4,7 @@
 #include "framework/statemachine/subscription.hpp"
 #include "game/actions/animal_events.hpp"
 #include "game/actions/chore.hpp"
+#include "game/actions/lookups.hpp"
 #include "game/model/player/local_player.hpp"
 #include "game/world/minigames/minigame_runtime.hpp"
 #include "game/world/minigames/minigame_runtime_manager.hpp"
@@ -54,15 +55,7 @@ private:
 
 bool ChoreStatus(Handle<EnclosureSettings> settings, Chore chore, bool done) {
     const auto enclosure = FindEnclosure(settings);
-    if (!enclosure) return false;
-    switch (chore) {
-        case Chore::Food: return (enclosure->FoodBowlState() == BowlState::Filled) == done;
-        case Chore::Water: return (enclosure->WaterBowlState() == BowlState::Filled) == done;
-        case Chore::Clean: return enclosure->IsDirty() != done;
-        case Chore::Treat: return enclosure->UsedTreat() == done;
-        case Chore::Pet: return enclosure->PetAnimal() == done;
-    }
-    return false;
+    return enclosure && IsChoreDone(*enclosure, chore) == done;
 }
 
 bool CompareLevel(Handle<BuildingSettings> settings, int level, Comparer comparer) {

@@ -1,7 +1,20 @@
+#include "framework/statemachine/comparer.hpp"
 #include "game/actions/groups.hpp"
+#include "game/actions/lookups.hpp"
+#include "game/model/player/local_player.hpp"
 #include "game/model/tutorial/tutorial_statemachine.hpp"
 #include "game/screens/dialogs/building_dialogs.hpp"
 #include "game/screens/dialogs/tutorial_dialogs.hpp"
+#include "game/world/animals/animal_agent.hpp"
+#include "game/world/animals/animal_controller.hpp"
+#include "game/world/animals/animal_record.hpp"
+#include "game/world/animals/animal_settings.hpp"
+#include "game/world/buildings/building_record.hpp"
+#include "game/world/buildings/building_settings.hpp"
+#include "game/world/buildings/enclosure_controller.hpp"
+#include "game/world/buildings/enclosure_record.hpp"
+#include "game/world/minigames/minigame_runtime.hpp"
+#include "game/world/minigames/minigame_runtime_manager.hpp"
 
 namespace Nestwell::GameActions {
 
@@ -58,6 +71,49 @@ Handle<SceneObject> GetUpgradeButton(int index) {
     return dialog ? dialog->GetUpgradeButton(index) : nullptr;
 }
 
+class AbstractTutorialCondition : public SerializedCondition,
+                                  public GameLogic::Tutorial::ITutorialStatemachineCondition {
+public:
+    static void Describe(Engine::Type<AbstractTutorialCondition>& type) {
+        type.Base<SerializedCondition>().Named(
+            "Nestwell.GameLogic.World.Tutorial.Conditions.AbstractTutorialCondition");
+    }
+};
+
+// The enclosure whose visit is the running minigame, not one that a visit has started.
+std::shared_ptr<EnclosureRecord> VisitedEnclosure() {
+    const auto minigame = MinigameRuntimeManager::Current();
+    const auto enclosure = minigame ? minigame->TargetAs<EnclosureController>() : nullptr;
+    return enclosure ? enclosure->Record() : nullptr;
+}
+
+std::shared_ptr<PlayerRecord> LocalRecord() { return LocalPlayer::Instance().Record(); }
+
+bool VisitedChoreStatus(const EnclosureRecord& enclosure, Chore chore, bool done) {
+    return IsChoreDone(enclosure, chore) == done;
+}
+
+// Whether the first guest's own care is that minigame.
+bool VisitedGuestCare(const EnclosureRecord& enclosure, Handle<MinigameSettings> minigame) {
+    const auto guest = enclosure.GetAnimal(0);
+    const auto settings = guest ? guest->Settings() : nullptr;
+    return minigame && settings && settings->CustomMinigame() == minigame;
+}
+
+FoundObject GetVisitedGuest(EnclosureRecord& enclosure) {
+    const auto guests = AgentsIn(enclosure.shared_from_this());
+    return ObjectOf(guests.empty() ? nullptr : guests.front());
+}
+
+// Whether the player has the price of a building that is still locked.
+bool CanUnlockBuilding(PlayerRecord& player) {
+    return std::ranges::any_of(player.Buildings(), [&player](const std::shared_ptr<BuildingRecord>& building) {
+        return building->Settings() && !building->IsUnlocked() && player.CanAfford(building->Settings()->UnlockCosts());
+    });
+}
+
+bool IsDailySpinReady() { return LocalPlayer::Instance().RemainingDailySpinWaitingTime().TotalSeconds() < 1; }
+
 }  // namespace
 
 void RegisterTutorialActions(Engine::TypeRegistry& types) {
@@ -75,6 +131,30 @@ void RegisterTutorialActions(Engine::TypeRegistry& types) {
     tutorial.Function("GetUpgradeButton", Plain<int>("index", 1), Out<SceneObject>("result"), &GetUpgradeButton);
     // The name is a label for designers, and goes nowhere.
     tutorial.Function("TrackTutorialStep", Plain<std::string>("eventName"), [](const std::string&) {});
+    const Family<Targeting<AbstractTutorialAction, &VisitedEnclosure>> visit(types, Tutorial);
+    visit.Function("GetVisitedGuest", Out<SceneObject>("result"), &GetVisitedGuest);
+
+    constexpr std::string_view Conditions = "Nestwell.GameLogic.World.Tutorial.Conditions";
+    const Plain<Comparer> comparer("comparer", Comparer::GreaterOrEqual);
+    const Family<AbstractTutorialCondition> world(types, Conditions);
+    world.Function("IsDailySpinReady", &IsDailySpinReady);
+
+    const Family<Targeting<AbstractTutorialCondition, &LocalRecord>> player(types, Conditions);
+    player.Function("CompareCredits", Plain<int>("credits"), comparer,
+                    [](const PlayerRecord& record, int credits, Comparer how) {
+                        return StateMachineUtils::CompareInt(record.Credits(), credits, how);
+                    });
+    player.Function("HasSucceededQuests", &PlayerRecord::HasSucceededQuests);
+    player.Function("CanUnlockBuilding", &CanUnlockBuilding);
+
+    const Family<Targeting<AbstractTutorialCondition, &VisitedEnclosure>> visited(types, Conditions);
+    visited.Function("VisitedChoreStatus", Plain<Chore>("chore"), Plain<bool>("equals", true), &VisitedChoreStatus);
+    visited.Function("VisitedGuestCare", Plain<Handle<MinigameSettings>>("minigame"), &VisitedGuestCare);
+    visited.Function("CompareSatisfaction", Plain<int>("satisfaction"), comparer,
+                     [](const EnclosureRecord& enclosure, int satisfaction, Comparer how) {
+                         return !enclosure.IsEmpty() &&
+                                StateMachineUtils::CompareInt(enclosure.GetAverageSatisfaction(), satisfaction, how);
+                     });
 }
 
 }  // namespace Nestwell::GameActions

@@ -18,9 +18,9 @@ namespace {
 
 // From the front to the back.
 constexpr const char* WaysToTheDisplay[] = {
-    "MessageBox/Close",      "Payout/Collect", "Offer/Accept", "Dialogs/Reward/Collect", "PrizeWheel/Close",
-    "Dialogs/Upgrade/Close", "Unlock/Close",   "Shop/Close",   "Quests/Close",           "Dialogs/Options/Close",
-    "Progress/Back",         "Care/Back",      "MainMenu/Play"};
+    "TutorialDialog/Ok",     "MessageBox/Close",      "Payout/Collect", "Offer/Accept", "Dialogs/Reward/Collect",
+    "PrizeWheel/Close",      "Dialogs/Upgrade/Close", "Unlock/Close",   "Shop/Close",   "Quests/Close",
+    "Dialogs/Options/Close", "Progress/Back",         "Care/Back",      "MainMenu/Play"};
 
 std::optional<int> PriceOfNextStage(const Keeper::House& house) {
     if (!house->IsUnlocked()) return house->Settings()->UnlockCosts();

@@ -6,6 +6,8 @@
 #include "game/model/player/local_player.hpp"
 #include "game/model/tutorial/tutorial_manager.hpp"
 #include "game/world/buildings/building_record.hpp"
+#include "game/world/buildings/enclosure_record.hpp"
+#include "tests/app/keeper.hpp"
 #include "tests/support/driver.hpp"
 #include "tests/support/temporary_folder.hpp"
 #include "tests/support/test_input.hpp"
@@ -57,6 +59,28 @@ protected:
         game->PanTo("World/Dog");
         game->Tap("World/Dog/Right");
         game->WaitFor("Care/Back");
+    }
+
+    // Waits for the finger of that lesson, and does what it shows.
+    void Learn(std::string_view lesson) {
+        ASSERT_TRUE(game->WaitForLesson()) << "instead of " << lesson;
+        ASSERT_EQ(game->TutorialState(), fmt::format("Show how to {}", lesson));
+        game->Photograph(lesson);
+        game->DoLesson();
+    }
+
+    // Waits for the guide's dialog of that state, and closes it.
+    void Hear(std::string_view state) {
+        ASSERT_TRUE(game->WaitForLesson()) << "instead of " << state;
+        ASSERT_EQ(game->TutorialState(), state);
+        game->Photograph(state);
+        game->DoLesson();
+    }
+
+    void ExpectNoLesson() { EXPECT_FALSE(game->WaitForLesson()) << game->TutorialState(); }
+
+    static Keeper::Pen FirstPen() {
+        return Record().Buildings().LoadOrCreateRecord("dog")->FindFirst([](const auto&) { return true; });
     }
 
     Testing::TemporaryFolder store;
@@ -133,6 +157,31 @@ TEST_F(FirstDay, SkippingToTheEndUnlocksEverything) {
     game->WaitUntilGone("TutorialFinger");
     game->Tap("Care/Back");
     ExpectNothingLocked();
+}
+
+TEST_F(FirstDay, LaterLessonsComeOnceEachWhenTheyFirstMakeSense) {
+    Start();
+    game->FollowTutorial();
+    Keeper keeper(*game);
+    keeper.ReturnToDisplay();
+
+    keeper.Open(FirstPen());
+    keeper.DoChores(FirstPen());
+    keeper.Buy("Treat");
+    Learn("give a treat");
+    Learn("give a cuddle");
+    game->Tap("Progress/Back");
+    game->WaitForMenu("Care");
+    Learn("give a wash");
+    game->Tap("Progress/Back");
+    game->Tap("Care/Back");
+    game->WaitForMenu("HUD");
+    ExpectNoLesson();
+
+    // Once learnt, a lesson stays learnt after a restart.
+    Start();
+    keeper.Open(FirstPen());
+    ExpectNoLesson();
 }
 
 }  // namespace
