@@ -33,7 +33,7 @@ struct SqliteError : std::runtime_error {
     bool MeansLocked() const { return Is(SQLITE_BUSY) || Is(SQLITE_LOCKED); }
     bool Is(int primaryCode) const { return (code & 0xff) == primaryCode; }
 
-    // Extended.
+    // An extended result code, which tells a failure to write from others of the disk.
     int code;
 };
 

@@ -26,7 +26,7 @@ std::string Contents(const fs::path& path) {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
-// Opens the store as a program other than the game would, in SQLite's default rollback-journal mode.
+// A program other than the game that opens the store. A store that it makes has SQLite's default rollback journal.
 class OtherProgram {
 public:
     explicit OtherProgram(const fs::path& path) {
