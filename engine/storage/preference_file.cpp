@@ -100,14 +100,13 @@ fs::path NearestExisting(fs::path folder) {
     return folder;
 }
 
-// SQLite reports a file that may grow no further as a plain failure to write, so the folder is tried.
+// SQLite reports a file that may grow no further as a plain failure to write, so the folder is tried. The trial file
+// has no name, so that nothing of it is left behind.
 bool HasRoom(const fs::path& folder) {
-    const fs::path probe = folder / ".preferences.room";
-    const int descriptor = open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int descriptor = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (descriptor < 0) return errno != ENOSPC && errno != EDQUOT;
     const int error = posix_fallocate(descriptor, 0, SavedGameBytes);
     close(descriptor);
-    unlink(probe.c_str());
     return error != ENOSPC && error != EDQUOT && error != EFBIG;
 }
 
