@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/log.hpp"
@@ -14,13 +15,25 @@ namespace Engine {
 namespace {
 
 namespace fs = std::filesystem;
+using std::chrono::milliseconds;
+
+// A commit of another program passes within moments, and a game that starts may wait that long.
+constexpr milliseconds StartPatience{2000};
+// A save waits no longer than a few frames.
+constexpr milliseconds SavePatience{250};
+
+// The room that a saved game needs, and some more.
+constexpr off_t SavedGameBytes = 256 << 10;
 
 struct SqliteError : std::runtime_error {
     SqliteError(int code, const char* message) : std::runtime_error(message), code(code) {}
 
     // The statements are fixed, so a plain error means that the table is not ours.
-    bool MeansDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+    bool MeansDamage() const { return Is(SQLITE_CORRUPT) || Is(SQLITE_NOTADB) || Is(SQLITE_ERROR); }
+    bool MeansLocked() const { return Is(SQLITE_BUSY) || Is(SQLITE_LOCKED); }
+    bool Is(int primaryCode) const { return (code & 0xff) == primaryCode; }
 
+    // An extended result code, which tells a failure to write from others of the disk.
     int code;
 };
 
@@ -59,7 +72,7 @@ public:
 private:
     int Check(int code) const {
         if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
-        throw SqliteError(code, sqlite3_errmsg(connection));
+        throw SqliteError(sqlite3_extended_errcode(connection), sqlite3_errmsg(connection));
     }
 
     sqlite3* connection;
@@ -73,6 +86,43 @@ bool IsMissing(const fs::path& path) {
     return fs::status(path, error).type() == fs::file_type::not_found;
 }
 
+bool IsFolder(const fs::path& path) {
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+// As the process's effective user, so that a superuser who has given up the right to write everywhere is told no.
+bool IsWritable(const fs::path& path) { return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
+
+// The folder itself, or the nearest one above it that exists.
+fs::path NearestExisting(fs::path folder) {
+    while (IsMissing(folder) && folder.has_relative_path()) folder = folder.parent_path();
+    return folder;
+}
+
+// SQLite reports a file that may grow no further as a plain failure to write, so the folder is tried. The trial file
+// has no name, so that nothing of it is left behind.
+bool HasRoom(const fs::path& folder) {
+    const int descriptor = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (descriptor < 0) return errno != ENOSPC && errno != EDQUOT;
+    const int error = posix_fallocate(descriptor, 0, SavedGameBytes);
+    close(descriptor);
+    return error != ENOSPC && error != EDQUOT && error != EFBIG;
+}
+
+// What stands in the way of saving to the path, and what the player can do about it.
+std::string Obstacle(const fs::path& path, const SqliteError& error) {
+    const fs::path folder = NearestExisting(path.parent_path());
+    if (error.Is(SQLITE_FULL) || (error.Is(SQLITE_IOERR) && !HasRoom(folder)))
+        return fmt::format("the disk is full. Make room on the disk that holds {}", folder.string());
+    if (error.MeansLocked()) return fmt::format("another program is using {}. Close that program", path.string());
+    if (!IsFolder(folder)) return fmt::format("{} is a file, not a folder. Move that file away", folder.string());
+    if (!IsWritable(folder)) return fmt::format("the folder {} is read-only. Allow writing to it", folder.string());
+    if (!IsMissing(path) && !IsWritable(path))
+        return fmt::format("{} is read-only. Allow writing to it", path.string());
+    return fmt::format("{} cannot be written ({})", path.string(), error.what());
+}
+
 // Opened like this, a database needs no log beside it, so it can be read in a folder that cannot be written.
 std::string ImmutableUri(const fs::path& path) {
     std::string uri = "file:";
@@ -84,12 +134,13 @@ std::string ImmutableUri(const fs::path& path) {
 
 class PreferenceFile::Database {
 public:
-    Database(const std::string& name, int flags) {
+    Database(const std::string& name, int flags, milliseconds patience) {
         sqlite3* opened = nullptr;
         const int code = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
         connection.reset(opened);
         if (code != SQLITE_OK) throw SqliteError(code, sqlite3_errstr(code));
-        sqlite3_busy_timeout(opened, 250);
+        sqlite3_extended_result_codes(opened, 1);
+        sqlite3_busy_timeout(opened, static_cast<int>(patience.count()));
     }
 
     PreferenceStore::Values Read() {
@@ -135,7 +186,7 @@ private:
 
     void Put(const std::string& key, const PreferenceStore::Value& value) {
         Statement put(connection.get(),
-                      "INSERT INTO preferences VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
+                      "INSERT INTO preferences(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
         put.Bind(1, key);
         std::visit([&put](const auto& typed) { put.Bind(2, typed); }, value);
         put.Step();
@@ -183,7 +234,8 @@ void PreferenceFile::Claim() {
     auto candidate = std::make_unique<Lock>(WithSuffix(path, ".lock"));
     if (!candidate->Exists()) return;
     if (!candidate->Take()) {
-        throw PreferenceStoreError(fmt::format("The game is already running: another copy is using {}", path.string()));
+        throw PreferenceStoreError(fmt::format(
+            "The game is already running: another copy of it is using {}. Close that copy first.", path.string()));
     }
     lock = std::move(candidate);
 }
@@ -192,9 +244,14 @@ PreferenceStore::Values PreferenceFile::Read() {
     if (IsMissing(path)) return {};
     try {
         const bool isComplete = IsMissing(WithSuffix(path, "-wal")) && IsMissing(WithSuffix(path, "-journal"));
-        return isComplete ? Database(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).Read()
-                          : Database(path, SQLITE_OPEN_READWRITE).Read();
+        return isComplete ? Database(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, StartPatience).Read()
+                          : Database(path, SQLITE_OPEN_READWRITE, StartPatience).Read();
     } catch (const SqliteError& error) {
+        if (error.MeansLocked()) {
+            throw PreferenceStoreError(fmt::format(
+                "Cannot read the saved game: another program is using {}. Close that program and start the game again.",
+                path.string()));
+        }
         if (!error.MeansDamage())
             throw PreferenceStoreError(fmt::format("Cannot read {}: {}", path.string(), error.what()));
         Log::Error(
@@ -222,14 +279,15 @@ void PreferenceFile::Write(const PreferenceStore::Keys& changed, const Preferenc
     Claim();
     try {
         if (!database) {
-            database = std::make_unique<Database>(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            database = std::make_unique<Database>(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, SavePatience);
             database->PrepareForWriting();
         }
         database->Write(changed, values);
     } catch (const SqliteError& error) {
         // Closing rolls back, and a fresh connection will notice when the file has become writable.
         database.reset();
-        throw PreferenceStoreError(fmt::format("Cannot save to {}: {}", path.string(), error.what()));
+        throw PreferenceStoreError(fmt::format(
+            "Cannot save the game: {}. The game goes on, and saves again as soon as it can.", Obstacle(path, error)));
     }
 }
 

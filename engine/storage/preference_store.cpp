@@ -90,10 +90,12 @@ bool PreferenceStore::Flush() {
     try {
         if (file && !changed.empty()) file->Write(changed, values);
     } catch (const PreferenceStoreError& error) {
-        Log::Error(error.what());
+        if (error.what() != refusal) Log::Error(refusal = error.what());
         return false;
     }
     changed.clear();
+    if (!refusal.empty()) Log::Warning("The game is saved again.");
+    refusal.clear();
     return true;
 }
 

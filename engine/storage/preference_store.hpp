@@ -46,7 +46,8 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes all changes or none, and waits for the disk. A failure is logged and the changes wait for the next flush.
+    // Writes all changes or none, and waits for the disk. The changes that fail wait for the next flush. Why a flush
+    // fails is logged when the reason is new, and the first flush that succeeds after it says so.
     bool Flush();
 
 private:
@@ -57,6 +58,8 @@ private:
     std::unique_ptr<PreferenceFile> file;
     Values values;
     Keys changed;
+    // Why the last flush failed, as it was logged.
+    std::string refusal;
 };
 
 // The running application's store, opened on first use: "preferences.db" in its data folder, or in memory when it has

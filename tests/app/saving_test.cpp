@@ -1,6 +1,4 @@
-#include <linux/capability.h>
 #include <signal.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +11,7 @@
 #include "tests/app/keeper.hpp"
 #include "tests/support/full_disk.hpp"
 #include "tests/support/game_on_disk.hpp"
+#include "tests/support/read_only_folder.hpp"
 
 namespace Nestwell {
 namespace {
@@ -194,36 +193,6 @@ TEST_F(LongKilling, TwoHundredDeathsLoseNothingAndPayNothingTwice) {
     EXPECT_EQ(last.quests, QuestDatabase::GetNumberOfQuestChains());
 }
 
-// While it lives, neither the folder nor its files can be written, not even by the superuser.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(fs::path folder) : folder(std::move(folder)) {
-        ChangeWritePermission(fs::perm_options::remove);
-        syscall(SYS_capget, &header, usual.data());
-        Capabilities reduced = usual;
-        reduced[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
-        syscall(SYS_capset, &header, reduced.data());
-    }
-
-    ~ReadOnlyFolder() {
-        syscall(SYS_capset, &header, usual.data());
-        ChangeWritePermission(fs::perm_options::add);
-    }
-
-private:
-    using Capabilities = std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3>;
-
-    void ChangeWritePermission(fs::perm_options change) const {
-        for (const fs::path& file : fs::directory_iterator(folder))
-            fs::permissions(file, fs::perms::owner_write, change);
-        fs::permissions(folder, fs::perms::owner_write, change);
-    }
-
-    fs::path folder;
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    Capabilities usual{};
-};
-
 class UnableToSave : public testing::Test {
 protected:
     void Start() {
@@ -234,8 +203,7 @@ protected:
 
     void ExpectTheLogToSay(const std::string& reason) {
         using namespace testing;
-        EXPECT_THAT(game->TakeErrors(),
-                    AllOf(Not(IsEmpty()), Each(AllOf(StartsWith("Cannot save"), HasSubstr(reason)))));
+        EXPECT_THAT(game->TakeErrors(), ElementsAre(AllOf(StartsWith("Cannot save the game: "), HasSubstr(reason))));
     }
 
     void ExpectTheNextSaveToCatchUp() {
@@ -243,6 +211,7 @@ protected:
         game->WaitUntilGone("Offer");
         game->RunSeconds(0.5f);
         EXPECT_TRUE(Testing::GameOnDisk(store.Path()) == Engine::Preferences().GetString("PlayerRecord"));
+        EXPECT_TRUE(game->Logged(Engine::LogLevel::Warning, "The game is saved again."));
     }
 
     Testing::TemporaryFolder store;
@@ -255,7 +224,7 @@ TEST_F(UnableToSave, TheGameGoesOnWithAFullDisk) {
         const Testing::FullDisk fullDisk;
         game->FollowTutorial();
     }
-    ExpectTheLogToSay("disk");
+    ExpectTheLogToSay("the disk is full");
     ExpectTheNextSaveToCatchUp();
 }
 
@@ -264,12 +233,12 @@ TEST_F(UnableToSave, AGameInAReadOnlyFolderIsResumedAndGoesOn) {
     while (game->WaitForLesson() && Keeper::Record().Missions().IsEmpty()) game->DoLesson();
     game.reset();
     {
-        const ReadOnlyFolder readOnly(store.Path());
+        const Testing::ReadOnlyFolder readOnly(store.Path());
         Start();
         EXPECT_EQ(Keeper::Record().Missions().Count(), 1);
         game->FollowTutorial();
     }
-    ExpectTheLogToSay("readonly");
+    ExpectTheLogToSay("is read-only");
     ExpectTheNextSaveToCatchUp();
 }
 

@@ -29,17 +29,36 @@ using Trigger = PlayerGoal::TriggerType;
 
 constexpr char RecordKey[] = "PlayerRecord";
 constexpr char UnreadableRecordKey[] = "PlayerRecord.Unreadable";
+// Each is kept for good, so the store keeps no more than these.
+constexpr int MostUnreadableRecords = 8;
 constexpr float NightSeconds = 2;
 
 void Track(std::string_view achievement) { AchievementsManager::TrackAchievement(achievement, 1, true); }
 
-// The next save overwrites it, and it may be someone's only copy.
+// The first is "PlayerRecord.Unreadable", the next "PlayerRecord.Unreadable.2".
+std::string UnreadableRecordKeyOf(int number) {
+    return number == 1 ? UnreadableRecordKey : fmt::format("{}.{}", UnreadableRecordKey, number);
+}
+
+// The next save overwrites it, and it may be someone's only copy. A text that is kept already is not kept twice.
 void SetUnreadableGameAside() {
     std::string text = PreferenceStoreManager::GetString(RecordKey);
     if (text.empty()) return;
-    PreferenceStoreManager::SetString(UnreadableRecordKey, std::move(text));
-    Engine::Log::Warning(
-        fmt::format("The saved game cannot be read. Its text is kept as \"{}\".", UnreadableRecordKey));
+    const auto warnKeptAs = [](const std::string& key) {
+        Engine::Log::Warning(fmt::format("The saved game cannot be read. Its text is kept as \"{}\".", key));
+    };
+    for (int number = 1; number <= MostUnreadableRecords; ++number) {
+        const std::string key = UnreadableRecordKeyOf(number);
+        if (!PreferenceStoreManager::HasKey(key)) {
+            PreferenceStoreManager::SetString(key, std::move(text));
+            return warnKeptAs(key);
+        }
+        if (PreferenceStoreManager::GetString(key) == text) return warnKeptAs(key);
+    }
+    Engine::Log::Warning(fmt::format(
+        "The saved game cannot be read, and it cannot be kept either: {} saved games that cannot be read are kept "
+        "already, as \"{}\" to \"{}\". A new game starts in its place.",
+        MostUnreadableRecords, UnreadableRecordKeyOf(1), UnreadableRecordKeyOf(MostUnreadableRecords)));
 }
 
 }  // namespace

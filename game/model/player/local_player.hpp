@@ -18,7 +18,8 @@ public:
     static Engine::Multicast<std::shared_ptr<ItemRecord>>& OnItemAdded() { return Instance().onItemAdded; }
     static Engine::Multicast<std::shared_ptr<ItemRecord>>& OnItemRemoved() { return Instance().onItemRemoved; }
 
-    // The stored game, or a new one. The text of one that cannot be read is kept under "PlayerRecord.Unreadable".
+    // The stored game, or a new one. The text of one that cannot be read is kept for good under the first free key of
+    // "PlayerRecord.Unreadable", "PlayerRecord.Unreadable.2" and on to ".8", unless one of them holds it already.
     static std::shared_ptr<PlayerRecord> LoadRecord();
     // Writes to the store without flushing it.
     static void SaveRecord(const PlayerRecord& record);

@@ -1,12 +1,15 @@
 #include "engine/storage/preference_store.hpp"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <fstream>
+#include <thread>
 
 #include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
 #include "tests/support/full_disk.hpp"
+#include "tests/support/read_only_folder.hpp"
 
 namespace Engine {
 namespace {
@@ -14,11 +17,45 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
+
+fs::path WithSuffix(fs::path path, std::string_view suffix) { return path += suffix; }
 
 std::string Contents(const fs::path& path) {
     std::ifstream file(path);
     return {std::istreambuf_iterator<char>(file), {}};
 }
+
+// A program other than the game that opens the store. A store that it makes has SQLite's default rollback journal.
+class OtherProgram {
+public:
+    explicit OtherProgram(const fs::path& path) {
+        sqlite3_open(path.c_str(), &connection);
+        sqlite3_busy_timeout(connection, 2000);
+    }
+    OtherProgram(const OtherProgram&) = delete;
+    ~OtherProgram() { sqlite3_close(connection); }
+
+    void Run(const std::string& sql) {
+        char* error = nullptr;
+        sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, &error);
+        EXPECT_EQ(error, nullptr) << error << " in " << sql;
+        sqlite3_free(error);
+    }
+
+    std::string Text(const std::string& sql) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr);
+        std::string text;
+        if (sqlite3_step(statement) == SQLITE_ROW)
+            text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        sqlite3_finalize(statement);
+        return text;
+    }
+
+private:
+    sqlite3* connection = nullptr;
+};
 
 class PreferenceStoreTest : public testing::Test {
 protected:
@@ -77,19 +114,110 @@ TEST_F(PreferenceStoreTest, AFlushSurvivesACrash) {
     EXPECT_EQ(PreferenceStore(path).GetInt("day"), 3);
 }
 
-TEST_F(PreferenceStoreTest, AFailedFlushIsLoggedAndTriedAgain) {
-    const std::string game(100'000, 'x');
+struct Obstacle {
+    std::string_view name;
+    std::function<std::shared_ptr<void>(const fs::path& folder)> put;
+    std::string_view reason;
+};
+
+// Each holds while what it returns lives.
+const Obstacle Obstacles[] = {
+    {"full disk", [](const fs::path&) { return std::make_shared<Testing::FullDisk>(); }, "the disk is full"},
+    {"read-only folder", [](const fs::path& folder) { return std::make_shared<Testing::ReadOnlyFolder>(folder); },
+     "is read-only"},
+    {"file for a folder",
+     [](const fs::path& folder) {
+         const fs::path aside = WithSuffix(folder, " aside");
+         fs::rename(folder, aside);
+         std::ofstream(folder) << "a file";
+         return std::shared_ptr<void>(nullptr, [folder, aside](void*) {
+             fs::remove(folder);
+             fs::rename(aside, folder);
+         });
+     },
+     "is a file, not a folder"},
+    {"other program",
+     [](const fs::path& folder) {
+         auto other = std::make_shared<OtherProgram>(folder / "preferences.db");
+         other->Run("BEGIN EXCLUSIVE");
+         return other;
+     },
+     "another program is using"},
+};
+
+TEST_F(PreferenceStoreTest, AFailedFlushSaysOnceWhyAndThenWhenSavingWorksAgain) {
+    for (const Obstacle& obstacle : Obstacles) {
+        SCOPED_TRACE(obstacle.name);
+        {
+            PreferenceStore first(path);
+            first.SetString("game", "");
+            EXPECT_TRUE(first.Flush());
+        }
+        const std::string game(100'000, obstacle.name.front());
+        {
+            std::shared_ptr<void> holding = obstacle.put(folder);
+            PreferenceStore store(path);
+            for (const char version : {'a', 'b'}) {
+                store.SetString("game", game + version);
+                EXPECT_FALSE(store.Flush());
+            }
+            holding.reset();
+            store.SetString("game", game);
+            EXPECT_TRUE(store.Flush());
+            store.SetInt("day", 2);
+            EXPECT_TRUE(store.Flush());
+        }
+        EXPECT_THAT(log, ElementsAre(AllOf(StartsWith("Cannot save the game: "), HasSubstr(obstacle.reason),
+                                           HasSubstr(folder.string())),
+                                     "The game is saved again."));
+        EXPECT_EQ(PreferenceStore(path).GetString("game"), game);
+        log.clear();
+    }
+}
+
+TEST_F(PreferenceStoreTest, ALaterVersionsWiderTableTakesSavesAndKeepsItsOtherColumns) {
+    fs::create_directories(folder);
+    {
+        OtherProgram laterVersion(path);
+        laterVersion.Run("CREATE TABLE preferences(key TEXT PRIMARY KEY, value, changed TEXT DEFAULT 'never')");
+        laterVersion.Run("INSERT INTO preferences VALUES('PlayerRecord', 'old game', 'yesterday')");
+    }
     {
         PreferenceStore store(path);
-        store.SetString("game", game);
-        {
-            const Testing::FullDisk fullDisk;
-            EXPECT_FALSE(store.Flush());
-        }
-        EXPECT_THAT(log, ElementsAre(HasSubstr("Cannot save")));
+        EXPECT_EQ(store.GetString("PlayerRecord"), "old game");
+        store.SetString("PlayerRecord", "new game");
+        store.SetInt("day", 2);
         EXPECT_TRUE(store.Flush());
     }
-    EXPECT_EQ(PreferenceStore(path).GetString("game"), game);
+    EXPECT_EQ(PreferenceStore(path).GetString("PlayerRecord"), "new game");
+    EXPECT_EQ(PreferenceStore(path).GetInt("day"), 2);
+    OtherProgram laterVersion(path);
+    EXPECT_EQ(laterVersion.Text("SELECT changed FROM preferences WHERE key = 'PlayerRecord'"), "yesterday");
+    EXPECT_EQ(laterVersion.Text("SELECT changed FROM preferences WHERE key = 'day'"), "never");
+    EXPECT_THAT(log, ElementsAre());
+}
+
+TEST_F(PreferenceStoreTest, AStartWaitsForAPassingLockButNotForOneThatIsHeld) {
+    fs::create_directories(folder);
+    OtherProgram other(path);
+    other.Run("CREATE TABLE preferences(key TEXT PRIMARY KEY, value)");
+    other.Run("BEGIN EXCLUSIVE");
+    other.Run("INSERT INTO preferences VALUES('day', 4)");
+    ASSERT_TRUE(fs::exists(WithSuffix(path, "-journal")));
+    std::jthread commit([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        other.Run("COMMIT");
+    });
+    EXPECT_EQ(PreferenceStore(path).GetInt("day"), 4);
+    commit.join();
+
+    other.Run("BEGIN EXCLUSIVE");
+    other.Run("UPDATE preferences SET value = 5");
+    EXPECT_THAT([&] { PreferenceStore held(path); },
+                testing::ThrowsMessage<PreferenceStoreError>(AllOf(
+                    StartsWith("Cannot read the saved game: another program is using"), HasSubstr(path.string()))));
+    other.Run("ROLLBACK");
+    EXPECT_EQ(PreferenceStore(path).GetInt("day"), 4);
 }
 
 TEST_F(PreferenceStoreTest, EveryDamagedFileIsMovedAsideUntouched) {

@@ -30,6 +30,7 @@ TEST_P(DamagedSavedGames, LoadOrAreKeptAsideWithAnError) {
     int loaded = 0;
     for (int round = 0; round < 500; ++round) {
         SCOPED_TRACE(round);
+        PreferenceStoreManager::DeleteKey("PlayerRecord.Unreadable");
         const std::string text = Engine::ToBase64(Engine::AsBytes(Testing::Damaged(sound, random)));
         PreferenceStoreManager::SetString("PlayerRecord", text);
         if (text.empty()) continue;

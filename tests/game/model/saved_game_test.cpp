@@ -50,20 +50,38 @@ TEST(SavedGameTest, TheDiskNeverHoldsHalfAnOperation) {
     }
 }
 
-TEST(SavedGameTest, AnUnreadableGameIsKeptAside) {
+TEST(SavedGameTest, EveryUnreadableGameIsKeptAsideForGoodWithinABound) {
     Testing::SmallGame game;
     game.Start();
     EXPECT_FALSE(PreferenceStoreManager::HasKey("PlayerRecord.Unreadable"));
     const std::string cutShort = PreferenceStoreManager::GetString("PlayerRecord").substr(0, 400);
     const std::string wrongRoot = *CustomSerializer::SerializeToString(game.NewItem("treat"));
-    for (const std::string& text : {cutShort, wrongRoot, std::string("not Base64!")}) {
-        PreferenceStoreManager::SetString("PlayerRecord", text);
+    std::vector<std::string> texts = {cutShort, wrongRoot, "not Base64!"};
+    for (int more = 4; more <= 9; ++more) texts.push_back(fmt::format("damaged game {}", more));
+    const std::string keys[] = {"PlayerRecord.Unreadable",   "PlayerRecord.Unreadable.2", "PlayerRecord.Unreadable.3",
+                                "PlayerRecord.Unreadable.4", "PlayerRecord.Unreadable.5", "PlayerRecord.Unreadable.6",
+                                "PlayerRecord.Unreadable.7", "PlayerRecord.Unreadable.8"};
+
+    for (std::size_t damage = 0; damage < texts.size(); ++damage) {
+        SCOPED_TRACE(damage);
+        PreferenceStoreManager::SetString("PlayerRecord", texts[damage]);
+        // A start that is left before the first save meets the same text again.
+        LocalPlayer::LoadRecord();
         game.player.Load();
         game.player.Save();
-        EXPECT_EQ(PreferenceStoreManager::GetString("PlayerRecord.Unreadable"), text);
-        EXPECT_TRUE(game.Logged(Engine::LogLevel::Warning, "PlayerRecord.Unreadable"));
+        EXPECT_NE(PreferenceStoreManager::GetString("PlayerRecord"), texts[damage]);
         EXPECT_FALSE(game.TakeErrors().empty());
+        const std::vector<std::string> warnings = game.TakeWarnings();
+        if (damage < std::size(keys)) {
+            EXPECT_THAT(warnings, testing::Each(testing::HasSubstr(fmt::format("kept as \"{}\"", keys[damage]))));
+        } else {
+            EXPECT_THAT(warnings, testing::Each(testing::HasSubstr("cannot be kept")));
+        }
+        EXPECT_EQ(warnings.size(), 2);
     }
+    for (std::size_t kept = 0; kept < std::size(keys); ++kept)
+        EXPECT_EQ(PreferenceStoreManager::GetString(keys[kept]), texts[kept]) << keys[kept];
+    EXPECT_FALSE(PreferenceStoreManager::HasKey("PlayerRecord.Unreadable.9"));
 }
 
 TEST(SavedGameTest, TheFirstVersionsGameLoadsAndKeepsItsForm) {
