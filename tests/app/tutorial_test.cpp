@@ -1,3 +1,4 @@
+#include <map>
 #include <random>
 #include <set>
 
@@ -157,6 +158,35 @@ TEST_F(FirstDay, SkippingToTheEndUnlocksEverything) {
     game->WaitUntilGone("TutorialFinger");
     game->Tap("Care/Back");
     ExpectNothingLocked();
+}
+
+TEST_F(FirstDay, ATapOnWhatIsLockedMakesTheFingerShowAgainWhatToDo) {
+    // Each while the finger waits for something else.
+    const std::map<std::string, std::string> lockedTaps = {
+        {"feed", "Care/Back"},
+        {"end the day", "World/Dog/Left"},
+        {"open the quests", "HUD/Home"},
+        {"collect the reward", "Chain1/Collect"},
+    };
+    std::set<std::string_view> answered;
+    Start();
+    while (game->WaitForLesson()) {
+        const std::string state = game->TutorialState();
+        const auto locked = std::ranges::find_if(lockedTaps, [&](const auto& entry) {
+            return state == fmt::format("Show how to {}", entry.first) && !answered.contains(entry.first);
+        });
+        if (locked == lockedTaps.end()) {
+            game->DoLesson();
+            continue;
+        }
+        answered.insert(locked->first);
+        Testing::Tap(game->PointOf(locked->second));
+        const std::string reminder = fmt::format("Remind how to {}", locked->first);
+        game->WaitUntil(reminder, [&] { return game->TutorialState() == reminder; });
+        game->WaitUntil("the finger shows it again", [&] { return game->TutorialState() == state; });
+    }
+    EXPECT_EQ(answered.size(), lockedTaps.size());
+    ExpectAllLessonsLearnt();
 }
 
 TEST_F(FirstDay, LaterLessonsComeOnceEachWhenTheyFirstMakeSense) {
