@@ -1,3 +1,4 @@
+#include <map>
 #include <random>
 #include <set>
 
@@ -158,6 +159,83 @@ TEST_F(FirstDay, SkippingToTheEndUnlocksEverything) {
     game->Tap("Care/Back");
     ExpectNothingLocked();
 }
+
+TEST_F(FirstDay, ATapOnWhatIsLockedMakesTheFingerShowAgainWhatToDo) {
+    // Each while the finger waits for something else.
+    const std::map<std::string, std::string> lockedTaps = {
+        {"feed", "Care/Back"},
+        {"end the day", "World/Dog/Left"},
+        {"open the quests", "HUD/Home"},
+        {"collect the reward", "Chain1/Collect"},
+    };
+    std::set<std::string_view> answered;
+    Start();
+    while (game->WaitForLesson()) {
+        const std::string state = game->TutorialState();
+        const auto locked = std::ranges::find_if(lockedTaps, [&](const auto& entry) {
+            return state == fmt::format("Show how to {}", entry.first) && !answered.contains(entry.first);
+        });
+        if (locked == lockedTaps.end()) {
+            game->DoLesson();
+            continue;
+        }
+        answered.insert(locked->first);
+        Testing::Tap(game->PointOf(locked->second));
+        const std::string reminder = fmt::format("Remind how to {}", locked->first);
+        game->WaitUntil(reminder, [&] { return game->TutorialState() == reminder; });
+        game->WaitUntil("the finger shows it again", [&] { return game->TutorialState() == state; });
+    }
+    EXPECT_EQ(answered.size(), lockedTaps.size());
+    ExpectAllLessonsLearnt();
+}
+
+Engine::Rect OnScreen(const Engine::RectTransform& rect) {
+    const Engine::Handle<Engine::Camera> camera = rect.GetComponentInParent<Engine::Canvas>()->WorldCamera();
+    const auto corners = rect.WorldCorners();
+    const Vector2 min = camera->WorldToScreenPoint(corners[0]);
+    const Vector2 max = camera->WorldToScreenPoint(corners[2]);
+    return Engine::Rect::FromMinMax(glm::min(min, max), glm::max(min, max));
+}
+
+Engine::Rect OnScreen(const Testing::Thing& thing) { return OnScreen(*Engine::RectTransform::Of(&*thing.Find())); }
+
+// Where the finger's ripple spreads, on the button but not on its words.
+void ExpectTouchesBesideTheWords(const Testing::Thing& button) {
+    const Vector2 touch = OnScreen("TutorialFinger/Ripple").Center();
+    EXPECT_TRUE(OnScreen(button).Contains(touch)) << button.Path();
+    for (const auto& words : button.Find()->GetComponentsInChildren<Engine::Text>()) {
+        EXPECT_FALSE(OnScreen(*Engine::RectTransform::Of(&words->GetSceneObject())).Contains(touch)) << button.Path();
+    }
+}
+
+class FirstDayOnEachShape : public FirstDay, public testing::WithParamInterface<Vector2> {};
+
+TEST_P(FirstDayOnEachShape, TheGuideLeavesInViewWhatItIsAbout) {
+    const std::map<std::string, std::string> buttons = {
+        {"accept the guest", "Offer/Fit/visit/Buttons/Accept"},
+        {"buy food", "Shop/Fit/sale/Buy"},
+        {"collect the pay", "Payout/Fit/visit/Collect"},
+        {"collect the reward", "Chain0/Row/Card/Collect"},
+    };
+    Start("English", GetParam().x, GetParam().y);
+    while (game->WaitForLesson()) {
+        const std::string state = game->TutorialState();
+        const auto hints = Testing::Thing("Canvas/Hints").Find();
+        if (!hints->Children().empty() && Testing::Driver::Shows("Care/Guests")) {
+            const Engine::Rect words =
+                OnScreen(*Engine::RectTransform::Of(&*hints->Children().front()->FindChild("Bubble")));
+            EXPECT_FALSE(words.Overlaps(OnScreen("Care/Guests"))) << state;
+        }
+        for (const auto& [lesson, button] : buttons) {
+            if (state != fmt::format("Show how to {}", lesson)) continue;
+            game->WaitUntil("the finger touches down", [] { return Testing::Driver::Shows("TutorialFinger/Ripple"); });
+            ExpectTouchesBesideTheWords(button);
+        }
+        game->DoLesson();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Landscape, FirstDayOnEachShape, testing::Values(Vector2(1280, 720)));
 
 TEST_F(FirstDay, LaterLessonsComeOnceEachWhenTheyFirstMakeSense) {
     Start();
