@@ -95,6 +95,14 @@ void RectTransform::ApplyMargin(const RectOffset& margin) {
     }
 }
 
+void RectTransform::SetMargin(const RectOffset& margin) {
+    const Vector2 writtenSize = sizeDelta;
+    const Vector2 writtenPosition = anchoredPosition;
+    ApplyMargin(margin);
+    SetSizeDelta(std::exchange(sizeDelta, writtenSize));
+    SetAnchoredPosition(std::exchange(anchoredPosition, writtenPosition));
+}
+
 RectTransform* RectTransform::Of(const SceneObject* object) {
     return object ? dynamic_cast<RectTransform*>(&object->GetTransform()) : nullptr;
 }

@@ -39,6 +39,8 @@ public:
     Vector2 OffsetMax() const { return OffsetMin() + sizeDelta; }
     void SetOffsetMax(Vector2 value) { SetOffsets(OffsetMin(), value); }
     void SetOffsets(Vector2 min, Vector2 max);
+    // As `margin` in content: a stretched axis is inset at both ends, any other moves away from the edge it hangs from.
+    void SetMargin(const RectOffset& margin);
 
     Vector3 LocalPosition() const override;
     void SetLocalPosition(Vector3 value) override;

@@ -130,6 +130,13 @@ void GridLayoutGroup::SetCellSize(Vector2 value) {
     if (Change(cellSize, value)) SetDirty();
 }
 
+void GridLayoutGroup::SetConstraint(Constraint value, int count) {
+    if (constraint == value && constraintCount == count) return;
+    constraint = value;
+    constraintCount = count;
+    SetDirty();
+}
+
 glm::ivec2 GridLayoutGroup::CellCounts(int childCount) const {
     int columns = ConstraintCount();
     if (constraint == Constraint::FixedRowCount) columns = DivideRoundingUp(childCount, ConstraintCount());

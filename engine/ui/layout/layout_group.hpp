@@ -87,6 +87,7 @@ public:
     Constraint GetConstraint() const { return constraint; }
     // At least 1.
     int ConstraintCount() const { return std::max(constraintCount, 1); }
+    void SetConstraint(Constraint value, int count);
 
     void CalculateLayoutInput(LayoutAxis axis) override;
     void SetLayout(LayoutAxis axis) override;

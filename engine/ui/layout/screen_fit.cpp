@@ -29,23 +29,29 @@ Vector2 ShrinkToFit::HalfExtent() const {
     return glm::abs(middle - own.Center()) + inner.Size() / 2.0f;
 }
 
-void UprightRect::Describe(Type<UprightRect>& type) {
-    type.Base<UIBehaviour>()
-        .Field("anchor", &UprightRect::anchor)
-        .Field("pivot", &UprightRect::pivot)
-        .Field("position", &UprightRect::position)
-        .Field("size", &UprightRect::size)
-        .Field("scale", &UprightRect::scale);
-}
+void UprightBehaviour::Describe(Type<UprightBehaviour>& type) { type.Base<UIBehaviour>(); }
 
-void UprightRect::Follow() {
+void UprightBehaviour::Follow() {
     const Handle<Canvas> canvas = GetComponentInParent<Canvas>();
     if (!canvas) return;
     const Vector2 area = canvas->GetRectTransform().GetRect().Size();
     const bool isUpright = area.y > area.x;
     if (wasUpright == isUpright) return;
     wasUpright = isUpright;
+    Turn(isUpright);
+}
 
+void UprightRect::Describe(Type<UprightRect>& type) {
+    type.Base<UprightBehaviour>()
+        .Field("anchor", &UprightRect::anchor)
+        .Field("pivot", &UprightRect::pivot)
+        .Field("position", &UprightRect::position)
+        .Field("size", &UprightRect::size)
+        .Field("margin", &UprightRect::margin)
+        .Field("scale", &UprightRect::scale);
+}
+
+void UprightRect::Turn(bool isUpright) {
     RectTransform& rect = GetRectTransform();
     if (!written) {
         written = Values{rect.AnchorMin(),        rect.AnchorMax(), rect.Pivot(),
@@ -60,6 +66,10 @@ void UprightRect::Follow() {
         if (scale) values.scale = Vector3(*scale);
     }
     Apply(values);
+    if (isUpright && margin) {
+        rect.SetMargin(*margin);
+        rect.SetAnchoredPosition(rect.AnchoredPosition() + position.value_or(Vector2()));
+    }
 }
 
 void UprightRect::Apply(const Values& values) {
@@ -70,6 +80,17 @@ void UprightRect::Apply(const Values& values) {
     rect.SetAnchoredPosition(values.position);
     rect.SetSizeDelta(values.size);
     rect.SetLocalScale(values.scale);
+}
+
+void UprightGrid::Describe(Type<UprightGrid>& type) {
+    type.Base<UprightBehaviour>().Requires<GridLayoutGroup>().Field("columns", &UprightGrid::columns);
+}
+
+void UprightGrid::Turn(bool isUpright) {
+    const Handle<GridLayoutGroup> grid = GetComponent<GridLayoutGroup>();
+    if (!written) written = Values{grid->GetConstraint(), grid->ConstraintCount()};
+    const Values values = isUpright ? Values{GridLayoutGroup::Constraint::FixedColumnCount, columns} : *written;
+    grid->SetConstraint(values.constraint, values.count);
 }
 
 }  // namespace Engine

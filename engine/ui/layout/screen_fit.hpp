@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/ui/layout/layout_group.hpp"
 #include "engine/ui/ui_behaviour.hpp"
 
 namespace Engine {
@@ -25,13 +26,32 @@ private:
     Handle<RectTransform> content;
 };
 
-// Other rectangle values for while its canvas is taller than wide. What it leaves out stays as written.
-class UprightRect : public UIBehaviour {
+// Follows the shape of its canvas, which is upright while it is taller than wide.
+class UprightBehaviour : public UIBehaviour {
 public:
-    static void Describe(Type<UprightRect>& type);
+    static void Describe(Type<UprightBehaviour>& type);
 
     void OnEnable() override { Follow(); }
     void LateUpdate() override { Follow(); }
+
+protected:
+    // Once at first, and then each time the shape turns.
+    virtual void Turn(bool isUpright) = 0;
+
+private:
+    void Follow();
+
+    std::optional<bool> wasUpright;
+};
+
+// Other rectangle values for while its canvas is upright, with the keys of `rect`: `anchor` (a point), `pivot`, `size`,
+// `margin` and then `position`, added to what the margin gives. What it leaves out stays as written.
+class UprightRect : public UprightBehaviour {
+public:
+    static void Describe(Type<UprightRect>& type);
+
+protected:
+    void Turn(bool isUpright) override;
 
 private:
     struct Values {
@@ -43,17 +63,36 @@ private:
         Vector3 scale;
     };
 
-    void Follow();
     void Apply(const Values& values);
 
     std::optional<Vector2> anchor;
     std::optional<Vector2> pivot;
     std::optional<Vector2> position;
     std::optional<Vector2> size;
+    std::optional<RectOffset> margin;
     std::optional<float> scale;
 
     std::optional<Values> written;
-    std::optional<bool> wasUpright;
+};
+
+// Another column count for the grid of its object while its canvas is upright: a row of four, say, becomes two rows
+// of two, or a row becomes a column.
+class UprightGrid : public UprightBehaviour {
+public:
+    static void Describe(Type<UprightGrid>& type);
+
+protected:
+    void Turn(bool isUpright) override;
+
+private:
+    struct Values {
+        GridLayoutGroup::Constraint constraint;
+        int count;
+    };
+
+    int columns = 1;
+
+    std::optional<Values> written;
 };
 
 }  // namespace Engine

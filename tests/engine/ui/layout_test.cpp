@@ -138,20 +138,50 @@ TEST(ScreenFit, APanelShrinksIntoAnUprightScreenAndMovesAsItSays) {
 - name: Bar
   rect: {anchor: bottom, size: [300, 100]}
   UprightRect: {anchor: [0.5, 1], pivot: [0.5, 1], position: [0, -20], scale: 2}
+- name: Strip
+  rect: {anchor: stretch-top, margin: [10, 0], height: 50}
+  UprightRect: {margin: [20, 30, 40, 0], position: [0, -5]}
 )");
     EXPECT_FLOAT_EQ(app.Get("Fit").LocalScale().x, 1);
     EXPECT_EQ(app.ScreenRect("Bar"), (std::array{490, 0, 300, 100}));
+    EXPECT_EQ(app.ScreenRect("Strip"), (std::array{10, 670, 1260, 50}));
 
     Screen::SetSize(720, 1280);
     app.RunFrames(3);
     EXPECT_FLOAT_EQ(app.Get("Fit").LocalScale().x, 350.0f / 500);
     EXPECT_FLOAT_EQ(app.Get("Fit/Panel").LocalScale().x, 0.5f);
     EXPECT_EQ(app.ScreenRect("Bar"), (std::array{60, 1060, 600, 200}));
+    EXPECT_EQ(app.ScreenRect("Strip"), (std::array{20, 1195, 660, 50}));
 
     Screen::SetSize(1280, 720);
     app.RunFrames(3);
     EXPECT_FLOAT_EQ(app.Get("Fit").LocalScale().x, 1);
     EXPECT_EQ(app.ScreenRect("Bar"), (std::array{490, 0, 300, 100}));
+    EXPECT_EQ(app.ScreenRect("Strip"), (std::array{10, 670, 1260, 50}));
+}
+
+TEST(ScreenFit, AnUprightGridTakesItsOwnColumnsAndGivesThemBack) {
+    Testing::TestCanvas app;
+    app.Show(R"(
+- name: Cards
+  rect: {size: [430, 210]}
+  GridLayoutGroup: {cellSize: [100, 100], spacing: [10, 10], constraint: FixedRowCount, constraintCount: 1}
+  UprightGrid: {columns: 2}
+  children: [{name: A, rect: {}}, {name: B, rect: {}}, {name: C, rect: {}}, {name: D, rect: {}}]
+)");
+    const auto expectCorners = [&](std::array<int, 4> b, std::array<int, 4> d) {
+        EXPECT_EQ(app.ScreenRect("Cards/B"), b);
+        EXPECT_EQ(app.ScreenRect("Cards/D"), d);
+    };
+    expectCorners({535, 365, 100, 100}, {755, 365, 100, 100});
+
+    Screen::SetSize(720, 1280);
+    app.RunFrames(3);
+    expectCorners({255, 645, 100, 100}, {255, 535, 100, 100});
+
+    Screen::SetSize(1280, 720);
+    app.RunFrames(3);
+    expectCorners({535, 365, 100, 100}, {755, 365, 100, 100});
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "engine/input/screen.hpp"
+#include "engine/ui/layout/screen_fit.hpp"
 #include "framework/foundation/extensions/interface_extension.hpp"
 #include "framework/interface/widgets/pointer_event_listener.hpp"
 #include "game/model/items/item_settings.hpp"
@@ -24,6 +26,8 @@ using Kavo::Extensions::RectTransformExtension::GetWorldRect;
 
 constexpr int SmallestFont = 20;
 constexpr float SmallestButton = 44;
+// A dialog has a form for each shape of screen, so it hardly ever needs to shrink.
+constexpr float SmallestPanelScale = 0.95f;
 
 template <class T>
 std::vector<Handle<T>> All() {
@@ -46,14 +50,31 @@ bool FitsItsRectangle(const Engine::Text& text) {
     });
 }
 
-// Every dialog with all the shipped data that it can show, on the smallest canvas there is.
-class DialogLayout : public testing::TestWithParam<const char*> {
+struct Shape {
+    int width;
+    int height;
+};
+
+// Every dialog with all the shipped data that it can show, on the smallest canvases there are, one wide, one upright.
+class DialogLayout : public testing::TestWithParam<std::tuple<const char*, Shape>> {
 protected:
+    static const char* Language() { return std::get<0>(GetParam()); }
+    static Shape ScreenShape() { return std::get<1>(GetParam()); }
+
+    void SetUp() override {
+        Engine::Screen::SetSize(ScreenShape().width, ScreenShape().height);
+        game.RunFrames(3);
+    }
+
     void Inspect(Handle<DialogBase> dialog) {
         game.WaitUntil("it is in", [&] { return !dialog->IsPending(); });
         game.RunSeconds(0.2f);
-        game.Photograph(fmt::format("{}-{}", dialog->Name(), GetParam()));
+        game.Photograph(
+            fmt::format("{}-{}x{}-{}", dialog->Name(), ScreenShape().width, ScreenShape().height, Language()));
         const RectTransform& screen = *dialog->GetRectTransform();
+        for (const auto& fit : dialog->GetComponentsInChildren<Engine::ShrinkToFit>()) {
+            EXPECT_GE(fit->GetRectTransform().LocalScale().x, SmallestPanelScale) << fit->GetSceneObject().Path();
+        }
         for (const auto& text : dialog->GetComponentsInChildren<Engine::Text>()) {
             SCOPED_TRACE(text->GetSceneObject().Path() + ": " + text->GetText());
             EXPECT_GE(text->FontSizeUsed(), SmallestFont);
@@ -105,7 +126,7 @@ protected:
         }
     }
 
-    Testing::DialogGame game{{.systemLanguage = GetParam()}, /*hasShippedQuests=*/true};
+    Testing::DialogGame game{{.systemLanguage = Language()}, /*hasShippedQuests=*/true};
 };
 
 TEST_P(DialogLayout, TextsFitAndButtonsAreLarge) {
@@ -132,8 +153,13 @@ TEST_P(DialogLayout, TextsFitAndButtonsAreLarge) {
     EXPECT_THAT(game.TakeWarnings(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, DialogLayout, testing::Values("English", "German"),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, DialogLayout,
+                         testing::Combine(testing::Values("English", "German"),
+                                          testing::Values(Shape{1280, 720}, Shape{720, 1280})),
+                         [](const auto& info) {
+                             const Shape shape = std::get<1>(info.param);
+                             return fmt::format("{}{}x{}", std::get<0>(info.param), shape.width, shape.height);
+                         });
 
 }  // namespace
 }  // namespace Nestwell::UI::Dialogs
