@@ -23,20 +23,14 @@ Handle<StateMachineRuntime> ParameterUser::Runtime() const {
 
 namespace {
 
-// Slots are held by value, in fields or inside lists and records.
-void CollectSlots(const Engine::ValueInfo& info, void* value, SlotList& list) {
+// Only a slot that a field holds itself counts, or holds as an optional value: slots inside lists and nested
+// records are not found.
+void CollectSlot(const Engine::ValueInfo& info, void* value, SlotList& list) {
     const Engine::TypeInfo& slot = Engine::TypeOf<AbstractParameter>();
-    if (info.element) {
-        for (std::size_t i = 0; i < info.size(value); ++i) CollectSlots(*info.element, info.at(value, i), list);
+    if (info.kind == Engine::ValueKind::Optional) {
+        if (info.size(value) == 1) CollectSlot(*info.element, info.at(value, 0), list);
     } else if (info.kind == Engine::ValueKind::Struct && info.type().IsA(slot)) {
         list.push_back(static_cast<AbstractParameter*>(info.type().Upcast(value, slot)));
-    } else if (info.kind == Engine::ValueKind::Struct) {
-        for (const Engine::FieldInfo& field : info.type().fields) CollectSlots(*field.value, field.In(value), list);
-    } else if (info.kind == Engine::ValueKind::Record) {
-        const Engine::Instance record = info.pointee(value);
-        if (!record.type) return;
-        for (const Engine::FieldInfo& field : record.type->fields)
-            CollectSlots(*field.value, field.In(record.address), list);
     }
 }
 
@@ -51,7 +45,7 @@ void ParameterUser::CollectObjectsUsingParameters(SlotList& list) const {
             std::find_if(std::make_reverse_iterator(end), fields.rend(), [&](const Engine::FieldInfo& field) {
                 return field.declaredBy != level;
             }).base();
-        for (auto field = begin; field != end; ++field) CollectSlots(*field->value, field->In(Address()), list);
+        for (auto field = begin; field != end; ++field) CollectSlot(*field->value, field->In(Address()), list);
         end = begin;
     }
 }

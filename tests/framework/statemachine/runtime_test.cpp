@@ -160,19 +160,21 @@ machines: [{name: M, states: [{name: B, actions: [Dispose, Note]}], leaving: {to
 }
 
 TEST_F(RuntimeTest, ClonesShareIdentitiesAndNothingElse) {
-    actions.Function("Count", Plain<std::vector<IntParameter>>("counters"),
-                     [](const std::vector<IntParameter>& counters) {
+    actions.Function("Count", Plain<IntParameter>("first"), Plain<std::vector<IntParameter>>("counters"),
+                     [](const IntParameter& first, const std::vector<IntParameter>& counters) {
+                         first.SetValue(first.Value() + 1);
                          for (const IntParameter& counter : counters) counter.SetValue(counter.Value() + 1);
                      });
-    const auto asset =
-        LoadGraph(app, "parameters: {N: {int: 5}}\nstates: [{name: A, actions: {Count: {counters: [$N, 3, $N]}}}]");
+    const auto asset = LoadGraph(
+        app, "parameters: {N: {int: 5}}\nstates: [{name: A, actions: {Count: {first: $N, counters: [$N, 3, $N]}}}]");
     TestMachine first(app, asset), second(app, asset);
     first.Start();
-    EXPECT_EQ(first->GetInt("N"), 7);
+    EXPECT_EQ(first->GetInt("N"), 8);
     EXPECT_EQ(second->GetInt("N"), 5);
     EXPECT_EQ(asset->GetInt("N"), 5);
     EXPECT_FALSE(asset->Runtime());
-    EXPECT_EQ(first->CollectObjectsUsingParameters().size(), 3u);
+    // Only the slot that a field holds itself is found, not those in its list.
+    EXPECT_EQ(first->CollectObjectsUsingParameters().size(), 1u);
     EXPECT_THAT(first->CollectObjectsUsingParameter("N"), testing::ElementsAre(first.runtime->State()));
 
     const Handle<SerializedState> original = asset->StateMachine()->DefaultState();
