@@ -11,6 +11,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/layout/layout_group.hpp"
 #include "engine/ui/layout/screen_fit.hpp"
+#include "engine/ui/layout/upright.hpp"
 #include "engine/ui/mesh_effect.hpp"
 #include "engine/ui/text.hpp"
 
@@ -21,7 +22,7 @@ void RegisterInterface(Application& application) {
     types.Add<RectTransform, Canvas, CanvasScaler, CanvasGroup, GraphicRaycaster, RectMask>();
     types.Add<Graphic, Image, RawImage, Text, Shadow, Outline>();
     types.Add<LayoutElement, ContentSizeFitter, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup>();
-    types.Add<ShrinkToFit, UprightRect>();
+    types.Add<ShrinkToFit, UprightRect, UprightParent>();
     types.Add<ScrollView, Scrollbar, Slider, InputField>();
     application.Service<CanvasSystem>();
 }

@@ -45,7 +45,8 @@ struct Shape {
     int height;
 };
 
-constexpr Shape Shapes[] = {{1024, 768}, {1280, 720}, {1366, 768}, {1920, 1080}, {2560, 1440}, {720, 1280}};
+constexpr Shape Shapes[] = {{1024, 768},  {1280, 720}, {1366, 768}, {1920, 1080},
+                            {2560, 1440}, {720, 1280}, {1080, 1920}};
 
 // The open dialog that lies on top, or else the current menu.
 Handle<SceneObject> OpenScreen() {

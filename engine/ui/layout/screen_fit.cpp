@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ui/canvas.hpp"
+#include "engine/ui/layout/upright.hpp"
 
 namespace Engine {
 
@@ -39,11 +39,8 @@ void UprightRect::Describe(Type<UprightRect>& type) {
 }
 
 void UprightRect::Follow() {
-    const Handle<Canvas> canvas = GetComponentInParent<Canvas>();
-    if (!canvas) return;
-    const Vector2 area = canvas->GetRectTransform().GetRect().Size();
-    const bool isUpright = area.y > area.x;
-    if (wasUpright == isUpright) return;
+    const std::optional<bool> isUpright = IsUpright(*this);
+    if (!isUpright || wasUpright == isUpright) return;
     wasUpright = isUpright;
 
     RectTransform& rect = GetRectTransform();
@@ -52,7 +49,7 @@ void UprightRect::Follow() {
                          rect.AnchoredPosition(), rect.SizeDelta(), rect.LocalScale()};
     }
     Values values = *written;
-    if (isUpright) {
+    if (*isUpright) {
         if (anchor) values.anchorMin = values.anchorMax = *anchor;
         values.pivot = pivot.value_or(values.pivot);
         values.position = position.value_or(values.position);
