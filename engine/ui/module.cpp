@@ -21,7 +21,7 @@ void RegisterInterface(Application& application) {
     types.Add<RectTransform, Canvas, CanvasScaler, CanvasGroup, GraphicRaycaster, RectMask>();
     types.Add<Graphic, Image, RawImage, Text, Shadow, Outline>();
     types.Add<LayoutElement, ContentSizeFitter, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup>();
-    types.Add<ShrinkToFit, UprightRect, UprightGrid>();
+    types.Add<ShrinkToFit, UprightRect, UprightGrid, UprightParent>();
     types.Add<ScrollView, Scrollbar, Slider, InputField>();
     application.Service<CanvasSystem>();
 }

@@ -93,4 +93,23 @@ void UprightGrid::Turn(bool isUpright) {
     grid->SetConstraint(values.constraint, values.count);
 }
 
+void UprightParent::Describe(Type<UprightParent>& type) {
+    type.Base<UprightBehaviour>().Field("parent", &UprightParent::parent);
+}
+
+void UprightParent::Turn(bool isUpright) {
+    if (!parent) return;
+    SceneObject& object = GetSceneObject();
+    if (!writtenParent) {
+        writtenParent = object.Parent();
+        writtenIndex = object.SiblingIndex();
+    }
+    if (isUpright) {
+        object.SetParent(parent, false);
+    } else {
+        object.SetParent(writtenParent, false);
+        object.SetSiblingIndex(writtenIndex);
+    }
+}
+
 }  // namespace Engine

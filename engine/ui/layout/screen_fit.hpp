@@ -95,4 +95,22 @@ private:
     std::optional<Values> written;
 };
 
+// Takes its object below `parent` while its canvas is upright, and back to its written place otherwise, so that a
+// layout group may give up a child that does not fit across. It moves only between frames.
+class UprightParent : public UprightBehaviour {
+public:
+    static void Describe(Type<UprightParent>& type);
+
+    void OnEnable() override {}
+
+protected:
+    void Turn(bool isUpright) override;
+
+private:
+    Handle<SceneObject> parent;
+
+    Handle<SceneObject> writtenParent;
+    int writtenIndex = 0;
+};
+
 }  // namespace Engine

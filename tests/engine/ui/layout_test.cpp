@@ -186,3 +186,39 @@ TEST(ScreenFit, AnUprightGridTakesItsOwnColumnsAndGivesThemBack) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+TEST(ScreenFit, AChildLeavesItsRowForAnotherWhileUprightAndComesBackToItsPlace) {
+    Testing::TestCanvas app;
+    app.Show(R"(
+- name: Row
+  rect: {anchor: top, size: [300, 100]}
+  HorizontalLayoutGroup: {}
+  children:
+    - {name: A, rect: {size: 100}}
+    - {name: B, rect: {size: 100}, UprightParent: {parent: Shelf}}
+    - {name: C, rect: {size: 100}}
+- name: Shelf
+  rect: {anchor: bottom, size: [300, 100]}
+  HorizontalLayoutGroup: {}
+)");
+    app.RunFrames(3);
+    EXPECT_EQ(app.ScreenRect("Row/B"), (std::array{590, 620, 100, 100}));
+    EXPECT_EQ(app.ScreenRect("Row/C"), (std::array{690, 620, 100, 100}));
+
+    Screen::SetSize(720, 1280);
+    app.RunFrames(3);
+    EXPECT_FALSE(app.At("Row").FindChild("B"));
+    EXPECT_EQ(app.ScreenRect("Row/C"), (std::array{310, 1180, 100, 100}));
+    EXPECT_EQ(app.ScreenRect("Shelf/B"), (std::array{210, 0, 100, 100}));
+
+    Screen::SetSize(1280, 720);
+    app.RunFrames(3);
+    EXPECT_EQ(app.ScreenRect("Row/B"), (std::array{590, 620, 100, 100}));
+    EXPECT_EQ(app.ScreenRect("Row/C"), (std::array{690, 620, 100, 100}));
+}
+
+}  // namespace
+}  // namespace Engine
