@@ -173,6 +173,20 @@ TEST_F(PreferenceStoreTest, AFailedFlushSaysOnceWhyAndThenWhenSavingWorksAgain) 
         EXPECT_EQ(PreferenceStore(path).GetString("game"), game);
         log.clear();
     }
+
+    // Obstacles that take turns are each told of once, and again only after saving has worked.
+    const Obstacle* const fullDisk = &Obstacles[0];
+    const Obstacle* const otherProgram = &Obstacles[3];
+    const Obstacle* const nothing = nullptr;
+    PreferenceStore store(path);
+    char version = 'a';
+    for (const Obstacle* obstacle : {fullDisk, otherProgram, fullDisk, otherProgram, nothing, fullDisk}) {
+        const std::shared_ptr<void> holding = obstacle ? obstacle->put(folder) : nullptr;
+        store.SetString("game", std::string(100'000, version++));
+        EXPECT_EQ(store.Flush(), obstacle == nullptr);
+    }
+    EXPECT_THAT(log, ElementsAre(HasSubstr(fullDisk->reason), HasSubstr(otherProgram->reason),
+                                 "The game is saved again.", HasSubstr(fullDisk->reason)));
 }
 
 TEST_F(PreferenceStoreTest, ALaterVersionsWiderTableTakesSavesAndKeepsItsOtherColumns) {
