@@ -38,7 +38,8 @@ void Play(const fs::path& contentFolder) {
                                      .seed = Engine::RandomGenerator::FreshSeed(),
                                      .systemLanguage = Engine::Device::SystemLanguage(),
                                      .printedLevel = Engine::LogLevel::Warning});
-    Engine::Preferences();  // Opened first, so that a second copy of the game stops before it shows anything.
+    // Opened before the host shows the window, so that a second copy of the game stops before it shows anything.
+    Engine::Preferences();
     Engine::Register(application);
     Nestwell::RegisterModules(application);
 

@@ -53,6 +53,7 @@ private:
 Host::Host(Window& window, Application& application) : window(window), application(application), devices(window) {
     application.Provide<Shell>(std::make_unique<DesktopShell>(window));
     application.Service<AudioDevice>().Open();
+    window.Show();
     MeasureScreen();
 }
 

@@ -8,7 +8,8 @@ namespace Engine {
 
 class Application;
 
-// Runs an application in a window. Make it before anything loads, so that the first scene sees the true screen.
+// Runs an application in a window, which it shows. Make it before anything loads, so that the first scene sees the true
+// screen.
 class Host {
 public:
     Host(Window& window, Application& application);

@@ -48,8 +48,9 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
     const glm::ivec2 size = PlaceWindow(UsableArea(0), {}, {options.width, options.height}).size;
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                          size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window) throw HostError(fmt::format("Cannot open a window: {}", SDL_GetError()));
     SDL_SetWindowMinimumSize(window, options.minimumWidth, options.minimumHeight);
     return window;
@@ -89,15 +90,23 @@ Window::Video::Video() {
 Window::Video::~Video() { SDL_Quit(); }
 
 Window::Window(const WindowOptions& options)
-    : window(OpenWindow(options), SDL_DestroyWindow),
+    : preferred(options.width, options.height),
+      window(OpenWindow(options), SDL_DestroyWindow),
       context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
     if (!context) throw HostError(fmt::format("This display cannot draw OpenGL ES 3.0: {}", SDL_GetError()));
     SDL_GL_SetSwapInterval(1);
     device.emplace(GraphicsDevice::Surface::Window);
-    FitToScreen({options.width, options.height});
 }
 
-void Window::FitToScreen(glm::ivec2 preferred) {
+void Window::Show() {
+    if (IsShown()) return;
+    SDL_ShowWindow(window.get());
+    FitToScreen();
+}
+
+bool Window::IsShown() const { return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_SHOWN) != 0; }
+
+void Window::FitToScreen() {
     const WindowFrame frame = AwaitFrame(*window);
     const ScreenArea place = PlaceWindow(UsableArea(SDL_GetWindowDisplayIndex(window.get())), frame, preferred);
     SDL_SetWindowSize(window.get(), place.size.x, place.size.y);

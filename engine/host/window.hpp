@@ -44,12 +44,16 @@ struct WindowFrame {
 // preferred size or the area allows. It stands upright when the area does.
 ScreenArea PlaceWindow(const ScreenArea& usable, const WindowFrame& frame, glm::ivec2 preferred);
 
-// A resizable window that the renderer draws into. Make it before the application, so that it outlasts it.
+// A resizable window that the renderer draws into. Make it before the application, so that it outlasts it. It stays
+// hidden until it is shown, so that a game that stops as it starts shows nothing.
 class Window {
 public:
     // Throws HostError when there is no display or no context.
     explicit Window(const WindowOptions& options);
 
+    // And fits it to the screen.
+    void Show();
+    bool IsShown() const;
     void Present();
     void Minimize();
 
@@ -62,7 +66,7 @@ public:
 
 private:
     // Once the window manager has framed the window, so that the whole of it fits the screen.
-    void FitToScreen(glm::ivec2 preferred);
+    void FitToScreen();
 
     struct Video {
         Video();
@@ -70,6 +74,7 @@ private:
         Video(const Video&) = delete;
         Video& operator=(const Video&) = delete;
     } video;
+    glm::ivec2 preferred;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
     std::optional<GraphicsDevice> device;

@@ -1,12 +1,39 @@
 #include "engine/render/picture.hpp"
 
-#include <stb_image.h>
-#include <stb_image_write.h>
-
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
+
+namespace Engine {
+namespace {
+
+// The largest single request that the decoder on this thread may make. One that is larger fails, and so does the
+// decoding, as when memory runs out.
+thread_local std::size_t decoderAllowance = SIZE_MAX;
+
+void* AllocateForDecoder(std::size_t size) { return size <= decoderAllowance ? std::malloc(size) : nullptr; }
+
+void* ReallocateForDecoder(void* memory, std::size_t size) {
+    return size <= decoderAllowance ? std::realloc(memory, size) : nullptr;
+}
+
+}  // namespace
+}  // namespace Engine
+
+// The decoder is compiled here, and for this file alone, so that its allocations answer to the allowance.
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO
+#define STBI_MALLOC(size) Engine::AllocateForDecoder(size)
+#define STBI_REALLOC(memory, size) Engine::ReallocateForDecoder(memory, size)
+#define STBI_FREE(memory) std::free(memory)
+#include <stb_image.h>
+#include <stb_image_write.h>
 
 #include "engine/crypto/crypto.hpp"
 #include "engine/storage/files.hpp"
@@ -41,6 +68,25 @@ bool EachChunkFits(std::span<const std::uint8_t> png) {
     return true;
 }
 
+// What decoding a picture may need at once: its pixels at up to sixteen bits a channel, or its compressed data, with
+// room to spare. Compressed data that expands past that describes more pixels than the picture has.
+std::size_t DecodingAllowance(std::span<const std::uint8_t> bytes, PictureSize size) {
+    constexpr std::size_t LargestPixel = 2 * Channels * 2;
+    constexpr std::size_t Headroom = 64 << 10;
+    return LargestPixel * static_cast<std::size_t>(size.width) * size.height + 2 * bytes.size() + Headroom;
+}
+
+// Limits the decoder on this thread while it lives.
+class DecodingBudget {
+public:
+    explicit DecodingBudget(std::size_t allowance) : outer(std::exchange(decoderAllowance, allowance)) {}
+    DecodingBudget(const DecodingBudget&) = delete;
+    ~DecodingBudget() { decoderAllowance = outer; }
+
+private:
+    std::size_t outer;
+};
+
 void Append(void* target, void* data, int size) {
     auto& bytes = *static_cast<std::vector<std::uint8_t>*>(target);
     const auto* first = static_cast<const std::uint8_t*>(data);
@@ -61,7 +107,9 @@ std::optional<PictureSize> Picture::Measure(std::span<const std::uint8_t> bytes)
 }
 
 std::optional<Picture> Picture::Decode(std::span<const std::uint8_t> bytes) {
-    if (!Measure(bytes) || (IsPng(bytes) && !EachChunkFits(bytes))) return std::nullopt;
+    const std::optional<PictureSize> declared = Measure(bytes);
+    if (!declared || (IsPng(bytes) && !EachChunkFits(bytes))) return std::nullopt;
+    const DecodingBudget budget(DecodingAllowance(bytes, *declared));
     const int size = static_cast<int>(bytes.size());
     int width = 0, height = 0, channels = 0;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(

@@ -6,8 +6,10 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 
 #include "engine/core/log.hpp"
 
@@ -121,6 +123,21 @@ std::string Obstacle(const fs::path& path, const SqliteError& error) {
     if (!IsMissing(path) && !IsWritable(path))
         return fmt::format("{} is read-only. Allow writing to it", path.string());
     return fmt::format("{} cannot be written ({})", path.string(), error.what());
+}
+
+// SQLite's header tells which kind of journal a database keeps. Anything else is taken for one with a rollback journal.
+bool KeepsWriteAheadLog(const fs::path& path) {
+    constexpr std::streamsize FormatVersions = 18;
+    std::array<char, FormatVersions + 2> header{};
+    std::ifstream file(path, std::ios::binary);
+    return file.read(header.data(), header.size()) && header[FormatVersions] == 2 && header[FormatVersions + 1] == 2;
+}
+
+// Without a lock, a read can meet another program's commit halfway, and a healthy file looks damaged. A database with
+// a write-ahead log has no commit under way while its log is missing, and no program can make one in a folder that
+// cannot be written. There only a read without a lock works, since a lock would need a file beside the database.
+bool CanReadWithoutLock(const fs::path& path) {
+    return KeepsWriteAheadLog(path) && IsMissing(WithSuffix(path, "-wal")) && !IsWritable(path.parent_path());
 }
 
 // Opened like this, a database needs no log beside it, so it can be read in a folder that cannot be written.
@@ -243,9 +260,10 @@ void PreferenceFile::Claim() {
 PreferenceStore::Values PreferenceFile::Read() {
     if (IsMissing(path)) return {};
     try {
-        const bool isComplete = IsMissing(WithSuffix(path, "-wal")) && IsMissing(WithSuffix(path, "-journal"));
-        return isComplete ? Database(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, StartPatience).Read()
-                          : Database(path, SQLITE_OPEN_READWRITE, StartPatience).Read();
+        // Writable, so that a commit that another program left half done is rolled back or finished.
+        return CanReadWithoutLock(path)
+                   ? Database(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, StartPatience).Read()
+                   : Database(path, SQLITE_OPEN_READWRITE, StartPatience).Read();
     } catch (const SqliteError& error) {
         if (error.MeansLocked()) {
             throw PreferenceStoreError(fmt::format(

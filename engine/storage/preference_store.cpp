@@ -90,12 +90,12 @@ bool PreferenceStore::Flush() {
     try {
         if (file && !changed.empty()) file->Write(changed, values);
     } catch (const PreferenceStoreError& error) {
-        if (error.what() != refusal) Log::Error(refusal = error.what());
+        if (refusals.emplace(error.what()).second) Log::Error(error.what());
         return false;
     }
     changed.clear();
-    if (!refusal.empty()) Log::Warning("The game is saved again.");
-    refusal.clear();
+    if (!refusals.empty()) Log::Warning("The game is saved again.");
+    refusals.clear();
     return true;
 }
 

@@ -47,7 +47,7 @@ public:
     void DeleteAll();
 
     // Writes all changes or none, and waits for the disk. The changes that fail wait for the next flush. Why a flush
-    // fails is logged when the reason is new, and the first flush that succeeds after it says so.
+    // fails is logged once for each reason until a flush succeeds, and that flush says so.
     bool Flush();
 
 private:
@@ -58,8 +58,8 @@ private:
     std::unique_ptr<PreferenceFile> file;
     Values values;
     Keys changed;
-    // Why the last flush failed, as it was logged.
-    std::string refusal;
+    // Why flushes have failed since the last one that succeeded, as it was logged.
+    std::set<std::string> refusals;
 };
 
 // The running application's store, opened on first use: "preferences.db" in its data folder, or in memory when it has

@@ -1,5 +1,6 @@
 #include <signal.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -172,6 +173,26 @@ TEST_F(LongRealWindow, AMinimisedGameLeavesTheProcessorAlone) {
     std::this_thread::sleep_for(1s);
     EXPECT_GT(spentOn(2s), 10 * minimised);
     EXPECT_TRUE(game.Close());
+}
+
+// A program that holds the saved game makes the game wait a moment and then stop, and meanwhile nothing shows.
+TEST_F(LongRealWindow, AGameThatCannotReadItsSavedGameShowsNoWindow) {
+    using namespace std::chrono_literals;
+    const Program manager(fmt::format("env DISPLAY=:{} openbox --sm-disable", display));
+    std::filesystem::create_directories(DataFolder());
+    sqlite3* connection = nullptr;
+    sqlite3_open((DataFolder() / "preferences.db").c_str(), &connection);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> holder(connection, sqlite3_close);
+    ASSERT_EQ(
+        sqlite3_exec(connection, "CREATE TABLE preferences(key, value); BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+
+    Program game(GameCommand());
+    bool isShown = false;
+    for (const auto end = std::chrono::steady_clock::now() + 3s; !isShown && std::chrono::steady_clock::now() < end;)
+        isShown = RunOnDisplay("xdotool search --onlyvisible --name Nestwell");
+    EXPECT_FALSE(isShown);
+    EXPECT_FALSE(game.Wait());
 }
 
 }  // namespace

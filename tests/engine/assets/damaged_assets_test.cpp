@@ -80,7 +80,13 @@ TEST(DamagedAssetTest, APictureAsksForNoMoreThanItsSizeAndItsDimensionsJustify) 
     std::string claimsTooMuch = png, endsInAClaim = png.substr(0, data + 8);
     PutBigEndian(claimsTooMuch, data, 1'702'072'867);
     PutBigEndian(endsInAClaim, data, 1'702'072'867);
-    for (const std::string& damaged : {claimsTooMuch, endsInAClaim}) {
+    // The pixels of a large plain picture compress to a few kilobytes, which expand to megabytes.
+    const std::vector<std::uint8_t> large = Picture(1024, 1024, Color::Red).EncodePng();
+    std::string expandsTooFar(large.begin(), large.end());
+    const std::size_t header = expandsTooFar.find("IHDR") + 4;
+    PutBigEndian(expandsTooFar, header, 16);
+    PutBigEndian(expandsTooFar, header + 4, 16);
+    for (const std::string& damaged : {claimsTooMuch, endsInAClaim, expandsTooFar}) {
         EXPECT_FALSE(Picture::Decode(Bytes(damaged)));
         EXPECT_LT(LargestRequestOf([&] { Picture::Decode(Bytes(damaged)); }), Megabyte) << damaged.size();
     }

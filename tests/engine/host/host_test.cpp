@@ -83,6 +83,15 @@ TEST_F(HostTest, ATerminationSignalEndsTheLoopEvenWhileMinimised) {
     EXPECT_TRUE(app.IsQuitRequested());
 }
 
+TEST(WindowTest, StaysHiddenUntilAHostShowsIt) {
+    KeepTheGraphicsDriverLoaded();
+    Window window(HostTest::Offscreen());
+    EXPECT_FALSE(window.IsShown());
+    Testing::TestApplication app;
+    const Host host(window, app);
+    EXPECT_TRUE(window.IsShown());
+}
+
 TEST(WindowTest, NoDisplayIsAnErrorOfOneLine) {
     setenv("SDL_VIDEODRIVER", "none", 1);
     EXPECT_THAT([] { Window window({}); }, testing::ThrowsMessage<HostError>(testing::HasSubstr("no display")));

@@ -173,6 +173,20 @@ TEST_F(PreferenceStoreTest, AFailedFlushSaysOnceWhyAndThenWhenSavingWorksAgain) 
         EXPECT_EQ(PreferenceStore(path).GetString("game"), game);
         log.clear();
     }
+
+    // Obstacles that take turns are each told of once, and again only after saving has worked.
+    const Obstacle* const fullDisk = &Obstacles[0];
+    const Obstacle* const otherProgram = &Obstacles[3];
+    const Obstacle* const nothing = nullptr;
+    PreferenceStore store(path);
+    char version = 'a';
+    for (const Obstacle* obstacle : {fullDisk, otherProgram, fullDisk, otherProgram, nothing, fullDisk}) {
+        const std::shared_ptr<void> holding = obstacle ? obstacle->put(folder) : nullptr;
+        store.SetString("game", std::string(100'000, version++));
+        EXPECT_EQ(store.Flush(), obstacle == nullptr);
+    }
+    EXPECT_THAT(log, ElementsAre(HasSubstr(fullDisk->reason), HasSubstr(otherProgram->reason),
+                                 "The game is saved again.", HasSubstr(fullDisk->reason)));
 }
 
 TEST_F(PreferenceStoreTest, ALaterVersionsWiderTableTakesSavesAndKeepsItsOtherColumns) {
@@ -197,27 +211,40 @@ TEST_F(PreferenceStoreTest, ALaterVersionsWiderTableTakesSavesAndKeepsItsOtherCo
     EXPECT_THAT(log, ElementsAre());
 }
 
+// Another program's commit writes into the file before it ends. With a journal in memory, nothing beside the file
+// shows that a commit is under way.
 TEST_F(PreferenceStoreTest, AStartWaitsForAPassingLockButNotForOneThatIsHeld) {
-    fs::create_directories(folder);
-    OtherProgram other(path);
-    other.Run("CREATE TABLE preferences(key TEXT PRIMARY KEY, value)");
-    other.Run("BEGIN EXCLUSIVE");
-    other.Run("INSERT INTO preferences VALUES('day', 4)");
-    ASSERT_TRUE(fs::exists(WithSuffix(path, "-journal")));
-    std::jthread commit([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
-        other.Run("COMMIT");
-    });
-    EXPECT_EQ(PreferenceStore(path).GetInt("day"), 4);
-    commit.join();
+    for (const std::string journal : {"DELETE", "MEMORY"}) {
+        SCOPED_TRACE(journal);
+        fs::create_directories(folder);
+        OtherProgram other(path);
+        other.Run("PRAGMA journal_mode = " + journal);
+        other.Run("PRAGMA cache_size = 2");
+        other.Run("CREATE TABLE preferences(key TEXT PRIMARY KEY, value)");
+        other.Run("INSERT INTO preferences VALUES('day', 3)");
+        other.Run("BEGIN EXCLUSIVE");
+        other.Run("UPDATE preferences SET value = 4");
+        other.Run(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
+            "INSERT INTO preferences SELECT 'page ' || i, randomblob(2000) FROM n");
+        ASSERT_EQ(fs::exists(WithSuffix(path, "-journal")), journal == "DELETE");
+        std::jthread commit([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(600));
+            other.Run("COMMIT");
+        });
+        EXPECT_EQ(PreferenceStore(path).GetInt("day"), 4);
+        commit.join();
 
-    other.Run("BEGIN EXCLUSIVE");
-    other.Run("UPDATE preferences SET value = 5");
-    EXPECT_THAT([&] { PreferenceStore held(path); },
-                testing::ThrowsMessage<PreferenceStoreError>(AllOf(
-                    StartsWith("Cannot read the saved game: another program is using"), HasSubstr(path.string()))));
-    other.Run("ROLLBACK");
-    EXPECT_EQ(PreferenceStore(path).GetInt("day"), 4);
+        other.Run("BEGIN EXCLUSIVE");
+        other.Run("UPDATE preferences SET value = 5");
+        EXPECT_THAT([&] { PreferenceStore held(path); },
+                    testing::ThrowsMessage<PreferenceStoreError>(AllOf(
+                        StartsWith("Cannot read the saved game: another program is using"), HasSubstr(path.string()))));
+        other.Run("ROLLBACK");
+        EXPECT_EQ(PreferenceStore(path).GetInt("day"), 4);
+        EXPECT_THAT(log, ElementsAre());
+        fs::remove_all(folder);
+    }
 }
 
 TEST_F(PreferenceStoreTest, EveryDamagedFileIsMovedAsideUntouched) {
