@@ -78,6 +78,8 @@ protected:
         game->DoLesson();
     }
 
+    void HearWords(std::string_view lesson);
+
     void ExpectNoLesson() { EXPECT_FALSE(game->WaitForLesson()) << game->TutorialState(); }
 
     static Keeper::Pen FirstPen() {
@@ -259,6 +261,60 @@ TEST_F(FirstDay, LaterLessonsComeOnceEachWhenTheyFirstMakeSense) {
     // Once learnt, a lesson stays learnt after a restart.
     Start();
     keeper.Open(FirstPen());
+    ExpectNoLesson();
+}
+
+// Words alone: they come, and go by themselves.
+void FirstDay::HearWords(std::string_view lesson) {
+    const std::string state = fmt::format("Show how to {}", lesson);
+    game->WaitUntil(state, [&] { return game->TutorialState() == state; });
+    EXPECT_TRUE(Testing::Driver::Shows("Canvas/Hints/Bubble/Words")) << lesson;
+    game->Photograph(lesson);
+    game->WaitUntil(
+        "the words go", [&] { return game->TutorialState() != state; }, 10);
+}
+
+TEST_F(FirstDay, TheGroundsAreTaughtFromTheThirdDay) {
+    Start();
+    game->FollowTutorial();
+    Keeper keeper(*game);
+    keeper.ReturnToDisplay();
+    keeper.DoAllChores();
+    keeper.EndDay();
+    ASSERT_EQ(Record().Days(), 3);
+
+    HearWords("tell about new houses");
+    Learn("fetch the reward");
+    keeper.ReturnToDisplay();
+    Learn("spin the wheel");
+    keeper.ReturnToDisplay();
+    // The swipe begins on the first pen, and opens nothing.
+    Learn("look round the grounds");
+    game->WaitUntil("the lesson is over", [&] { return game->TutorialState() == "Over"; });
+    ASSERT_TRUE(Testing::Driver::Shows("HUD/NextDay"));
+
+    game->PanTo("World/Cat");
+    game->Tap("World/Cat/Left");
+    Learn("open the house");
+    keeper.ReturnToDisplay();
+
+    // The new house's first guest is a cat, whose own care is taught once the treat and the cuddle are.
+    const Keeper::Pen catPen =
+        Record().Buildings().LoadOrCreateRecord("cat")->FindFirst([](const auto& pen) { return !pen->IsEmpty(); });
+    ASSERT_TRUE(catPen);
+    keeper.Open(catPen);
+    keeper.DoChores(catPen);
+    keeper.Buy("Treat");
+    Learn("give a treat");
+    Learn("give a cuddle");
+    game->Tap("Progress/Back");
+    game->WaitForMenu("Care");
+    Learn("groom");
+    game->Tap("Progress/Back");
+    game->Tap("Care/Back");
+
+    keeper.SpendEverything();
+    HearWords("tell where coins come from");
     ExpectNoLesson();
 }
 
