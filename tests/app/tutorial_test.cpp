@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/scene/scenes.hpp"
+#include "engine/ui/layout/screen_fit.hpp"
 #include "game/model/assets.hpp"
 #include "game/model/player/local_player.hpp"
 #include "game/model/tutorial/tutorial_manager.hpp"
@@ -228,6 +229,14 @@ TEST_P(FirstDayOnEachShape, TheGuideLeavesInViewWhatItIsAbout) {
                 OnScreen(*Engine::RectTransform::Of(&*hints->Children().front()->FindChild("Bubble")));
             EXPECT_FALSE(words.Overlaps(OnScreen("Care/Guests"))) << state;
         }
+        game->Photograph(fmt::format("{}x{} {}", GetParam().x, GetParam().y, state));
+        // The guide's dialog has a form for each shape, so that its words are as large on both.
+        if (Testing::Driver::Shows("TutorialDialog/Ok")) {
+            for (const auto& fit :
+                 Testing::Thing("TutorialDialog").Find()->GetComponentsInChildren<Engine::ShrinkToFit>()) {
+                EXPECT_GE(fit->GetRectTransform().LocalScale().x, 0.95f) << state;
+            }
+        }
         for (const auto& [lesson, button] : buttons) {
             if (state != fmt::format("Show how to {}", lesson)) continue;
             game->WaitUntil("the finger touches down", [] { return Testing::Driver::Shows("TutorialFinger/Ripple"); });
@@ -237,7 +246,7 @@ TEST_P(FirstDayOnEachShape, TheGuideLeavesInViewWhatItIsAbout) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Landscape, FirstDayOnEachShape, testing::Values(Vector2(1280, 720)));
+INSTANTIATE_TEST_SUITE_P(Shapes, FirstDayOnEachShape, testing::Values(Vector2(1280, 720), Vector2(720, 1280)));
 
 TEST_F(FirstDay, LaterLessonsComeOnceEachWhenTheyFirstMakeSense) {
     Start();
