@@ -89,10 +89,10 @@ void Enclosure::OnDestroy() {
 
 void Enclosure::OnPointerClick(Engine::PointerEventData& pointer) {
     if (Screens().IsPendingTransition()) return;
-    // From where the finger went down: a drag only begins some way from there.
-    const float moved = Engine::SqrMagnitude(pointer.position - pointer.pressPosition);
-    if (pointer.dragging && moved >= TapTolerance * TapTolerance) return;
+    if (dragStart && Engine::SqrMagnitude(pointer.position - *dragStart) >= TapTolerance * TapTolerance) return;
     if (const auto bound = Controller()) bound->TryInteraction();
 }
+
+void Enclosure::OnBeginDrag(Engine::PointerEventData& pointer) { dragStart = pointer.position; }
 
 }  // namespace Nestwell::GameLogic::World::Buildings

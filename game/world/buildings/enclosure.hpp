@@ -51,9 +51,9 @@ public:
     void OnDestroy() override;
 
     void OnPointerClick(Engine::PointerEventData& pointer) override;
-    void OnBeginDrag(Engine::PointerEventData&) override {}
+    void OnBeginDrag(Engine::PointerEventData& pointer) override;
     void OnDrag(Engine::PointerEventData&) override {}
-    void OnEndDrag(Engine::PointerEventData&) override {}
+    void OnEndDrag(Engine::PointerEventData&) override { dragStart.reset(); }
 
 private:
     Engine::Handle<Bowl> foodBowl;
@@ -70,6 +70,8 @@ private:
     std::weak_ptr<EnclosureController> controller;
     Engine::Handle<AbstractBuilding> building;
     std::vector<Engine::Handle<InteractableObject>> interactableObjects;
+    // Set while a drag is open.
+    std::optional<Engine::Vector2> dragStart;
 };
 
 }  // namespace Nestwell::GameLogic::World::Buildings
