@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/scene/scenes.hpp"
+#include "engine/ui/layout/screen_fit.hpp"
 #include "game/model/assets.hpp"
 #include "game/model/player/local_player.hpp"
 #include "game/model/tutorial/tutorial_manager.hpp"
@@ -77,6 +78,8 @@ protected:
         game->Photograph(state);
         game->DoLesson();
     }
+
+    void HearWords(std::string_view lesson);
 
     void ExpectNoLesson() { EXPECT_FALSE(game->WaitForLesson()) << game->TutorialState(); }
 
@@ -226,6 +229,14 @@ TEST_P(FirstDayOnEachShape, TheGuideLeavesInViewWhatItIsAbout) {
                 OnScreen(*Engine::RectTransform::Of(&*hints->Children().front()->FindChild("Bubble")));
             EXPECT_FALSE(words.Overlaps(OnScreen("Care/Guests"))) << state;
         }
+        game->Photograph(fmt::format("{}x{} {}", GetParam().x, GetParam().y, state));
+        // The guide's dialog has a form for each shape, so that its words are as large on both.
+        if (Testing::Driver::Shows("TutorialDialog/Ok")) {
+            for (const auto& fit :
+                 Testing::Thing("TutorialDialog").Find()->GetComponentsInChildren<Engine::ShrinkToFit>()) {
+                EXPECT_GE(fit->GetRectTransform().LocalScale().x, 0.95f) << state;
+            }
+        }
         for (const auto& [lesson, button] : buttons) {
             if (state != fmt::format("Show how to {}", lesson)) continue;
             game->WaitUntil("the finger touches down", [] { return Testing::Driver::Shows("TutorialFinger/Ripple"); });
@@ -235,7 +246,7 @@ TEST_P(FirstDayOnEachShape, TheGuideLeavesInViewWhatItIsAbout) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Landscape, FirstDayOnEachShape, testing::Values(Vector2(1280, 720)));
+INSTANTIATE_TEST_SUITE_P(Shapes, FirstDayOnEachShape, testing::Values(Vector2(1280, 720), Vector2(720, 1280)));
 
 TEST_F(FirstDay, LaterLessonsComeOnceEachWhenTheyFirstMakeSense) {
     Start();
@@ -259,6 +270,60 @@ TEST_F(FirstDay, LaterLessonsComeOnceEachWhenTheyFirstMakeSense) {
     // Once learnt, a lesson stays learnt after a restart.
     Start();
     keeper.Open(FirstPen());
+    ExpectNoLesson();
+}
+
+// Words alone: they come, and go by themselves.
+void FirstDay::HearWords(std::string_view lesson) {
+    const std::string state = fmt::format("Show how to {}", lesson);
+    game->WaitUntil(state, [&] { return game->TutorialState() == state; });
+    EXPECT_TRUE(Testing::Driver::Shows("Canvas/Hints/Bubble/Words")) << lesson;
+    game->Photograph(lesson);
+    game->WaitUntil(
+        "the words go", [&] { return game->TutorialState() != state; }, 10);
+}
+
+TEST_F(FirstDay, TheGroundsAreTaughtFromTheThirdDay) {
+    Start();
+    game->FollowTutorial();
+    Keeper keeper(*game);
+    keeper.ReturnToDisplay();
+    keeper.DoAllChores();
+    keeper.EndDay();
+    ASSERT_EQ(Record().Days(), 3);
+
+    HearWords("tell about new houses");
+    Learn("fetch the reward");
+    keeper.ReturnToDisplay();
+    Learn("spin the wheel");
+    keeper.ReturnToDisplay();
+    // The swipe begins on the first pen, and opens nothing.
+    Learn("look round the grounds");
+    game->WaitUntil("the lesson is over", [&] { return game->TutorialState() == "Over"; });
+    ASSERT_TRUE(Testing::Driver::Shows("HUD/NextDay"));
+
+    game->PanTo("World/Cat");
+    game->Tap("World/Cat/Left");
+    Learn("open the house");
+    keeper.ReturnToDisplay();
+
+    // The new house's first guest is a cat, whose own care is taught once the treat and the cuddle are.
+    const Keeper::Pen catPen =
+        Record().Buildings().LoadOrCreateRecord("cat")->FindFirst([](const auto& pen) { return !pen->IsEmpty(); });
+    ASSERT_TRUE(catPen);
+    keeper.Open(catPen);
+    keeper.DoChores(catPen);
+    keeper.Buy("Treat");
+    Learn("give a treat");
+    Learn("give a cuddle");
+    game->Tap("Progress/Back");
+    game->WaitForMenu("Care");
+    Learn("groom");
+    game->Tap("Progress/Back");
+    game->Tap("Care/Back");
+
+    keeper.SpendEverything();
+    HearWords("tell where coins come from");
     ExpectNoLesson();
 }
 

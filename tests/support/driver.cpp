@@ -233,7 +233,11 @@ void Driver::CopySwipe() {
     WaitUntil("the finger lifts", [] { return !FingerIs("Pressing"); });
     WaitUntil("the finger presses", [] { return FingerIs("Pressing") || !FingerShows(); });
     if (!FingerShows()) return;
-    for (Press(Fingertip()); FingerIs("Pressing");) MoveTo(Fingertip());
+    const Vector2 start = Fingertip();
+    Vector2 at = start;
+    for (Press(start); FingerIs("Pressing");) MoveTo(at = Fingertip());
+    // A lesson may end as soon as the stroke has begun; the hand still finishes it, rather than lifting mid-way.
+    if (!FingerShows() && at != start) MoveTo(at + glm::normalize(at - start) * 80.0f, DragFrames);
     Release();
 }
 
