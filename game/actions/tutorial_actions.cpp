@@ -1,3 +1,4 @@
+#include "framework/interface/window/menu_manager.hpp"
 #include "framework/statemachine/comparer.hpp"
 #include "game/actions/groups.hpp"
 #include "game/actions/lookups.hpp"
@@ -114,6 +115,12 @@ bool CanUnlockBuilding(PlayerRecord& player) {
 
 bool IsDailySpinReady() { return LocalPlayer::Instance().RemainingDailySpinWaitingTime().TotalSeconds() < 1; }
 
+// A dialog that asks for the player, as the guide's finger and words do not.
+bool IsBlockingDialogActive() {
+    const auto manager = Kavo::UI::Window::MenuManager::Instance();
+    return manager && manager->IsAnyBlockingDialogActive();
+}
+
 }  // namespace
 
 void RegisterTutorialActions(Engine::TypeRegistry& types) {
@@ -138,6 +145,7 @@ void RegisterTutorialActions(Engine::TypeRegistry& types) {
     const Plain<Comparer> comparer("comparer", Comparer::GreaterOrEqual);
     const Family<AbstractTutorialCondition> world(types, Conditions);
     world.Function("IsDailySpinReady", &IsDailySpinReady);
+    world.Function("IsBlockingDialogActive", &IsBlockingDialogActive);
 
     const Family<Targeting<AbstractTutorialCondition, &LocalRecord>> player(types, Conditions);
     player.Function("CompareCredits", Plain<int>("credits"), comparer,
