@@ -256,7 +256,7 @@ TEST_P(LongEveryScreen, TheTutorialCanBeFollowed) {
     EXPECT_EQ(Keeper::Record().Days(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(ShapesAndLanguages, LongEveryScreen,
+INSTANTIATE_TEST_SUITE_P(, LongEveryScreen,
                          testing::Combine(testing::ValuesIn(Shapes), testing::Values("English", "German")),
                          [](const auto& info) {
                              const Shape shape = std::get<0>(info.param);

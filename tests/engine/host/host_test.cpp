@@ -84,8 +84,8 @@ TEST_F(HostTest, ATerminationSignalEndsTheLoopEvenWhileMinimised) {
 }
 
 TEST(WindowTest, StaysHiddenUntilAHostShowsIt) {
-    KeepTheGraphicsDriverLoaded();
     Window window(HostTest::Offscreen());
+    KeepTheGraphicsDriverLoaded();
     EXPECT_FALSE(window.IsShown());
     Testing::TestApplication app;
     const Host host(window, app);
