@@ -93,10 +93,15 @@ bool Localizer::ContainsLocalizedString(std::string_view locaId, const std::stri
     return !resolved.empty() && !Asset()->IsNullOrEmpty(StripComments(locaId), resolved);
 }
 
-std::string Localizer::GetRandomLocaID(std::string_view filter) {
+std::vector<std::string> Localizer::FindLocaIDs(std::string_view filter) {
     const Engine::Regex pattern(filter, {.ignoreCase = true});
     std::vector<std::string> ids;
     if (Asset()) Asset()->FindAllIds(ids, [&pattern](const std::string& id) { return pattern.IsMatch(id); });
+    return ids;
+}
+
+std::string Localizer::GetRandomLocaID(std::string_view filter) {
+    const std::vector<std::string> ids = FindLocaIDs(filter);
     return ids.empty() ? "" : ids[Engine::Random::Range(0, static_cast<int>(ids.size()))];
 }
 

@@ -26,7 +26,9 @@ public:
     static bool ContainsKey(std::string_view locaId) { return ContainsLocaID(locaId); }
     // In exactly that language, with no fall-back.
     static bool ContainsLocalizedString(std::string_view locaId, const std::string& language = {});
-    // One of the ids that match a regular expression, whatever their case; empty when none does.
+    // The ids that match a regular expression, whatever their case.
+    static std::vector<std::string> FindLocaIDs(std::string_view filter);
+    // One of them; empty when none does.
     static std::string GetRandomLocaID(std::string_view filter);
 
     static bool Automatic();

@@ -18,12 +18,26 @@ using Guests = std::vector<std::shared_ptr<AnimalRecord>>;
 constexpr int NameRedraws = 10;
 constexpr int DaysBetweenReviewRequests = 10;
 
-std::string RollName(const MissionSettings& settings, AnimalType kind, Gender gender, const Guests& others) {
+bool Wears(const AnimalRecord& guest, const std::string& name) {
+    return Kavo::Extensions::StringExtension::EqualsIgnoreCase(guest.RawName(), name);
+}
+
+// Prefers a name that no guest of the house or of this stay wears, so that two guests rarely share one.
+std::string DrawFreshName(IPlayer& player, AnimalType kind, Gender gender, const Guests& others) {
+    std::vector<std::string> names = AnimalSettings::GetAnimalNames(kind, gender);
+    std::erase_if(names, [&](const std::string& name) {
+        const auto wearsName = [&](const auto& guest) { return Wears(*guest, name); };
+        return std::ranges::any_of(player.Record()->Animals(), wearsName) || std::ranges::any_of(others, wearsName);
+    });
+    if (names.empty()) return AnimalSettings::GetRandomAnimalName(kind, gender);
+    return names[Engine::Random::Range(0, static_cast<int>(names.size()))];
+}
+
+std::string RollName(IPlayer& player, const MissionSettings& settings, AnimalType kind, Gender gender,
+                     const Guests& others) {
     if (!settings.RandomAnimalName()) return settings.AnimalName();
-    std::string name = AnimalSettings::GetRandomAnimalName(kind, gender);
-    const auto hasName = [&](const auto& other) {
-        return Kavo::Extensions::StringExtension::EqualsIgnoreCase(other->RawName(), name);
-    };
+    std::string name = DrawFreshName(player, kind, gender, others);
+    const auto hasName = [&](const auto& other) { return Wears(*other, name); };
     for (int redraw = 0; redraw < NameRedraws && std::ranges::any_of(others, hasName); ++redraw) {
         name = AnimalSettings::GetRandomAnimalName(kind, gender);
     }
@@ -40,7 +54,7 @@ Guests RollGuests(IPlayer& player, const MissionSettings& settings, AnimalType k
             continue;
         }
         const Gender gender = Kavo::General::KavoTools::GetRandomEnumValue(settings.Gender());
-        std::string name = RollName(settings, species->Type(), gender, guests);
+        std::string name = RollName(player, settings, species->Type(), gender, guests);
         guests.push_back(std::make_shared<AnimalRecord>(species, std::move(name), gender, attributes));
     }
     return guests;

@@ -17,9 +17,20 @@ void AnimalSettings::Describe(Engine::Type<AnimalSettings>& type) {
         .Field("unlocked", &AnimalSettings::unlocked);
 }
 
+namespace {
+
+std::string NameFilter(AnimalType type, Gender gender) {
+    return fmt::format("Animal.Name.{}.{}", Engine::NameOf(type), Engine::NameOf(gender));
+}
+
+}  // namespace
+
 std::string AnimalSettings::GetRandomAnimalName(AnimalType type, Gender gender) {
-    const std::string filter = fmt::format("Animal.Name.{}.{}", Engine::NameOf(type), Engine::NameOf(gender));
-    return Kavo::Localization::Localizer::GetRandomLocaID(filter);
+    return Kavo::Localization::Localizer::GetRandomLocaID(NameFilter(type, gender));
+}
+
+std::vector<std::string> AnimalSettings::GetAnimalNames(AnimalType type, Gender gender) {
+    return Kavo::Localization::Localizer::FindLocaIDs(NameFilter(type, gender));
 }
 
 std::string AnimalSettings::GetAnimalTypeLocaId(AnimalType type) {

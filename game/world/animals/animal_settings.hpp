@@ -22,6 +22,7 @@ public:
 
     // Localization ids; empty when there is none.
     static std::string GetRandomAnimalName(AnimalType type, Gender gender);
+    static std::vector<std::string> GetAnimalNames(AnimalType type, Gender gender);
     static std::string GetAnimalTypeLocaId(AnimalType type);
 
     bool Unique() const { return unique; }

@@ -33,6 +33,21 @@ TEST_F(MissionTest, GuestsMoveInAndAreFoundAgainAfterALoad) {
     EXPECT_TRUE(guest->GetAnimalController());
 }
 
+TEST_F(MissionTest, ANewGuestTakesANameThatNoGuestOfTheHouseWears) {
+    const auto staying = MoveIn();
+    const auto isWorn = [&](const std::string& name) {
+        return name == staying->GetAnimal(0)->RawName() || name == staying->GetAnimal(1)->RawName();
+    };
+    // The small world has two names for each gender of dog.
+    for (int offer = 0; offer < 20; ++offer) {
+        const auto guest = Offer()->GetAnimal(0);
+        const std::string prefix = fmt::format("Animal.Name.Dog.{}.", Engine::NameOf(guest->GetGender()));
+        const bool isOneLeft = !isWorn(prefix + "1") || !isWorn(prefix + "2");
+        EXPECT_FALSE(isOneLeft && isWorn(guest->RawName())) << guest->RawName();
+        game.screens.Close(false);
+    }
+}
+
 TEST_F(MissionTest, AStayIsPaidOnceWhenItIsDue) {
     const auto stay = MoveIn();
     EXPECT_EQ(player.FinishMission(stay), MissionFinishError::StillDaysLeft);
