@@ -4,10 +4,12 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 #include "engine/core/application.hpp"
 #include "engine/crypto/crypto.hpp"
@@ -83,6 +85,15 @@ NetworkReachability Reachability() {
     for (const ifaddrs* link = links; link; link = link->ifa_next) best = std::max(best, ReachabilityThrough(*link));
     freeifaddrs(links);
     return best;
+}
+
+bool CanOpenUrls() {
+    const char* const path = std::getenv("PATH");
+    std::istringstream folders(path ? path : "");
+    for (std::string folder; std::getline(folders, folder, ':');) {
+        if (!folder.empty() && access((std::filesystem::path(folder) / "xdg-open").c_str(), X_OK) == 0) return true;
+    }
+    return false;
 }
 
 void BreakIntoDebugger() {

@@ -34,6 +34,9 @@ std::filesystem::path Folder(SpecialFolder folder);
 // Judged by the network interfaces that are up. Nothing is sent.
 NetworkReachability Reachability();
 
+// Whether the desktop's opener of addresses, xdg-open, is on the search path.
+bool CanOpenUrls();
+
 // Stops a development build in the debugger that watches it. Without one it does nothing.
 void BreakIntoDebugger();
 

@@ -30,8 +30,14 @@ private:
 
     void SetClipboardText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
 
-    void OpenUrl(const std::string& url) override {
-        if (SDL_OpenURL(url.c_str()) != 0) Log::Warning(fmt::format("Cannot open {}: {}", url, SDL_GetError()));
+    bool OpenUrl(const std::string& url) override {
+        if (!Device::CanOpenUrls()) {
+            Log::Warning(fmt::format("Cannot open {}: no program that opens addresses (xdg-open) is installed.", url));
+            return false;
+        }
+        if (SDL_OpenURL(url.c_str()) == 0) return true;
+        Log::Warning(fmt::format("Cannot open {}: {}", url, SDL_GetError()));
+        return false;
     }
 
     void MoveToBackground() override { window.Minimize(); }

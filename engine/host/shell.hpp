@@ -14,8 +14,11 @@ public:
 
     virtual std::string ClipboardText() { return clipboard; }
     virtual void SetClipboardText(const std::string& text) { clipboard = text; }
-    // Hands the address to whichever program opens its kind.
-    virtual void OpenUrl(const std::string& url) { openedUrls.push_back(url); }
+    // Hands the address to whichever program opens its kind; false, with a warning that says why, when none can.
+    virtual bool OpenUrl(const std::string& url) {
+        openedUrls.push_back(url);
+        return true;
+    }
     // Once, on a device that can.
     virtual void Vibrate() { ++vibrations; }
     virtual NetworkReachability Reachability() const { return NetworkReachability::NotReachable; }

@@ -107,7 +107,8 @@ void HyperLinkText::OnPointerClick(Engine::PointerEventData& pointer) {
     hit->clicked = true;
     // A handler may change the text, and with it the list of links.
     const std::string address = hit->data;
-    CustomClickCallback ? CustomClickCallback(address) : Engine::Service<Engine::Shell>().OpenUrl(address);
+    if (CustomClickCallback) return CustomClickCallback(address);
+    Engine::Service<Engine::Shell>().OpenUrl(address);
 }
 
 }  // namespace Kavo::UI::Widgets

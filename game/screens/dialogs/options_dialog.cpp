@@ -6,6 +6,7 @@
 #include "engine/ui/controls/slider.hpp"
 #include "framework/foundation/extensions/string_extension.hpp"
 #include "framework/platform/settings/runtime_player_settings.hpp"
+#include "game/model/screens.hpp"
 #include "game/screens/dialogs/dialog_tools.hpp"
 
 namespace Nestwell::UI::Dialogs {
@@ -52,8 +53,10 @@ void UIOptionsDialog::UpdateDataInternal() {
 
 void UIOptionsDialog::HandleLegalClickEvent() const {
     const bool isGerman = Kavo::Extensions::StringExtension::ContainsIgnoreCase(Localizer::CurrentLanguage(), "German");
-    if (const auto url = AddressOf(isGerman ? germanLegalLink : englishLegalLink)) {
-        Engine::Service<Engine::Shell>().OpenUrl(*url);
+    const auto url = AddressOf(isGerman ? germanLegalLink : englishLegalLink);
+    if (url && !Engine::Service<Engine::Shell>().OpenUrl(*url)) {
+        Screens().ShowMessageBox("MessageBox.Headline.PageUnopened", "MessageBox.Text.PageUnopened",
+                                 {{"Dialog.Ok", {}}});
     }
 }
 

@@ -5,10 +5,13 @@
 #include <link.h>
 
 #include <csignal>
+#include <fstream>
 #include <string_view>
 
+#include "engine/host/device.hpp"
 #include "engine/host/shell.hpp"
 #include "engine/input/input.hpp"
+#include "tests/support/temporary_folder.hpp"
 #include "tests/support/test_application.hpp"
 
 namespace Engine {
@@ -120,6 +123,23 @@ TEST(WindowTest, OpensAtThePreferredShapeInsideTheUsableAreaWithItsFrame) {
         EXPECT_EQ(place.position, expected.position);
         EXPECT_EQ(place.size, expected.size);
     }
+}
+
+TEST(DeviceTest, OpensAddressesOnlyWithAnOpenerOnTheSearchPath) {
+    const std::string path = std::getenv("PATH");
+    const Testing::TemporaryFolder folder;
+    const std::filesystem::path opener = folder.Path() / "xdg-open";
+    const auto canOpenWith = [&](const std::string& search) {
+        setenv("PATH", search.c_str(), 1);
+        return Device::CanOpenUrls();
+    };
+    EXPECT_FALSE(canOpenWith(folder.Path()));
+    std::ofstream(opener) << "#!/bin/sh\n";
+    EXPECT_FALSE(canOpenWith(folder.Path()));
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+    EXPECT_TRUE(canOpenWith("/nowhere::" + folder.Path().string()));
+    EXPECT_FALSE(canOpenWith(""));
+    setenv("PATH", path.c_str(), 1);
 }
 
 TEST(FramePacerTest, KeepsToTheSlowerRateAndNeverHurries) {

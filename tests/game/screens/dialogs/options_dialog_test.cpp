@@ -57,5 +57,17 @@ TEST(OptionsDialog, OpensNoPageFromOutsideTheContent) {
     EXPECT_TRUE(game.LoggedError("ships no page"));
 }
 
+TEST(OptionsDialog, SaysSoWhenNoProgramCanOpenTheNotice) {
+    struct ClosedShell final : Engine::Shell {
+        bool OpenUrl(const std::string&) override { return false; }
+    };
+    Testing::Driver game;
+    Engine::Application::Current().Provide<Engine::Shell>(std::make_unique<ClosedShell>());
+    game.Tap("MainMenu/Options");
+    game.Tap("Legal");
+    game.WaitFor("MessageBox/Close");
+    EXPECT_THAT(Testing::DialogGame::TextOf("MessageBox/Message"), HasSubstr("content/legal"));
+}
+
 }  // namespace
 }  // namespace Nestwell::UI::Dialogs
