@@ -9,6 +9,8 @@
 #include "framework/interface/window/menu_manager.hpp"
 #include "game/model/assets.hpp"
 #include "game/model/missions/mission_manager.hpp"
+#include "game/model/quests/quest_manager.hpp"
+#include "game/model/quests/quest_record.hpp"
 #include "game/screens/dialogs/building_dialogs.hpp"
 #include "game/screens/dialogs/daily_spin_dialogs.hpp"
 #include "game/screens/dialogs/message_boxes.hpp"
@@ -175,8 +177,15 @@ protected:
         game->WaitUntilGone("Shutter");
     }
 
+    // Three quests, the first done: the list shows a reward to collect, and the quests' badges show.
+    static void StartQuests() {
+        QuestManager::StartAllQuestChains(LocalPlayer::Instance());
+        Keeper::Record().Quests().GetQuest(0)->Succeed();
+    }
+
     void ExpectEveryDialog() {
         using namespace UI::Dialogs;
+        StartQuests();
         Expect("grounds");
         game->Tap("HUD/Quests");
         ExpectDialog<UIQuestsDialog>("quests");
