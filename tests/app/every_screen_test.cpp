@@ -239,17 +239,16 @@ protected:
             const auto find = record.Collectibles().back();
             game->RunFrames(2);
             const Vector2 middle = MiddleOnScreen(*find);
-            if (IsOnScreen(middle)) {
-                for (const auto& over : GraphicsOver(*OpenScreen(), middle)) {
-                    faults.push_back(fmt::format("{} lies under {}", place, over));
-                }
+            const std::vector<std::string> over =
+                IsOnScreen(middle) ? GraphicsOver(*OpenScreen(), middle) : std::vector<std::string>{};
+            for (const auto& graphic : over) faults.push_back(fmt::format("{} lies under {}", place, graphic));
+            if (IsOnScreen(middle) && over.empty()) {
                 Testing::Tap(middle);
                 game->RunFrames(3);
+                if (std::ranges::count(record.Collectibles(), find) > 0)
+                    faults.push_back(place + " is not taken by a tap");
             }
-            if (std::ranges::count(record.Collectibles(), find) > 0) {
-                if (IsOnScreen(middle)) faults.push_back(place + " is not taken by a tap");
-                player.Collect(find);
-            }
+            if (std::ranges::count(record.Collectibles(), find) > 0) player.Collect(find);
         }
         EXPECT_THAT(faults, testing::IsEmpty());
     }
@@ -299,6 +298,19 @@ protected:
         game->WaitForMenu("Care");
     }
 
+    // Next day with a hungry guest names it in a message that leads to its pen.
+    void ExpectTheChoreMessage() {
+        game->Tap("HUD/NextDay");
+        game->WaitFor("TutorialMessage/Bubble");
+        Expect("chore");
+        EXPECT_THAT(Testing::Thing("TutorialMessage/Message").Find()->GetComponent<Engine::Text>()->GetText(),
+                    testing::HasSubstr(Language() == std::string("German") ? "Hund" : "dog"));
+        game->Tap("TutorialMessage/Bubble");
+        game->WaitForMenu("Care");
+        game->Tap("Care/Back");
+        game->WaitForMenu("HUD");
+    }
+
     // The guide's dialog closes by its button alone, which bounces when a tap lands beside the panel.
     void ExpectATapBesideThePanelShowsOk(const Engine::RectTransform& ok) {
         game->WaitFor("TutorialDialog/Ok");
@@ -326,6 +338,7 @@ TEST_P(LongEveryScreen, EverythingToTapLiesInTheWindowAndOnTop) {
     game->WaitForMenu("HUD");
     game->RunSeconds(1);
     ExpectFindsInViewCanBeTaken();
+    ExpectTheChoreMessage();
     ExpectCare(Host("cat"), "cat");
 
     Engine::Screen::SetSize(ScreenShape().height, ScreenShape().width);
@@ -333,7 +346,6 @@ TEST_P(LongEveryScreen, EverythingToTapLiesInTheWindowAndOnTop) {
     game->Tap("Care/Back");
     game->WaitForMenu("HUD");
     Expect("grounds-turned");
-    ExpectFindsInViewCanBeTaken();
     game->Tap("HUD/Quests");
     ExpectDialog<UI::Dialogs::UIQuestsDialog>("quests-turned");
 }
