@@ -1,7 +1,9 @@
 #include <set>
 
 #include "engine/input/screen.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/scene/scenes.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "framework/interface/widgets/drag_drop.hpp"
@@ -9,6 +11,8 @@
 #include "framework/interface/window/menu_manager.hpp"
 #include "game/model/assets.hpp"
 #include "game/model/missions/mission_manager.hpp"
+#include "game/model/quests/quest_manager.hpp"
+#include "game/model/quests/quest_record.hpp"
 #include "game/screens/dialogs/building_dialogs.hpp"
 #include "game/screens/dialogs/daily_spin_dialogs.hpp"
 #include "game/screens/dialogs/message_boxes.hpp"
@@ -26,11 +30,15 @@
 #include "game/world/buildings/enclosure.hpp"
 #include "game/world/buildings/enclosure_controller.hpp"
 #include "game/world/buildings/enclosure_record.hpp"
+#include "game/world/collectibles/collectible.hpp"
+#include "game/world/collectibles/collectible_record.hpp"
+#include "game/world/collectibles/collectibles_manager.hpp"
 #include "game/world/minigames/minigame_runtime.hpp"
 #include "game/world/minigames/minigame_runtime_manager.hpp"
 #include "game/world/upgrades/building_statemachine.hpp"
 #include "tests/app/keeper.hpp"
 #include "tests/support/temporary_folder.hpp"
+#include "tests/support/test_input.hpp"
 
 namespace Nestwell {
 namespace {
@@ -87,19 +95,55 @@ std::vector<Handle<SceneObject>> DropTargets() {
     return targets;
 }
 
-bool LiesOnScreen(const Engine::RectTransform& rect) {
-    constexpr float Slack = 1;
+std::vector<Vector2> ScreenCorners(const Engine::RectTransform& rect) {
     const Handle<Engine::Camera> camera = rect.GetComponentInParent<Engine::Canvas>()->WorldCamera();
-    return std::ranges::all_of(rect.WorldCorners(), [&](Vector2 corner) {
-        const Vector2 point = camera ? Vector2(camera->WorldToScreenPoint({corner, 0})) : corner;
-        return glm::all(glm::greaterThan(point, Vector2(-Slack))) &&
-               glm::all(glm::lessThan(point, Engine::Screen::Size() + Slack));
-    });
+    std::vector<Vector2> corners;
+    for (const Vector2 corner : rect.WorldCorners()) {
+        corners.push_back(camera ? Vector2(camera->WorldToScreenPoint({corner, 0})) : corner);
+    }
+    return corners;
+}
+
+bool IsOnScreen(Vector2 point, float slack = 0) {
+    return glm::all(glm::greaterThan(point, Vector2(-slack))) &&
+           glm::all(glm::lessThan(point, Engine::Screen::Size() + slack));
+}
+
+bool LiesOnScreen(const Engine::RectTransform& rect) {
+    return std::ranges::all_of(ScreenCorners(rect), [](Vector2 corner) { return IsOnScreen(corner, 1); });
 }
 
 // A backdrop that takes a tap beside its dialog's panel.
 bool FillsTheScreen(const Engine::RectTransform& rect) {
     return rect.GetComponentInParent<Engine::Canvas>()->GetRectTransform().GetRect().Size() == rect.GetRect().Size();
+}
+
+// What the screen draws over a point of the world, backdrops aside.
+std::vector<std::string> GraphicsOver(const SceneObject& screen, Vector2 point) {
+    std::vector<std::string> over;
+    for (const auto& graphic : screen.GetComponentsInChildren<Engine::Graphic>()) {
+        if (!graphic->IsActiveAndEnabled() || graphic->GetColor().a == 0) continue;
+        Vector2 least = Engine::Screen::Size();
+        Vector2 most{};
+        for (const Vector2& corner : ScreenCorners(graphic->GetRectTransform())) {
+            least = glm::min(least, corner);
+            most = glm::max(most, corner);
+        }
+        if (glm::all(glm::greaterThan(point, least)) && glm::all(glm::lessThan(point, most)) &&
+            !FillsTheScreen(graphic->GetRectTransform())) {
+            over.push_back(graphic->GetSceneObject().Path());
+        }
+    }
+    return over;
+}
+
+Vector2 MiddleOnScreen(const CollectibleRecord& find) {
+    for (const auto& collectible : Engine::FindComponents<Collectible>()) {
+        if (collectible->GetCollectibleRecord().get() != &find) continue;
+        const Engine::Bounds bounds = collectible->GetComponent<Engine::Collider>()->GetBounds();
+        return Engine::Camera::Main()->WorldToScreenPoint(bounds.center);
+    }
+    return Vector2(-1);
 }
 
 // Why a player cannot tap it, or nothing.
@@ -175,9 +219,45 @@ protected:
         game->WaitUntilGone("Shutter");
     }
 
+    // Three quests, the first done: the list shows a reward to collect, and the quests' badges show.
+    static void StartQuests() {
+        QuestManager::StartAllQuestChains(LocalPlayer::Instance());
+        Keeper::Record().Quests().GetQuest(0)->Succeed();
+    }
+
+    // A find that turns up in view of the usual camera is seen and taken by a tap on its middle.
+    void ExpectFindsInViewCanBeTaken() {
+        LocalPlayer& player = LocalPlayer::Instance();
+        PlayerRecord& record = *player.Record();
+        record.SetNextCollectibleSpawn(Engine::DateTime::Now() + Engine::TimeSpan::FromDays(1));
+        for (const auto& find : std::vector(record.Collectibles())) player.Collect(find);
+        std::vector<std::string> faults;
+        for (const auto& spawnpoint : CollectiblesManager::Instance()->Spawnpoints()) {
+            const std::string place = fmt::format("the find at spawn point {}", spawnpoint.Guid());
+            CollectiblesManager::SpawnCollectible(player, spawnpoint.Position(), spawnpoint.Rotation(),
+                                                  FindAsset<ItemSettings>("coins"), false);
+            const auto find = record.Collectibles().back();
+            game->RunFrames(2);
+            const Vector2 middle = MiddleOnScreen(*find);
+            const std::vector<std::string> over =
+                IsOnScreen(middle) ? GraphicsOver(*OpenScreen(), middle) : std::vector<std::string>{};
+            for (const auto& graphic : over) faults.push_back(fmt::format("{} lies under {}", place, graphic));
+            if (IsOnScreen(middle) && over.empty()) {
+                Testing::Tap(middle);
+                game->RunFrames(3);
+                if (std::ranges::count(record.Collectibles(), find) > 0)
+                    faults.push_back(place + " is not taken by a tap");
+            }
+            if (std::ranges::count(record.Collectibles(), find) > 0) player.Collect(find);
+        }
+        EXPECT_THAT(faults, testing::IsEmpty());
+    }
+
     void ExpectEveryDialog() {
         using namespace UI::Dialogs;
+        StartQuests();
         Expect("grounds");
+        ExpectFindsInViewCanBeTaken();
         game->Tap("HUD/Quests");
         ExpectDialog<UIQuestsDialog>("quests");
         game->Tap("HUD/Wheel");
@@ -218,6 +298,32 @@ protected:
         game->WaitForMenu("Care");
     }
 
+    // Next day with a hungry guest names it in a message that leads to its pen.
+    void ExpectTheChoreMessage() {
+        game->Tap("HUD/NextDay");
+        game->WaitFor("TutorialMessage/Bubble");
+        Expect("chore");
+        EXPECT_THAT(Testing::Thing("TutorialMessage/Message").Find()->GetComponent<Engine::Text>()->GetText(),
+                    testing::HasSubstr(Language() == std::string("German") ? "Hund" : "dog"));
+        game->Tap("TutorialMessage/Bubble");
+        game->WaitForMenu("Care");
+        game->Tap("Care/Back");
+        game->WaitForMenu("HUD");
+    }
+
+    // The guide's dialog closes by its button alone, which bounces when a tap lands beside the panel.
+    void ExpectATapBesideThePanelShowsOk(const Engine::RectTransform& ok) {
+        game->WaitFor("TutorialDialog/Ok");
+        Testing::Tap(Vector2(4, 4));
+        float largest = 0;
+        for (int frame = 0; frame < 20; ++frame) {
+            game->RunFrames(1);
+            largest = std::max(largest, ok.LocalScale().x);
+        }
+        EXPECT_GT(largest, 1.05f);
+        EXPECT_TRUE(Testing::Driver::Shows("TutorialDialog/Ok"));
+    }
+
     Testing::TemporaryFolder store;
     std::optional<Testing::Driver> game;
 };
@@ -230,6 +336,9 @@ TEST_P(LongEveryScreen, EverythingToTapLiesInTheWindowAndOnTop) {
     ExpectCare(dog, "dog");
     game->Tap("Care/Back");
     game->WaitForMenu("HUD");
+    game->RunSeconds(1);
+    ExpectFindsInViewCanBeTaken();
+    ExpectTheChoreMessage();
     ExpectCare(Host("cat"), "cat");
 
     Engine::Screen::SetSize(ScreenShape().height, ScreenShape().width);
@@ -246,10 +355,13 @@ TEST_P(LongEveryScreen, TheTutorialCanBeFollowed) {
     Start({});
     game->Tap("MainMenu/Play");
     game->WaitUntilGone("MainMenu");
+    bool shadeTapped = false;
     while (game->WaitForLesson()) {
         if (Testing::Driver::Shows("TutorialDialog/Ok")) {
             const Engine::RectTransform& ok = *Engine::RectTransform::Of(&*Testing::Thing("TutorialDialog/Ok").Find());
             EXPECT_TRUE(LiesOnScreen(ok)) << Testing::Driver::TutorialState();
+            if (!shadeTapped) ExpectATapBesideThePanelShowsOk(ok);
+            shadeTapped = true;
         }
         game->DoLesson();
     }
