@@ -9,6 +9,7 @@
 #include "framework/foundation/localization/localizer.hpp"
 #include "framework/media/audio/audio_object_component.hpp"
 #include "game/model/assets.hpp"
+#include "game/model/game_settings.hpp"
 #include "game/model/missions/mission_manager.hpp"
 #include "game/model/player/local_player.hpp"
 #include "game/world/animals/animal_agent.hpp"
@@ -200,6 +201,7 @@ protected:
     }
 
     static std::string State() { return MinigameRuntimeManager::Current()->State()->Name(); }
+    static float Progress() { return Thing("Progress/Fill").Find()->GetComponent<Engine::Image>()->FillAmount(); }
     void Photograph(std::string_view moment) const {
         game.Photograph(fmt::format("{}-{}", NameOf({GetParam(), 0}), moment));
     }
@@ -270,7 +272,6 @@ protected:
     }
 
     static std::string TextOf(const Thing& label) { return label.Find()->GetComponent<Engine::Text>()->GetText(); }
-    static float Progress() { return Thing("Progress/Fill").Find()->GetComponent<Engine::Image>()->FillAmount(); }
     Engine::Quaternion TiltOf(int step) const { return Tool(step).Find()->GetTransform().Parent()->LocalRotation(); }
 
     // The whole rectangle lies in the window.
@@ -366,6 +367,35 @@ TEST_P(CareSteps, SayWhatToDoAndHowFarTheyHaveGot) {
     ExpectBackAtTheEnclosure(3);
 }
 
+// A stroke that ends with the bar nearly full finishes the step; one that ends halfway leaves it waiting for more.
+TEST_P(Minigames, FinishAStepWhenAStrokeEndsNearlyFull) {
+    const auto upTo = [](float share) { return [share] { return Progress() >= share; }; };
+    game.Drag("Care/Pet/Item", Guest());
+    game.WaitFor("Progress/Back");
+    game.Stroke(Guest(), upTo(0.5f));
+    game.RunSeconds(0.5f);
+    EXPECT_EQ(State(), "Wait");
+    EXPECT_TRUE(game.CanReach("Progress/Back"));
+    game.Stroke(Guest(), upTo(0.88f));
+    game.RunFrames(3);
+    EXPECT_FALSE(game.CanReach("Progress/Back")) << "The cuddle waits for one more stroke.";
+    ExpectBackAtTheEnclosure(2);
+
+    game.Drag("Care/Groom/Item", Guest());
+    game.WaitForMenu(ToolMenu());
+    for (int step = 0; step < 4; ++step) {
+        game.WaitFor(Tool(step));
+        game.WaitFor("Progress/Back");
+        game.Rub(Tool(step), Guest(), upTo(0.5f));
+        game.RunSeconds(0.5f);
+        EXPECT_TRUE(game.CanReach("Progress/Back")) << step;
+        game.Rub(Tool(step), Guest(), upTo(0.88f));
+        game.RunFrames(3);
+        EXPECT_FALSE(game.CanReach("Progress/Back")) << "Step " << step << " waits for one more stroke.";
+    }
+    ExpectBackAtTheEnclosure(3);
+}
+
 TEST_P(Minigames, ArePlayedToTheirEnds) {
     game.WaitFor(Guest());
     Photograph("care");
@@ -427,6 +457,25 @@ TEST_P(Minigames, CanBeLeftHalfway) {
 
     game.PressBackKey();
     ExpectBackOnTheGrounds();
+}
+
+// Stroking fills the bar by how long the finger moves over the guest, whatever the screen's shape.
+class Cuddle : public Minigames {};
+
+INSTANTIATE_TEST_SUITE_P(, Cuddle,
+                         testing::Values(Stay{"dog"}, Stay{"dog", 720, 1280}, Stay{"dog", 1024, 768},
+                                         Stay{"cat", 720, 1280}),
+                         NameOf);
+
+TEST_P(Cuddle, FillsAsFastOnEveryShape) {
+    constexpr int Frames = 90;
+    game.Drag("Care/Pet/Item", Guest());
+    game.WaitFor("Progress/Back");
+    game.RunSeconds(0.5f);
+    game.Stroke(Guest(), [frames = 0]() mutable { return ++frames > Frames; });
+    const float stroked = Frames * Testing::Driver::FrameTime;
+    const float target = GameSettings::MinigamePetSettings().Time();
+    EXPECT_NEAR(Progress(), stroked / target, 0.03f);
 }
 
 }  // namespace

@@ -121,6 +121,7 @@ def tools():
         "hand": group(candy(SKIN, oval(49, 62, 25, 24), *(at(x + 6, y + 20, 1, box(-6.5, -20, 13, 48, 6.5), angle=angle) for x, y, angle in fingers), oval(22, 64, 7.5, 18, -45)),
                       candy(MINT, box(31, 82, 38, 12, 5), depth=2), flat(PINK, heart(51, 63, 11))),
         "shower": shower,
+        "rinse": group(shower, *(bubble(x, y, r) for x, y, r in ((16, 62, 9), (30, 84, 7), (52, 88, 8)))),
         "soap": group(turned(-14, candy(PINK, box(10, 42, 76, 44, 18), depth=7), stroke(BLUSH, 3, box(22, 51, 52, 22, 11))),
                       candy(WHITE, puff(62, 38, 12, 3, 6, 8), edge=1.4, depth=3), bubble(26, 24, 11), bubble(52, 13, 7), bubble(83, 16, 8)),
         "sponge": group(turned(-12, candy(MINT, puff(50, 60, 30, 16, 12, 12), depth=7), flat("#3db89c", circle(26, 50, 5), circle(44, 66, 6), circle(58, 50, 4), circle(74, 63, 5), circle(25, 68, 3))),
