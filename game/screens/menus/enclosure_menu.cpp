@@ -265,9 +265,11 @@ void UIMinigameEnclosure::Hop(Item item) {
     const auto enclosure = CurrentEnclosure();
     const std::optional<Vector3> target =
         enclosure ? TargetOnScreen(*enclosure, item->DragTarget(), *GetRectTransform()) : std::nullopt;
-    const Engine::Vector2 way =
-        target ? holder->Parent()->InverseTransformPoint(*target) - holder->LocalPosition() : Vector3(0, 1, 0);
-    const Vector3 towards = glm::length(way) > 1 ? Vector3(glm::normalize(way), 0) : Vector3(0, 1, 0);
+    Vector3 towards{0, 1, 0};
+    if (target) {
+        const Engine::Vector2 way = holder->Parent()->InverseTransformPoint(*target) - holder->LocalPosition();
+        if (glm::length(way) > 1) towards = Vector3(glm::normalize(way), 0);
+    }
     Settle(answer);
     answer = Tween::Start(holder, HopTime, {.ease = Engine::Ease::Punch, .updateMode = Engine::UpdateMode::Unscaled})
                  .Add(Engine::Tweened::Position(holder, towards * HopLength, {.relative = true, .local = true}));
