@@ -339,7 +339,13 @@ TEST_P(LongEveryScreen, EverythingToTapLiesInTheWindowAndOnTop) {
     game->RunSeconds(1);
     ExpectFindsInViewCanBeTaken();
     ExpectTheChoreMessage();
-    ExpectCare(Host("cat"), "cat");
+    const auto cat = Host("cat");
+    ExpectCare(cat, "cat");
+    // The camera stays on the pen for a while, with the finds near it in view.
+    game->Tap("Care/Back");
+    game->WaitForMenu("HUD");
+    ExpectFindsInViewCanBeTaken();
+    Keeper(*game).Open(cat);
 
     Engine::Screen::SetSize(ScreenShape().height, ScreenShape().width);
     Expect("care-turned");

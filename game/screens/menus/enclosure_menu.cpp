@@ -1,11 +1,14 @@
 #include "game/screens/menus/enclosure_menu.hpp"
 
+#include "engine/render/camera.hpp"
+#include "engine/tween/tween.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/foundation/extensions/interface_extension.hpp"
 #include "framework/foundation/extensions/string_extension.hpp"
 #include "framework/foundation/localization/localizer.hpp"
 #include "framework/foundation/pooling/scene_object_pool.hpp"
+#include "framework/interface/widgets/localize_label.hpp"
 #include "framework/interface/widgets/pointer_event_listener.hpp"
 #include "framework/media/audio/audio_manager.hpp"
 #include "game/model/game_settings.hpp"
@@ -29,6 +32,8 @@ namespace {
 
 using Dialogs::UIShopDialog;
 using Engine::Handle;
+using Engine::Tween;
+using Engine::Vector3;
 using Kavo::Extensions::ImageExtension::ApplySprite;
 using Kavo::UI::Widgets::DragDropItem;
 using Kavo::UI::Widgets::PointerEventListener;
@@ -54,6 +59,27 @@ Handle<MinigameSettings> CustomMinigameOf(const EnclosureController& enclosure) 
     const auto animal = enclosure.FindFirst([](const auto&) { return true; });
     const Handle<AnimalSettings> settings = animal ? animal->GetAnimalRecord()->Settings() : nullptr;
     return settings ? settings->CustomMinigame() : nullptr;
+}
+
+// Where the first target of the kind lies, on the screen's own plane.
+std::optional<Vector3> TargetOnScreen(const EnclosureController& enclosure, DragTargetType kind,
+                                      const Engine::RectTransform& screen) {
+    const auto camera = Engine::Camera::Main();
+    if (!camera) return {};
+    for (const Handle<IEnclosureDragTarget>& target : enclosure.GetEnclosure()->DragTargets()) {
+        if (target->DragTarget() != kind) continue;
+        const Vector3 place = dynamic_cast<Engine::Component&>(*target).GetTransform().Position();
+        return Kavo::Extensions::RectTransformExtension::ScreenPointToWorldPoint(
+            screen, Engine::Vector2(camera->WorldToScreenPoint(place)));
+    }
+    return {};
+}
+
+// Puts its transform back at rest.
+void Settle(Handle<Tween>& tween) {
+    if (!tween) return;
+    tween->GoTo(0);
+    tween->Kill();
 }
 
 }  // namespace
@@ -88,7 +114,9 @@ void UIMinigameEnclosure::Describe(Engine::Type<UIMinigameEnclosure>& type) {
         .Field("dropItemFX", &Self::dropItemFX)
         .Field("dropItemFailFX", &Self::dropItemFailFX)
         .Field("dropItemSFX", &Self::dropItemSFX)
-        .Field("dropItemFailSFX", &Self::dropItemFailSFX);
+        .Field("dropItemFailSFX", &Self::dropItemFailSFX)
+        .Field("tapHint", &Self::tapHint, Required)
+        .Field("tapSFX", &Self::tapSFX);
 }
 
 void UIMinigameEnclosure::Awake() {
@@ -98,18 +126,20 @@ void UIMinigameEnclosure::Awake() {
     PointerEventListener::Get(upgradeButton)->onPointerClick.Add(this, &Self::HandleUpgradeButtonClickEvent);
     PointerEventListener::Get(foodButton)->onPointerClick.Add(this, &Self::HandleBuyFoodButtonClickEvent);
     PointerEventListener::Get(treatButton)->onPointerClick.Add(this, &Self::HandleBuyTreatButtonClickEvent);
-    Connect(foodDragDrop, &Self::HandleFoodButtonClickEvent);
-    Connect(waterDragDrop, &Self::HandleWaterButtonClickEvent);
-    Connect(cleanDragDrop, &Self::HandleCleanButtonClickEvent);
-    Connect(treatDragDrop, &Self::HandleTreatButtonClickEvent);
-    Connect(customMinigameDragDrop, &Self::HandleCustomMinigameButtonClickEvent);
-    Connect(petDragDrop, &Self::HandleStartPetEvent);
+    Connect(foodDragDrop, &Self::HandleFoodButtonClickEvent, "Care.Food.Hint");
+    Connect(waterDragDrop, &Self::HandleWaterButtonClickEvent, "Care.Water.Hint");
+    Connect(cleanDragDrop, &Self::HandleCleanButtonClickEvent, "Care.Clean.Hint");
+    Connect(treatDragDrop, &Self::HandleTreatButtonClickEvent, "Care.Treat.Hint");
+    Connect(customMinigameDragDrop, &Self::HandleCustomMinigameButtonClickEvent, "Care.Groom.Hint");
+    Connect(petDragDrop, &Self::HandleStartPetEvent, "Care.Pet.Hint");
 }
 
-void UIMinigameEnclosure::Connect(Item item, HitHandler handler) {
+void UIMinigameEnclosure::Connect(Item item, HitHandler handler, std::string_view hint) {
     item->OnTargetHit.Add(this, &UIMinigameEnclosure::HandleTargetHit, handler);
     item->OnBeginDragging.Add(this, &UIMinigameEnclosure::HandleDragStart, item);
     item->OnEndDragging.Add(this, &UIMinigameEnclosure::HandleDragEnd, item);
+    PointerEventListener::Get(item->GetSceneObject())
+        ->onPointerClick.Add(this, &UIMinigameEnclosure::HandleItemTap, item, hint);
 }
 
 void UIMinigameEnclosure::Update() {
@@ -129,6 +159,7 @@ void UIMinigameEnclosure::Listen(bool isListening) {
         isListening ? event->Add(this, Refresh) : event->Remove(this, Refresh);
     }
     if (isListening) UpdateData();
+    if (!isListening) Hush();
 }
 
 void UIMinigameEnclosure::HandlePlayerRecordEvent(const PlayerRecordEvent& event) {
@@ -212,6 +243,66 @@ void UIMinigameEnclosure::HighlightTargets(DragTargetType kind, bool show) {
     for (const Handle<IEnclosureDragTarget>& target : enclosure->GetEnclosure()->DragTargets()) {
         if (target->DragTarget() == kind) target->ShowHighlight(show);
     }
+}
+
+void UIMinigameEnclosure::HandleItemTap(Item item, std::string_view hint) {
+    if (DragDropItem::IsAnyDrag()) return;
+    if (item->IsDraggable()) {
+        Hop(item);
+        Kavo::Audio::AudioManager::Play(tapSFX);
+        Say(hint);
+    } else {
+        Shake(item);
+        Kavo::Audio::AudioManager::Play(dropItemFailSFX);
+        Say("Care.Done.Hint");
+    }
+}
+
+void UIMinigameEnclosure::Hop(Item item) {
+    constexpr float HopTime = 0.6f;
+    constexpr float HopLength = 44;
+    const Handle<Engine::Transform> holder = item->GetTransform().Parent();
+    const auto enclosure = CurrentEnclosure();
+    const std::optional<Vector3> target =
+        enclosure ? TargetOnScreen(*enclosure, item->DragTarget(), *GetRectTransform()) : std::nullopt;
+    Vector3 towards{0, 1, 0};
+    if (target) {
+        const Engine::Vector2 way = holder->Parent()->InverseTransformPoint(*target) - holder->LocalPosition();
+        if (glm::length(way) > 1) towards = Vector3(glm::normalize(way), 0);
+    }
+    Settle(answer);
+    answer = Tween::Start(holder, HopTime, {.ease = Engine::Ease::Punch, .updateMode = Engine::UpdateMode::Unscaled})
+                 .Add(Engine::Tweened::Position(holder, towards * HopLength, {.relative = true, .local = true}));
+}
+
+void UIMinigameEnclosure::Shake(Item item) {
+    constexpr float ShakeTime = 0.5f;
+    constexpr float ShakeDegrees = 16;
+    const Handle<Engine::Transform> holder = item->GetTransform().Parent();
+    Settle(answer);
+    answer = Tween::Start(holder, ShakeTime, {.updateMode = Engine::UpdateMode::Unscaled})
+                 .Add(Engine::Tweened::Shake(holder, {0, 0, ShakeDegrees}, Engine::ShakeType::Eulers));
+}
+
+void UIMinigameEnclosure::Say(std::string_view key) {
+    constexpr float GrowTime = 0.25f;
+    constexpr float ReadTime = 2.5f;
+    constexpr float ShrinkTime = 0.2f;
+    constexpr auto Unscaled = Engine::UpdateMode::Unscaled;
+    tapHint->SetKey(std::string(key));
+    const Handle<Engine::Transform> pill = tapHint->GetTransform().Parent();
+    Tween::KillAll(pill);
+    Tween::Start(pill, GrowTime, {.ease = Engine::Ease::BackOut, .updateMode = Unscaled})
+        .Add(Engine::Tweened::Scale(pill, Vector3(1)));
+    Tween::Start(pill, ShrinkTime, {.delay = GrowTime + ReadTime, .ease = Engine::Ease::QuadIn, .updateMode = Unscaled})
+        .Add(Engine::Tweened::Scale(pill, Vector3(0)));
+}
+
+void UIMinigameEnclosure::Hush() {
+    Settle(answer);
+    const Handle<Engine::Transform> pill = tapHint->GetTransform().Parent();
+    Tween::KillAll(pill);
+    pill->SetLocalScale(Vector3(0));
 }
 
 void UIMinigameEnclosure::HandleTargetHit(HitHandler handler, HitObject hit) {

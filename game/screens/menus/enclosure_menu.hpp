@@ -3,10 +3,16 @@
 #include "game/screens/menus/abstract_player_menu.hpp"
 #include "game/screens/menus/care_drag_items.hpp"
 
+namespace Kavo::UI::Localization {
+class LocalizeLabel;
+}
+
 namespace Nestwell::UI::Menus::MinigameEnclosure {
 
 // The care screen. An item that reaches its target sets a trigger on the running minigame, whose graph does the rest.
 // It keeps no enclosure: that is the running minigame's target, and without one there is nothing to do.
+// A tap on an item, which starts nothing, is answered: the item hops towards its target and the hint says to drag it
+// there, or, when its chore is done, it shakes and the hint says so.
 class UIMinigameEnclosure final : public AbstractPlayerMenu<UIMinigameEnclosure> {
 public:
     static void Describe(Engine::Type<UIMinigameEnclosure>& type);
@@ -21,7 +27,8 @@ private:
 
     void Listen(bool isListening) override;
     void HandlePlayerRecordEvent(const PlayerRecordEvent& event) override;
-    void Connect(Item item, HitHandler handler);
+    // `hint` says where the item goes.
+    void Connect(Item item, HitHandler handler, std::string_view hint);
 
     void UpdateData();
     static void ShowChore(Item item, Engine::Handle<Engine::SceneObject> doneMark, bool isDone);
@@ -37,6 +44,12 @@ private:
     void HandleDragStart(Item item) { HighlightTargets(item->DragTarget(), true); }
     void HandleDragEnd(Item item) { HighlightTargets(item->DragTarget(), false); }
     void HighlightTargets(DragTargetType kind, bool show);
+
+    void HandleItemTap(Item item, std::string_view hint);
+    void Hop(Item item);
+    void Shake(Item item);
+    void Say(std::string_view key);
+    void Hush();
 
     void HandleTargetHit(HitHandler handler, HitObject hit);
     void HandleFoodButtonClickEvent(EnclosureController& enclosure, HitObject);
@@ -79,6 +92,11 @@ private:
     Engine::Handle<Engine::SceneObject> dropItemFailFX;
     Engine::Handle<Kavo::Audio::AudioObject> dropItemSFX;
     Engine::Handle<Kavo::Audio::AudioObject> dropItemFailSFX;
+    // Shown for a while after a tap on an item.
+    Engine::Handle<Kavo::UI::Localization::LocalizeLabel> tapHint;
+    Engine::Handle<Kavo::Audio::AudioObject> tapSFX;
+    // The answer to the last tap. Each ends where it began, so that one can cut another short.
+    Engine::Handle<Engine::Tween> answer;
 };
 
 }  // namespace Nestwell::UI::Menus::MinigameEnclosure

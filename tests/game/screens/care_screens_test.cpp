@@ -144,6 +144,48 @@ TEST_F(CareScreen, ADropOnAFullBowlFailsButStillSetsItsTrigger) {
     EXPECT_EQ(TakeTriggers(), "GiveWater");
 }
 
+// A tap starts nothing, so the item hops towards where it goes and the hint says to drag it there; a chore that is done
+// shakes and says so instead. A drag that comes to nothing is not a tap.
+TEST_F(CareScreen, ATapOnAnItemIsAnsweredWithWhereToDragIt) {
+    const auto hintScale = [] { return Thing("Care/Say").Find()->GetTransform().LocalScale().x; };
+    const Vector2 food = game.WaitFor("Care/Food/Item");
+    Lift("Care/Food/Item");
+    Release();
+    game.RunSeconds(0.5f);
+    EXPECT_EQ(hintScale(), 0);
+    EXPECT_TRUE(Near(Driver::PointOf("Care/Food/Item"), food, 0.1f));
+
+    player.GiveWater(Pen());
+    const std::tuple<Thing, Thing, std::string> taps[] = {
+        {"Care/Food/Item", "Pen/Food", "Drag the food to the bowl."},
+        {"Care/Clean/Item", "Pen/Dirt", "Drag the broom over the mess."},
+        {"Care/Pet/Item", Dog(), "Drag the hand to your guest."},
+        {"Care/Water/Item", "Pen/Water", "All done here!"},
+    };
+    for (const auto& [item, target, line] : taps) {
+        const Vector2 home = Driver::PointOf(item);
+        const Vector2 way = glm::normalize(Driver::PointOf(target) - home);
+        const Engine::Transform& holder = *item.Find()->GetTransform().Parent();
+        Tap(home);
+        float furthest = 0;
+        float turned = 0;
+        for (int frame = 0; frame < 50; ++frame) {
+            game.RunFrames(1);
+            furthest = std::max(furthest, glm::dot(Driver::PointOf(item) - home, way));
+            turned = std::max(turned, std::abs(holder.LocalEulerAngles().z));
+        }
+        const bool isDone = line == "All done here!";
+        EXPECT_EQ(furthest > 20, !isDone) << item.Path();
+        EXPECT_EQ(turned > 1, isDone) << item.Path();
+        EXPECT_TRUE(Near(Driver::PointOf(item), home, 0.1f)) << item.Path();
+        EXPECT_EQ(TextOf("Care/Say/Label"), line);
+        EXPECT_NEAR(hintScale(), 1, 0.01f) << item.Path();
+        EXPECT_EQ(TakeTriggers(), "");
+    }
+    game.RunSeconds(3);
+    EXPECT_EQ(hintScale(), 0);
+}
+
 TEST_F(CareScreen, FollowsTheStayTheStockTheChoresAndTheCredits) {
     EXPECT_EQ(TextOf("Care/Guests/Days"), "1/3");
     EXPECT_EQ(TextOf("Care/Upgrade/Label"), "Upgrades: 0");
