@@ -98,5 +98,12 @@ void StopWobbleLoop(Handle<Transform> transform) { Stop(Engine::Service<Punches>
 
 void StopShakeLoop(Handle<Transform> transform) { Stop(Engine::Service<Punches>().shakes, transform); }
 
+Handle<Tween> ShakeNo(Handle<Transform> transform) {
+    constexpr float ShakeTime = 0.5f;
+    constexpr float ShakeDegrees = 16;
+    return Tween::Start(transform, ShakeTime, {.updateMode = Engine::UpdateMode::Unscaled})
+        .Add(Engine::Tweened::Shake(transform, {0, 0, ShakeDegrees}, Engine::ShakeType::Eulers));
+}
+
 }  // namespace TransformExtension
 }  // namespace Nestwell::Extensions

@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 
+#include "engine/tween/tween.hpp"
 #include "engine/tween/tween_property.hpp"
 #include "framework/foundation/general/routine.hpp"
 #include "framework/foundation/math/min_max.hpp"
@@ -47,6 +48,9 @@ Job ShakeLoop(Engine::Handle<Engine::Transform> transform, Engine::Vector3 stren
 // These end the punch that was started last, and put the transform at rest.
 void StopWobbleLoop(Engine::Handle<Engine::Transform> transform);
 void StopShakeLoop(Engine::Handle<Engine::Transform> transform);
+
+// Once, a short shake that says "not this". It runs on unscaled time.
+Engine::Handle<Engine::Tween> ShakeNo(Engine::Handle<Engine::Transform> transform);
 
 }  // namespace TransformExtension
 }  // namespace Nestwell::Extensions

@@ -15,6 +15,7 @@
 #include "game/model/player/local_player.hpp"
 #include "game/screens/dialogs/building_dialogs.hpp"
 #include "game/screens/dialogs/shop_dialog.hpp"
+#include "game/screens/extensions.hpp"
 #include "game/world/animals/animal_agent.hpp"
 #include "game/world/animals/animal_controller.hpp"
 #include "game/world/animals/animal_settings.hpp"
@@ -276,12 +277,8 @@ void UIMinigameEnclosure::Hop(Item item) {
 }
 
 void UIMinigameEnclosure::Shake(Item item) {
-    constexpr float ShakeTime = 0.5f;
-    constexpr float ShakeDegrees = 16;
-    const Handle<Engine::Transform> holder = item->GetTransform().Parent();
     Settle(answer);
-    answer = Tween::Start(holder, ShakeTime, {.updateMode = Engine::UpdateMode::Unscaled})
-                 .Add(Engine::Tweened::Shake(holder, {0, 0, ShakeDegrees}, Engine::ShakeType::Eulers));
+    answer = Extensions::TransformExtension::ShakeNo(item->GetTransform().Parent());
 }
 
 void UIMinigameEnclosure::Say(std::string_view key) {

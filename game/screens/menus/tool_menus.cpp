@@ -15,6 +15,7 @@
 #include "framework/media/input/advanced_input_module.hpp"
 #include "framework/media/input/input_helper.hpp"
 #include "game/model/game_settings.hpp"
+#include "game/screens/extensions.hpp"
 #include "game/world/animals/animal_agent.hpp"
 #include "game/world/animals/animal_controller.hpp"
 #include "game/world/minigames/minigame_runtime.hpp"
@@ -123,8 +124,6 @@ void ToolMenu::HandleToolPressedEvent(Handle<Engine::SceneObject> pressed) {
 }
 
 void ToolMenu::AnswerWrongTool() {
-    constexpr float ShakeTime = 0.5f;
-    constexpr float ShakeDegrees = 16;
     constexpr float HintTime = 0.45f;
     constexpr float HintGrowth = 1.1f;
     if (!currentTool || Kavo::UI::Widgets::DragDropItem::IsAnyDrag()) return;
@@ -134,7 +133,7 @@ void ToolMenu::AnswerWrongTool() {
     const Handle<Engine::Transform> tool = currentTool->GetTransform().Parent();
     Tween::KillAll(tool);
     tool->SetLocalRotation({});
-    Tween::Start(tool, ShakeTime).Add(Tweened::Shake(tool, {0, 0, ShakeDegrees}, Engine::ShakeType::Eulers));
+    Extensions::TransformExtension::ShakeNo(tool);
 
     const Handle<Engine::Transform> line = hint->GetTransform();
     Tween::KillAll(line);
