@@ -102,4 +102,22 @@ void UIMessageBoxYesNoDialog::Answer(Callback<> callback) {
     Hide();
 }
 
+void UIAnswerButtonLook::Describe(Engine::Type<UIAnswerButtonLook>& type) {
+    type.Base<CachedComponent>()
+        .Field("sprite", &UIAnswerButtonLook::sprite, Required)
+        .Field("answerSprite", &UIAnswerButtonLook::answerSprite, Required);
+}
+
+void UIAnswerButtonLook::LateUpdate() {
+    std::vector<Engine::Image*> buttons;
+    for (const SceneObject* child : GetSceneObject().Children()) {
+        if (!child->IsActiveSelf()) continue;
+        if (const auto image = child->GetComponent<Engine::Image>()) buttons.push_back(image.Get());
+    }
+    for (Engine::Image* button : buttons) {
+        const Handle<Engine::Sprite> look = button == buttons.back() ? answerSprite : sprite;
+        if (button->GetSprite() != look) button->SetSprite(look);
+    }
+}
+
 }  // namespace Nestwell::UI::Dialogs

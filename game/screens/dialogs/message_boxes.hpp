@@ -73,4 +73,17 @@ private:
     Engine::Callback<> currentDecline;
 };
 
+// Dresses the last active button of a row, the answer that a box asks for, in `answerSprite`, and the others in
+// `sprite`, so that a row built from one template still reads as one yes and quiet ways out.
+class UIAnswerButtonLook final : public Kavo::General::CachedComponent {
+public:
+    static void Describe(Engine::Type<UIAnswerButtonLook>& type);
+
+    void LateUpdate() override;
+
+private:
+    Engine::Handle<Engine::Sprite> sprite;
+    Engine::Handle<Engine::Sprite> answerSprite;
+};
+
 }  // namespace Nestwell::UI::Dialogs

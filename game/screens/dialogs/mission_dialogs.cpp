@@ -23,6 +23,7 @@ constexpr float Beat = 0.5f;
 constexpr float PopInScale = 5;
 constexpr float ShakeTime = 0.1f;
 constexpr float TiltDegrees = 15;
+constexpr float WaitingAlpha = 0.45f;
 
 void ShowPortraits(const MissionRecord& mission, Engine::Image& animal, Engine::Image& owner) {
     ApplySprite(animal, mission.Animals().at(0).Record()->Settings()->PortraitImage(), false, true);
@@ -103,6 +104,7 @@ void UIMissionFinishDialog::Show(std::shared_ptr<MissionRecord> missionRecord, C
     currentMission = std::move(missionRecord);
     rewardCreditsText->SetText(ToCredits(0));
     rewardRoutine = Routine::Create(ScoreRoutine(currentMission));
+    ShowCollectable(false);
     ShowInternal(std::move(onHide));
 }
 
@@ -156,6 +158,14 @@ Engine::Coroutine UIMissionFinishDialog::ScoreRoutine(std::shared_ptr<MissionRec
         co_yield Engine::WaitForSeconds(Beat);
     }
     rewardRoutine = nullptr;
+    ShowCollectable(true);
+}
+
+void UIMissionFinishDialog::ShowCollectable(bool isCollectable) const {
+    if (!closeButton) return;
+    if (const auto group = closeButton->GetComponent<Engine::CanvasGroup>())
+        group->SetAlpha(isCollectable ? 1 : WaitingAlpha);
+    if (const auto listener = PointerEventListener::Get(closeButton)) listener->SetInteractable(isCollectable);
 }
 
 void UIMissionFinishDialog::StopScore() {

@@ -61,6 +61,8 @@ private:
 
     Engine::Coroutine ScoreRoutine(std::shared_ptr<MissionRecord> mission);
     void StopScore();
+    // The collect button is dimmed while the score counts, when it takes no tap.
+    void ShowCollectable(bool isCollectable) const;
     void HandleCountUpEvent(int credits) const;
     void HandleLandedEvent(Engine::Handle<Engine::Transform> transform, bool animated,
                            Engine::Handle<Engine::SceneObject> effect, Sound sound, Engine::Callback<> onComplete);

@@ -16,11 +16,11 @@ namespace Nestwell::UI::Dialogs {
 
 void RegisterDialogs(Engine::Application& application) {
     Engine::TypeRegistry& types = application.Types();
-    types.Add<UIMessageBoxDialog, UIMessageBoxYesNoDialog>();
+    types.Add<UIMessageBoxDialog, UIMessageBoxYesNoDialog, UIAnswerButtonLook>();
     types.Add<UIShutterMask, UIDayCycleDialog, UILevelUpDialog, UIProgressDialog>();
     types.Add<UIMissionStartDialog, UIMissionFinishDialog>();
     types.Add<UIUnlockBuildingDialog, UIUpgradeDialog, UIUpgradeItem, UIUpgradeRewardItem>();
-    types.Add<UIQuestsDialog, UIQuestsDialogItem, UIShopDialog, UIOptionsDialog>();
+    types.Add<UIQuestsDialog, UIQuestsDialogItem, UIEmptyListNotice, UIShopDialog, UIOptionsDialog>();
     types.Add<UIDailySpinDialog, UISpinningWheel, UISpinningWheelItem, UIRewardDialog>();
     types.Add<UIDailySpinBoostDialog, UIInstantVideoDialog>();
     types.Add<UITutorialDialog, UITutorialFinger, UITutorialMessage>();

@@ -1,5 +1,7 @@
 #include "game/screens/dialogs/quests_dialog.hpp"
 
+#include <algorithm>
+
 #include "engine/animation/animator.hpp"
 #include "game/model/player/local_player.hpp"
 #include "game/screens/dialogs/dialog_tools.hpp"
@@ -118,6 +120,17 @@ void UIQuestsDialog::OnDisable() {
 void UIQuestsDialog::UpdateDataInternal() {
     const auto& quests = LocalPlayer::Instance().Record()->Quests();
     for (int chain = 0; chain < std::ssize(items); ++chain) items[chain]->UpdateData(quests.GetQuest(chain));
+}
+
+void UIEmptyListNotice::Describe(Engine::Type<UIEmptyListNotice>& type) {
+    type.Base<CachedComponent>()
+        .Field("notice", &UIEmptyListNotice::notice, Required)
+        .Field("items", &UIEmptyListNotice::items);
+}
+
+void UIEmptyListNotice::LateUpdate() {
+    const bool isEmpty = std::ranges::none_of(items, [](const auto& item) { return item && item->IsActiveSelf(); });
+    if (notice->IsActiveSelf() != isEmpty) notice->SetActive(isEmpty);
 }
 
 }  // namespace Nestwell::UI::Dialogs

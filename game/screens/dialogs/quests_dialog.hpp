@@ -62,4 +62,16 @@ private:
     std::vector<Engine::Handle<UIQuestsDialogItem>> items;
 };
 
+// Stands in for a list that shows nothing: `notice` is active exactly while none of `items` is.
+class UIEmptyListNotice final : public Kavo::General::CachedComponent {
+public:
+    static void Describe(Engine::Type<UIEmptyListNotice>& type);
+
+    void LateUpdate() override;
+
+private:
+    Engine::Handle<Engine::SceneObject> notice;
+    std::vector<Engine::Handle<Engine::SceneObject>> items;
+};
+
 }  // namespace Nestwell::UI::Dialogs

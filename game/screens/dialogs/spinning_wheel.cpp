@@ -36,6 +36,11 @@ void UISpinningWheelItem::UpdateData(Handle<ItemSettings> prize, Engine::Color s
                                                            : fmt::format("x{}", item->Count()));
 }
 
+void UISpinningWheelItem::LateUpdate() {
+    image->GetTransform().SetRotation({});
+    countText->GetTransform().SetRotation({});
+}
+
 void UISpinningWheel::Describe(Engine::Type<UISpinningWheel>& type) {
     type.Base<CachedComponent>()
         .Field("itemTemplate", &UISpinningWheel::itemTemplate, Required)

@@ -8,10 +8,13 @@
 
 namespace Nestwell::UI::Dialogs {
 
-// One slot of the prize wheel.
+// One slot of the prize wheel. Its picture and count stay upright on the screen as the wheel turns, so that a slot at
+// the bottom reads as well as one at the top.
 class UISpinningWheelItem final : public Kavo::General::CachedComponent {
 public:
     static void Describe(Engine::Type<UISpinningWheelItem>& type);
+
+    void LateUpdate() override;
 
     Engine::Handle<ItemSettings> Item() const { return item; }
     Engine::Color Color() const { return color; }

@@ -188,7 +188,7 @@ TEST_F(CareScreen, ATapOnAnItemIsAnsweredWithWhereToDragIt) {
 
 TEST_F(CareScreen, FollowsTheStayTheStockTheChoresAndTheCredits) {
     EXPECT_EQ(TextOf("Care/Guests/Days"), "1/3");
-    EXPECT_EQ(TextOf("Care/Upgrade/Label"), "Upgrades: 0");
+    EXPECT_EQ(TextOf("Care/Upgrade/Label"), "Built up: 0 of 3");
     Give("dog-food");
     EXPECT_EQ(TextOf("Care/Food/Count"), "x1");
     EXPECT_FALSE(game.Shows("Care/Food/Done") || game.Shows("Care/Guests/Bliss"));

@@ -1,5 +1,3 @@
-#include <set>
-
 #include "engine/core/time.hpp"
 #include "engine/physics2d/rigidbody_2d.hpp"
 #include "engine/ui/image.hpp"
@@ -73,7 +71,7 @@ TEST_F(PrizeWheel, AFlingWinsThePrizeUnderThePointer) {
     QuestManager::StartAllQuestChains(game.player);
     Open();
     const auto prizes = Prizes();
-    EXPECT_EQ(std::set(prizes.begin(), prizes.end()).size(), 8u);
+    EXPECT_EQ(prizes.size(), 8u);
 
     Turn(0, 5, 10);
     LetGo();

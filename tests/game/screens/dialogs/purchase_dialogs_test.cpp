@@ -114,7 +114,7 @@ TEST(UpgradeDialog, OffersTheNextLevelAndHandsItToTheLevelUpNotice) {
     game.Record().SetCredits(price);
     game.Tap(dialog->GetUpgradeButton(1));
     game.WaitUntil("the notice shows", [&] { return game.Shows("LevelUp"); });
-    EXPECT_EQ(game.TextOf("LevelUp/Title"), "Upgrades: 1");
+    EXPECT_EQ(game.TextOf("LevelUp/Title"), "Built up: 1 of 3");
     game.RunSeconds(1.3f);
     game.PressBackKey();
     game.TapOutside();

@@ -5,6 +5,19 @@
 namespace Nestwell::UI::Dialogs {
 namespace {
 
+TEST(QuestsDialog, SaysOnceThatAllIsDoneOnlyWhileNoChainHasAQuest) {
+    Testing::DialogGame game;
+    game.Tap("HUD/Quests");
+    game.RunSeconds(1);
+    EXPECT_TRUE(game.Shows("Quests/AllDone"));
+    for (const char* chain : {"Chain0", "Chain1", "Chain2"}) EXPECT_FALSE(game.Shows(chain));
+
+    QuestManager::StartQuestChain(game.player, 1);
+    game.RunSeconds(1);
+    EXPECT_TRUE(game.Shows("Chain1/Name"));
+    EXPECT_FALSE(game.Shows("Quests/AllDone"));
+}
+
 TEST(QuestsDialog, FollowsEachChainToItsEnd) {
     Testing::DialogGame game;
     QuestManager::StartAllQuestChains(game.player);
