@@ -11,10 +11,13 @@ namespace {
 
 using Kavo::Pooling::ObjectPoolManager;
 
-// A swipe's finger hovers, presses, makes its stroke and lingers.
+// A swipe's finger hovers, presses, makes its stroke and lingers. It lifts while still moving, and glides on a little,
+// as a hand does that flicks: a copy that stops before it lets go would lose its speed.
 constexpr float HoverTime = 0.5f;
 constexpr float PressTime = 0.5f;
 constexpr float LingerTime = 1;
+constexpr float GlideTime = 0.25f;
+constexpr float GlideShare = 0.2f;
 
 }  // namespace
 
@@ -55,6 +58,7 @@ void UITutorialFinger::Show(Handle<SceneObject> target, float angle, float time)
     if (!target) return;
 
     BeginGesture(PointOver(*target, true), angle);
+    isTapping = true;
     FingerAnimator().SetTrigger("Tap");
     if (time > 0) hideRoutine = Routine::WaitForSeconds(time, Bind(this, &UITutorialFinger::Hide, nullptr));
     ShowInternal();
@@ -90,13 +94,16 @@ void UITutorialFinger::OnEnable() {
     SetActive(indicator, false);
 }
 
+// A tap stays over its target, also while the camera moves or the target's dialog grows.
 void UITutorialFinger::LateUpdate() {
     if (!currentTarget && !IsHiding()) Hide();
+    if (currentTarget && isTapping) finger->GetTransform().SetPosition(PointOver(*currentTarget, true));
 }
 
 void UITutorialFinger::BeginGesture(Vector3 position, float angle) {
     KillAndForget(hideRoutine);
     CancelSwipeAnimation();
+    isTapping = false;
     finger->GetTransform().SetRotation(AboutViewAxis(angle));
     finger->GetTransform().SetPosition(position);
 }
@@ -124,7 +131,15 @@ void UITutorialFinger::StartStroke(Vector3 from, Vector3 to, float time) {
     const Handle<Engine::Transform> transform = finger->GetTransform();
     fingerTween = Engine::Tween::Start(transform, time)
                       .Add(Engine::Tweened::Path(transform, Engine::CatmullRomSpline({from, to})))
-                      .OnComplete(Bind(this, &UITutorialFinger::Lift));
+                      .OnComplete([this, from, to] { LiftAndGlide(to, to + (to - from) * GlideShare); });
+}
+
+// On along the stroke's line, slowing down, so that the hand is seen to let go on the move.
+void UITutorialFinger::LiftAndGlide(Vector3 from, Vector3 to) {
+    Lift();
+    const Handle<Engine::Transform> transform = finger->GetTransform();
+    fingerTween = Engine::Tween::Start(transform, GlideTime, {.ease = Engine::Ease::QuadOut})
+                      .Add(Engine::Tweened::Path(transform, Engine::CatmullRomSpline({from, to})));
 }
 
 void UITutorialFinger::Lift() const { FingerAnimator().SetTrigger("SwipeRelease"); }

@@ -54,6 +54,7 @@ private:
     Engine::Vector3 PointOver(const Engine::SceneObject& object, bool useCenter) const;
     Engine::Coroutine Swipe(Engine::Vector3 from, Engine::Vector3 to, float time, int iterations);
     void StartStroke(Engine::Vector3 from, Engine::Vector3 to, float time);
+    void LiftAndGlide(Engine::Vector3 from, Engine::Vector3 to);
     void Lift() const;
 
     Engine::Handle<Engine::SceneObject> finger;
@@ -61,6 +62,7 @@ private:
     Engine::Handle<Engine::SceneObject> indicator;
 
     Engine::Handle<Engine::SceneObject> currentTarget;
+    bool isTapping = false;
     Job hideRoutine;
     Job swipeRoutine;
     Engine::Handle<Engine::Tween> fingerTween;
