@@ -63,10 +63,12 @@ protected:
         game->WaitFor("Care/Back");
     }
 
-    // Waits for the finger of that lesson, and does what it shows.
+    // Waits for the finger of that lesson, and does what it shows. A lesson may begin where the one before ended.
     void Learn(std::string_view lesson) {
+        const std::string state = fmt::format("Show how to {}", lesson);
+        game->WaitUntil(state, [&] { return game->TutorialState() == state; });
         ASSERT_TRUE(game->WaitForLesson()) << "instead of " << lesson;
-        ASSERT_EQ(game->TutorialState(), fmt::format("Show how to {}", lesson));
+        ASSERT_EQ(game->TutorialState(), state);
         game->Photograph(lesson);
         game->DoLesson();
     }
@@ -297,22 +299,27 @@ TEST_F(FirstDay, TheGroundsAreTaughtFromTheThirdDay) {
     ASSERT_EQ(game->TutorialState(), "Show how to show a new house");
     game->WaitUntil("the finger touches down", [] { return Testing::Driver::Shows("TutorialFinger/Ripple"); });
     EXPECT_TRUE(Testing::Driver::CanReach("World/Cat/Left"));
-    EXPECT_LT(glm::distance(OnScreen("TutorialFinger/Ripple").Center(), Testing::Driver::PointOf("World/Cat/Left")), 150);
+    EXPECT_LT(glm::distance(OnScreen("TutorialFinger/Ripple").Center(), Testing::Driver::PointOf("World/Cat/Left")),
+              150);
     game->Photograph("show a new house");
     keeper.Open(FirstPen());
     game->Tap("Care/Back");
     game->WaitForMenu("HUD");
     Start();
 
+    Learn("spin the wheel");
+    ASSERT_TRUE(game->WaitForLesson());
+    ASSERT_EQ(game->TutorialState(), "Show how to flick the wheel");
+    game->Photograph("flick the wheel");
+    const Vector2 top = game->WaitFor("PrizeWheel/Wheel") + Vector2(0, Engine::Screen::Height() / 4);
+    Testing::Drag(top, top + Vector2(Engine::Screen::Height() / 4, 0), 2);
+    game->WaitUntil(
+        "the wheel spins", [] { return Testing::Driver::Shows("Dialogs/Reward"); }, 20);
+    keeper.ReturnToDisplay();
     // Into the quests, and on to the reward.
     Learn("fetch the reward");
     Learn("collect a finished reward");
     EXPECT_FALSE(Record().HasSucceededQuests());
-    keeper.ReturnToDisplay();
-    // The flick that the finger shows, copied, spins the wheel.
-    Learn("spin the wheel");
-    Learn("flick the wheel");
-    game->WaitUntil("the wheel spins", [] { return Testing::Driver::Shows("Dialogs/Reward"); }, 20);
     keeper.ReturnToDisplay();
     // The swipe begins on the first pen, and opens nothing.
     Learn("look round the grounds");
