@@ -66,7 +66,8 @@ protected:
     // Waits for the finger of that lesson, and does what it shows. A lesson may begin where the one before ended.
     void Learn(std::string_view lesson) {
         const std::string state = fmt::format("Show how to {}", lesson);
-        game->WaitUntil(state, [&] { return game->TutorialState() == state; });
+        game->WaitUntil(fmt::format("{} (at {})", state, game->TutorialState()),
+                        [&] { return game->TutorialState() == state; });
         ASSERT_TRUE(game->WaitForLesson()) << "instead of " << lesson;
         ASSERT_EQ(game->TutorialState(), state);
         game->Photograph(lesson);
@@ -307,19 +308,16 @@ TEST_F(FirstDay, TheGroundsAreTaughtFromTheThirdDay) {
     game->WaitForMenu("HUD");
     Start();
 
-    Learn("spin the wheel");
-    ASSERT_TRUE(game->WaitForLesson());
-    ASSERT_EQ(game->TutorialState(), "Show how to flick the wheel");
-    game->Photograph("flick the wheel");
-    const Vector2 top = game->WaitFor("PrizeWheel/Wheel") + Vector2(0, Engine::Screen::Height() / 4);
-    Testing::Drag(top, top + Vector2(Engine::Screen::Height() / 4, 0), 2);
-    game->WaitUntil(
-        "the wheel spins", [] { return Testing::Driver::Shows("Dialogs/Reward"); }, 20);
-    keeper.ReturnToDisplay();
     // Into the quests, and on to the reward.
     Learn("fetch the reward");
     Learn("collect a finished reward");
     EXPECT_FALSE(Record().HasSucceededQuests());
+    keeper.ReturnToDisplay();
+    // The flick that the finger shows, copied, spins the wheel.
+    Learn("spin the wheel");
+    Learn("flick the wheel");
+    game->WaitUntil(
+        "the wheel spins", [] { return Testing::Driver::Shows("Dialogs/Reward"); }, 20);
     keeper.ReturnToDisplay();
     // The swipe begins on the first pen, and opens nothing.
     Learn("look round the grounds");
