@@ -27,6 +27,7 @@ namespace Nestwell::GameActions {
 using UI::Dialogs::UIQuestsDialogItem;
 using UI::Dialogs::UISpinningWheel;
 using UI::Dialogs::UITutorialFinger;
+using UI::Dialogs::UIUnlockBuildingDialog;
 using UI::Dialogs::UIUpgradeDialog;
 
 namespace {
@@ -124,6 +125,12 @@ bool CanUnlockBuilding(PlayerRecord& player) {
     });
 }
 
+// Whether the offer on screen is of a building that the player can open.
+bool CanUnlockShownBuilding(PlayerRecord& player) {
+    const auto dialog = UIUnlockBuildingDialog::Instance();
+    return dialog && dialog->Building() && IsAffordable(player, *dialog->Building());
+}
+
 // The first enclosure of the cheapest building that the player can open, which a tap opens the offer of.
 FoundObject GetAffordableHouse(PlayerRecord& player) {
     std::shared_ptr<BuildingRecord> cheapest;
@@ -215,6 +222,7 @@ void RegisterTutorialActions(Engine::TypeRegistry& types) {
                     });
     player.Function("HasSucceededQuests", &PlayerRecord::HasSucceededQuests);
     player.Function("CanUnlockBuilding", &CanUnlockBuilding);
+    player.Function("CanUnlockShownBuilding", &CanUnlockShownBuilding);
 
     const Family<Targeting<AbstractTutorialCondition, &VisitedEnclosure>> visited(types, Conditions);
     visited.Function("VisitedChoreStatus", Plain<Chore>("chore"), Plain<bool>("equals", true), &VisitedChoreStatus);
