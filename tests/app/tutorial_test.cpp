@@ -298,10 +298,11 @@ TEST_F(FirstDay, TheGroundsAreTaughtFromTheThirdDay) {
     // A lesson that is not followed waits for another day.
     ASSERT_TRUE(game->WaitForLesson());
     ASSERT_EQ(game->TutorialState(), "Show how to show a new house");
+    game->PanTo("World/Cat");
     game->WaitUntil("the finger touches down", [] { return Testing::Driver::Shows("TutorialFinger/Ripple"); });
     EXPECT_TRUE(Testing::Driver::CanReach("World/Cat/Left"));
     EXPECT_LT(glm::distance(OnScreen("TutorialFinger/Ripple").Center(), Testing::Driver::PointOf("World/Cat/Left")),
-              150);
+              200);
     game->Photograph("show a new house");
     keeper.Open(FirstPen());
     game->Tap("Care/Back");

@@ -11,12 +11,11 @@ namespace {
 
 using Kavo::Pooling::ObjectPoolManager;
 
-// A swipe's finger hovers, presses, makes its stroke and lingers. It lifts at the end of the stroke while still at full
-// speed, and glides on a little in the air, as a hand does that flicks.
+// A swipe's finger hovers, presses, makes its stroke and lingers. It lifts where the stroke ends, still at full speed,
+// as a hand does that flicks.
 constexpr float HoverTime = 0.5f;
 constexpr float PressTime = 0.5f;
 constexpr float LingerTime = 1;
-constexpr float GlideShare = 0.2f;
 
 // Near an edge the hand turns away from it, by the least of these, so that all of it stays this far inside the screen.
 constexpr std::array<float, 12> Turns = {0, -30, 30, -60, 60, -90, 90, -120, 120, -150, 150, 180};
@@ -177,18 +176,7 @@ void UITutorialFinger::StartStroke(Vector3 from, Vector3 to, float time) {
     const Handle<Engine::Transform> transform = finger->GetTransform();
     fingerTween = Engine::Tween::Start(transform, time)
                       .Add(Engine::Tweened::Path(transform, Engine::CatmullRomSpline({from, to})))
-                      .OnComplete([this, from, to, time] { LiftAndGlide(to, to + (to - from) * GlideShare, time); });
-}
-
-// On along the stroke's line, slowing down from the stroke's own speed, so that the hand is seen to let go on the move
-// and not to brake before it: a copy that slowed down with it would lose the speed that a flick needs.
-void UITutorialFinger::LiftAndGlide(Vector3 from, Vector3 to, float strokeTime) {
-    Lift();
-    // A quadratic ease-out starts at twice its average speed.
-    const float glideTime = 2 * GlideShare * strokeTime;
-    const Handle<Engine::Transform> transform = finger->GetTransform();
-    fingerTween = Engine::Tween::Start(transform, glideTime, {.ease = Engine::Ease::QuadOut})
-                      .Add(Engine::Tweened::Path(transform, Engine::CatmullRomSpline({from, to})));
+                      .OnComplete(Bind(this, &UITutorialFinger::Lift));
 }
 
 void UITutorialFinger::Lift() const { FingerAnimator().SetTrigger("SwipeRelease"); }

@@ -57,7 +57,6 @@ private:
     Engine::Vector3 PointOver(const Engine::SceneObject& object, bool useCenter) const;
     Engine::Coroutine Swipe(Engine::Vector3 from, Engine::Vector3 to, float time, int iterations);
     void StartStroke(Engine::Vector3 from, Engine::Vector3 to, float time);
-    void LiftAndGlide(Engine::Vector3 from, Engine::Vector3 to, float strokeTime);
     void Lift() const;
 
     Engine::Handle<Engine::SceneObject> finger;
