@@ -71,8 +71,10 @@ private:
     Handle<UITutorialFinger> finger;
 };
 
+// A finger that is already away needs no hiding.
 void HideFinger(AbstractTutorialAction& action, bool wait) {
-    if (const auto finger = UITutorialFinger::Instance()) finger->Hide(action.BeginWork(wait));
+    const auto finger = UITutorialFinger::Instance();
+    if (finger && finger->IsActive() && !finger->IsHiding()) finger->Hide(action.BeginWork(wait));
 }
 
 Handle<SceneObject> GetUpgradeButton(int index) {
