@@ -1,10 +1,14 @@
+#include "engine/scene/scenes.hpp"
 #include "framework/interface/window/menu_manager.hpp"
 #include "framework/statemachine/comparer.hpp"
 #include "game/actions/groups.hpp"
 #include "game/actions/lookups.hpp"
 #include "game/model/player/local_player.hpp"
+#include "game/model/quests/quest_record.hpp"
 #include "game/model/tutorial/tutorial_statemachine.hpp"
 #include "game/screens/dialogs/building_dialogs.hpp"
+#include "game/screens/dialogs/quests_dialog.hpp"
+#include "game/screens/dialogs/spinning_wheel.hpp"
 #include "game/screens/dialogs/tutorial_dialogs.hpp"
 #include "game/world/animals/animal_agent.hpp"
 #include "game/world/animals/animal_controller.hpp"
@@ -12,6 +16,7 @@
 #include "game/world/animals/animal_settings.hpp"
 #include "game/world/buildings/building_record.hpp"
 #include "game/world/buildings/building_settings.hpp"
+#include "game/world/buildings/enclosure.hpp"
 #include "game/world/buildings/enclosure_controller.hpp"
 #include "game/world/buildings/enclosure_record.hpp"
 #include "game/world/minigames/minigame_runtime.hpp"
@@ -19,7 +24,10 @@
 
 namespace Nestwell::GameActions {
 
+using UI::Dialogs::UIQuestsDialogItem;
+using UI::Dialogs::UISpinningWheel;
 using UI::Dialogs::UITutorialFinger;
+using UI::Dialogs::UIUnlockBuildingDialog;
 using UI::Dialogs::UIUpgradeDialog;
 
 namespace {
@@ -63,8 +71,10 @@ private:
     Handle<UITutorialFinger> finger;
 };
 
+// A finger that is already away needs no hiding.
 void HideFinger(AbstractTutorialAction& action, bool wait) {
-    if (const auto finger = UITutorialFinger::Instance()) finger->Hide(action.BeginWork(wait));
+    const auto finger = UITutorialFinger::Instance();
+    if (finger && finger->IsActive() && !finger->IsHiding()) finger->Hide(action.BeginWork(wait));
 }
 
 Handle<SceneObject> GetUpgradeButton(int index) {
@@ -106,12 +116,65 @@ FoundObject GetVisitedGuest(EnclosureRecord& enclosure) {
     return ObjectOf(guests.empty() ? nullptr : guests.front());
 }
 
+bool IsAffordable(const PlayerRecord& player, const BuildingRecord& building) {
+    return building.Settings() && !building.IsUnlocked() && player.CanAfford(building.Settings()->UnlockCosts());
+}
+
 // Whether the player has the price of a building that is still locked.
 bool CanUnlockBuilding(PlayerRecord& player) {
     return std::ranges::any_of(player.Buildings(), [&player](const std::shared_ptr<BuildingRecord>& building) {
-        return building->Settings() && !building->IsUnlocked() && player.CanAfford(building->Settings()->UnlockCosts());
+        return IsAffordable(player, *building);
     });
 }
+
+// Whether the offer on screen is of a building that the player can open.
+bool CanUnlockShownBuilding(PlayerRecord& player) {
+    const auto dialog = UIUnlockBuildingDialog::Instance();
+    return dialog && dialog->Building() && IsAffordable(player, *dialog->Building());
+}
+
+// The first enclosure of the cheapest building that the player can open, which a tap opens the offer of.
+FoundObject GetAffordableHouse(PlayerRecord& player) {
+    std::shared_ptr<BuildingRecord> cheapest;
+    for (const auto& building : player.Buildings()) {
+        if (!IsAffordable(player, *building)) continue;
+        if (!cheapest || building->Settings()->UnlockCosts() < cheapest->Settings()->UnlockCosts()) cheapest = building;
+    }
+    const auto pen = cheapest ? cheapest->FindFirst([](const auto&) { return true; }) : nullptr;
+    const auto enclosure = pen ? pen->GetEnclosure() : nullptr;
+    return ObjectOf(enclosure);
+}
+
+// The row of the first quest, in the order of the chains, whose reward waits to be collected.
+Handle<SceneObject> GetSucceededQuestRow() {
+    for (const auto& row : Engine::FindComponents<UIQuestsDialogItem>()) {
+        if (row->Quest() && row->Quest()->GetIsSucceeded()) return &row->GetSceneObject();
+    }
+    return nullptr;
+}
+
+Handle<SceneObject> GetWheelSlot(int index) {
+    const auto wheels = Engine::FindComponents<UISpinningWheel>();
+    const auto slot = wheels.empty() ? nullptr : wheels.front()->Slot(index);
+    return slot ? &slot->GetSceneObject() : nullptr;
+}
+
+// A later lesson that was not followed waits for the next day, and after three days it is not asked again.
+constexpr int MostDaysAsked = 3;
+
+int Today() { return LocalPlayer::Instance().Record()->Days(); }
+
+void AskLesson(const IntParameter& askedOn, const IntParameter& daysAsked) {
+    if (askedOn.Value() == Today()) return;
+    askedOn.SetValue(Today());
+    daysAsked.SetValue(daysAsked.Value() + 1);
+}
+
+bool IsWheelSpinning() {
+    return std::ranges::any_of(Engine::FindComponents<UISpinningWheel>(), &UISpinningWheel::IsSpinning);
+}
+
+bool IsLessonDue(int askedOn, int daysAsked) { return askedOn < Today() && daysAsked < MostDaysAsked; }
 
 bool IsDailySpinReady() { return LocalPlayer::Instance().RemainingDailySpinWaitingTime().TotalSeconds() < 1; }
 
@@ -138,14 +201,21 @@ void RegisterTutorialActions(Engine::TypeRegistry& types) {
     tutorial.Function("GetUpgradeButton", Plain<int>("index", 1), Out<SceneObject>("result"), &GetUpgradeButton);
     // The name is a label for designers, and goes nowhere.
     tutorial.Function("TrackTutorialStep", Plain<std::string>("eventName"), [](const std::string&) {});
+    tutorial.Function("GetSucceededQuestRow", Out<SceneObject>("result"), &GetSucceededQuestRow);
+    tutorial.Function("GetWheelSlot", Plain<int>("index"), Out<SceneObject>("result"), &GetWheelSlot);
+    tutorial.Function("AskLesson", Slot<int>("askedOn"), Slot<int>("daysAsked"), &AskLesson);
     const Family<Targeting<AbstractTutorialAction, &VisitedEnclosure>> visit(types, Tutorial);
     visit.Function("GetVisitedGuest", Out<SceneObject>("result"), &GetVisitedGuest);
+    const Family<Targeting<AbstractTutorialAction, &LocalRecord>> ownPlayer(types, Tutorial);
+    ownPlayer.Function("GetAffordableHouse", Out<SceneObject>("result"), &GetAffordableHouse);
 
     constexpr std::string_view Conditions = "Nestwell.GameLogic.World.Tutorial.Conditions";
     const Plain<Comparer> comparer("comparer", Comparer::GreaterOrEqual);
     const Family<AbstractTutorialCondition> world(types, Conditions);
     world.Function("IsDailySpinReady", &IsDailySpinReady);
     world.Function("IsBlockingDialogActive", &IsBlockingDialogActive);
+    world.Function("IsWheelSpinning", &IsWheelSpinning);
+    world.Function("IsLessonDue", In<int>("askedOn"), In<int>("daysAsked"), &IsLessonDue);
 
     const Family<Targeting<AbstractTutorialCondition, &LocalRecord>> player(types, Conditions);
     player.Function("CompareCredits", Plain<int>("credits"), comparer,
@@ -154,6 +224,7 @@ void RegisterTutorialActions(Engine::TypeRegistry& types) {
                     });
     player.Function("HasSucceededQuests", &PlayerRecord::HasSucceededQuests);
     player.Function("CanUnlockBuilding", &CanUnlockBuilding);
+    player.Function("CanUnlockShownBuilding", &CanUnlockShownBuilding);
 
     const Family<Targeting<AbstractTutorialCondition, &VisitedEnclosure>> visited(types, Conditions);
     visited.Function("VisitedChoreStatus", Plain<Chore>("chore"), Plain<bool>("equals", true), &VisitedChoreStatus);

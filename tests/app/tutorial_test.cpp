@@ -63,10 +63,13 @@ protected:
         game->WaitFor("Care/Back");
     }
 
-    // Waits for the finger of that lesson, and does what it shows.
+    // Waits for the finger of that lesson, and does what it shows. A lesson may begin where the one before ended.
     void Learn(std::string_view lesson) {
+        const std::string state = fmt::format("Show how to {}", lesson);
+        game->WaitUntil(fmt::format("{} (at {})", state, game->TutorialState()),
+                        [&] { return game->TutorialState() == state; });
         ASSERT_TRUE(game->WaitForLesson()) << "instead of " << lesson;
-        ASSERT_EQ(game->TutorialState(), fmt::format("Show how to {}", lesson));
+        ASSERT_EQ(game->TutorialState(), state);
         game->Photograph(lesson);
         game->DoLesson();
     }
@@ -292,10 +295,30 @@ TEST_F(FirstDay, TheGroundsAreTaughtFromTheThirdDay) {
     keeper.EndDay();
     ASSERT_EQ(Record().Days(), 3);
 
-    HearWords("tell about new houses");
+    // A lesson that is not followed waits for another day.
+    ASSERT_TRUE(game->WaitForLesson());
+    ASSERT_EQ(game->TutorialState(), "Show how to show a new house");
+    game->PanTo("World/Cat");
+    game->WaitUntil("the finger touches down", [] { return Testing::Driver::Shows("TutorialFinger/Ripple"); });
+    EXPECT_TRUE(Testing::Driver::CanReach("World/Cat/Left"));
+    EXPECT_LT(glm::distance(OnScreen("TutorialFinger/Ripple").Center(), Testing::Driver::PointOf("World/Cat/Left")),
+              200);
+    game->Photograph("show a new house");
+    keeper.Open(FirstPen());
+    game->Tap("Care/Back");
+    game->WaitForMenu("HUD");
+    Start();
+
+    // Into the quests, and on to the reward.
     Learn("fetch the reward");
+    Learn("collect a finished reward");
+    EXPECT_FALSE(Record().HasSucceededQuests());
     keeper.ReturnToDisplay();
+    // The flick that the finger shows, copied, spins the wheel.
     Learn("spin the wheel");
+    Learn("flick the wheel");
+    game->WaitUntil(
+        "the wheel spins", [] { return Testing::Driver::Shows("Dialogs/Reward"); }, 20);
     keeper.ReturnToDisplay();
     // The swipe begins on the first pen, and opens nothing.
     Learn("look round the grounds");

@@ -130,6 +130,9 @@ bool FingerIs(std::string_view state) {
     return FingerShows() && Finger::Instance()->FingerAnimator().GetCurrentStateInfo().IsName(state);
 }
 
+// As a hand sees it: a finger that has begun to lift is no longer pressing.
+bool FingerPresses() { return FingerIs("Pressing") && !Finger::Instance()->FingerAnimator().IsInTransition(); }
+
 Vector2 Fingertip() { return OnScreen(Finger::Instance()->FingerAnimator().GetTransform()); }
 
 ApplicationSettings WithShippedContent(ApplicationSettings settings) {
@@ -235,7 +238,7 @@ void Driver::CopySwipe() {
     if (!FingerShows()) return;
     const Vector2 start = Fingertip();
     Vector2 at = start;
-    for (Press(start); FingerIs("Pressing");) MoveTo(at = Fingertip());
+    for (Press(start); FingerPresses();) MoveTo(at = Fingertip());
     // A lesson may end as soon as the stroke has begun; the hand still finishes it, rather than lifting mid-way.
     if (!FingerShows() && at != start) MoveTo(at + glm::normalize(at - start) * 80.0f, DragFrames);
     Release();

@@ -14,6 +14,7 @@ public:
 
     // `onHide` runs whether or not the building was bought.
     void Show(std::shared_ptr<BuildingRecord> building, Engine::Callback<> onHide = {});
+    const std::shared_ptr<BuildingRecord>& Building() const { return currentBuilding; }
 
 private:
     void OnAwake() override;

@@ -50,6 +50,10 @@ public:
     void Initialize(const std::vector<Engine::Handle<ItemSettings>>& prizes, float radius,
                     const std::vector<Engine::Color>& colors);
     bool IsSpinning() const { return state == State::IsSpinning; }
+    // None past the last slot.
+    Engine::Handle<UISpinningWheelItem> Slot(int index) const {
+        return index >= 0 && index < std::ssize(items) ? items[index] : nullptr;
+    }
 
     void OnBeginDrag(Engine::PointerEventData& pointer) override;
     void OnDrag(Engine::PointerEventData& pointer) override;

@@ -11,10 +11,20 @@ namespace {
 
 using Kavo::Pooling::ObjectPoolManager;
 
-// A swipe's finger hovers, presses, makes its stroke and lingers.
+// A swipe's finger hovers, presses, makes its stroke and lingers. It lifts where the stroke ends, still at full speed,
+// as a hand does that flicks.
 constexpr float HoverTime = 0.5f;
 constexpr float PressTime = 0.5f;
 constexpr float LingerTime = 1;
+
+// Near an edge the hand turns away from it, by the least of these, so that all of it stays this far inside the screen.
+constexpr std::array<float, 12> Turns = {0, -30, 30, -60, 60, -90, 90, -120, 120, -150, 150, 180};
+constexpr float EdgeMargin = 8;
+
+// How far the tapping tip lies from the finger's point, as its animation has it, and how far inside a button's edge it
+// lands instead: out on the button's rim, on the hand's side, the tip leaves the words and the price in the middle.
+constexpr float TipReach = 34;
+constexpr float RimInset = 10;
 
 }  // namespace
 
@@ -55,6 +65,9 @@ void UITutorialFinger::Show(Handle<SceneObject> target, float angle, float time)
     if (!target) return;
 
     BeginGesture(PointOver(*target, true), angle);
+    isTapping = true;
+    tapShift = ShiftToRim(*target);
+    finger->GetTransform().SetPosition(PointOver(*target, true) + tapShift);
     FingerAnimator().SetTrigger("Tap");
     if (time > 0) hideRoutine = Routine::WaitForSeconds(time, Bind(this, &UITutorialFinger::Hide, nullptr));
     ShowInternal();
@@ -90,15 +103,54 @@ void UITutorialFinger::OnEnable() {
     SetActive(indicator, false);
 }
 
+// A tap stays over its target, also while the camera moves or the target's dialog grows.
 void UITutorialFinger::LateUpdate() {
     if (!currentTarget && !IsHiding()) Hide();
+    if (currentTarget && isTapping) finger->GetTransform().SetPosition(PointOver(*currentTarget, true) + tapShift);
 }
 
 void UITutorialFinger::BeginGesture(Vector3 position, float angle) {
     KillAndForget(hideRoutine);
     CancelSwipeAnimation();
-    finger->GetTransform().SetRotation(AboutViewAxis(angle));
+    isTapping = false;
     finger->GetTransform().SetPosition(position);
+    TurnIntoView(angle);
+}
+
+// The hand hangs from the point on the side that `angle` turns it to, unless that side is off the screen.
+void UITutorialFinger::TurnIntoView(float angle) {
+    for (const float turn : Turns) {
+        finger->GetTransform().SetRotation(AboutViewAxis(angle + turn));
+        if (IsFingerInView()) return;
+    }
+    finger->GetTransform().SetRotation(AboutViewAxis(angle));
+}
+
+// Along the hand's side, from where the animation puts the tip to just inside the rim of an interface target.
+Vector3 UITutorialFinger::ShiftToRim(const SceneObject& target) const {
+    const auto rect = Engine::RectTransform::Of(&target);
+    if (!rect) return {};
+    const Vector3 side = finger->GetTransform().LocalRotation() * Vector3(0, -1, 0);
+    const Vector3 across = GetTransform().InverseTransformVector(
+        rect->GetTransform().TransformVector(Vector3(rect->GetRect().Size() / 2.0f, 0)));
+    const float toRim = std::min(std::abs(side.x) > 0.01f ? std::abs(across.x / side.x) : INFINITY,
+                                 std::abs(side.y) > 0.01f ? std::abs(across.y / side.y) : INFINITY);
+    return GetTransform().TransformVector(side * (std::max(toRim - RimInset, 0.0f) - TipReach));
+}
+
+// The ripple around the point may reach past an edge, as the target does.
+bool UITutorialFinger::IsFingerInView() const {
+    const Engine::RectTransform& screen = *GetRectTransform();
+    const Engine::Rect whole = screen.GetRect();
+    const Engine::Vector2 margin(EdgeMargin);
+    const Engine::Rect inside = Engine::Rect::FromMinMax(whole.Min() + margin, whole.Max() - margin);
+    for (const auto& part : finger->GetComponentsInChildren<Engine::RectTransform>()) {
+        if (&part->GetSceneObject() == &*finger || &part->GetSceneObject() == &*indicator) continue;
+        for (const Vector3& corner : part->WorldCorners()) {
+            if (!inside.Contains(Engine::Vector2(screen.GetTransform().InverseTransformPoint(corner)))) return false;
+        }
+    }
+    return true;
 }
 
 Vector3 UITutorialFinger::PointOver(const SceneObject& object, bool useCenter) const {

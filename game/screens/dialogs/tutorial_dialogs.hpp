@@ -51,6 +51,9 @@ private:
     void PerformDefaultAction() override {}
 
     void BeginGesture(Engine::Vector3 position, float angle);
+    void TurnIntoView(float angle);
+    bool IsFingerInView() const;
+    Engine::Vector3 ShiftToRim(const Engine::SceneObject& target) const;
     Engine::Vector3 PointOver(const Engine::SceneObject& object, bool useCenter) const;
     Engine::Coroutine Swipe(Engine::Vector3 from, Engine::Vector3 to, float time, int iterations);
     void StartStroke(Engine::Vector3 from, Engine::Vector3 to, float time);
@@ -61,6 +64,8 @@ private:
     Engine::Handle<Engine::SceneObject> indicator;
 
     Engine::Handle<Engine::SceneObject> currentTarget;
+    bool isTapping = false;
+    Engine::Vector3 tapShift{};
     Job hideRoutine;
     Job swipeRoutine;
     Engine::Handle<Engine::Tween> fingerTween;

@@ -129,6 +129,18 @@ TEST_F(PrizeWheel, KeepsItsSpeedAcrossTheHalfTurnAndThroughAFrameOfNoTime) {
     game.WaitUntilGone("PrizeWheel");
 }
 
+// As a child copies a flick: the hand may come to rest a moment before it lifts.
+TEST_F(PrizeWheel, AFlickSpinsAlsoWhenTheHandRestsBeforeItLifts) {
+    Open();
+    for (const int restingFrames : {0, 3, 9}) {
+        Turn(0, 15, 4);
+        game.RunFrames(restingFrames);
+        LetGo();
+        EXPECT_TRUE(wheel->IsSpinning()) << "after " << restingFrames << " frames at rest";
+        wheel->Initialize({}, 1, {});
+    }
+}
+
 // A quick flick, or one during a slow frame, moves the finger past the drag threshold and on in a single frame.
 TEST_F(PrizeWheel, AFlickSpinsAnyTimeAfterOpeningAndWhateverItsFrames) {
     for (const float delay : {0.5f, 0.8f, 1.0f, 1.2f, 1.4f, 2.0f}) {

@@ -14,6 +14,15 @@ bool FingerIsOn(const Thing& thing) {
     return glm::distance(tip, thing.Find()->GetTransform().Position()) < 0.3f;
 }
 
+// A tap lands within the button, out on its rim.
+bool FingerIsOver(const Thing& thing) {
+    const Engine::Vector3 tip = Thing("TutorialFinger/Finger").Find()->GetTransform().Position();
+    const auto corners = Engine::RectTransform::Of(&*thing.Find())->WorldCorners();
+    const Engine::Vector3 low = glm::min(corners[0], corners[2]);
+    const Engine::Vector3 high = glm::max(corners[0], corners[2]);
+    return tip.x >= low.x && tip.x <= high.x && tip.y >= low.y && tip.y <= high.y;
+}
+
 // How often the finger comes to the thing within that time.
 int CountArrivals(DialogGame& game, const Thing& thing, float seconds) {
     int arrivals = 0;
@@ -47,7 +56,7 @@ TEST(TutorialFinger, PointsWithoutCatchingTapsUntilItsTimeOrItsTargetEnds) {
     const auto finger = UITutorialFinger::Instance();
     finger->Show(Thing("HUD/NextDay").Find(), 0, 3);
     game.RunSeconds(2.8f);
-    EXPECT_TRUE(FingerIsOn("HUD/NextDay"));
+    EXPECT_TRUE(FingerIsOver("HUD/NextDay"));
     EXPECT_TRUE(game.CanReach("HUD/NextDay"));
     game.RunSeconds(0.6f);
     EXPECT_FALSE(finger->IsActive());
