@@ -68,6 +68,12 @@ float Camera::LensFieldOfView() const {
     return 2 * std::atan(halfHeight) * Math::RadToDeg;
 }
 
+float Camera::FramingDistanceScale(float keptSideways) const {
+    const float aspect = Aspect();
+    const float wanted = std::tan(fieldOfView / 2 * Math::DegToRad) * std::max(aspect, keptSideways);
+    return wanted / (std::tan(LensFieldOfView() / 2 * Math::DegToRad) * aspect);
+}
+
 Matrix4 Camera::WorldToCameraMatrix() const {
     return customWorldToCamera ? *customWorldToCamera : Lens::WorldToLens(GetTransform());
 }

@@ -50,6 +50,10 @@ public:
     void SetKeptAspect(float value) { keptAspect = value; }
     // The vertical field of view of the lens, in degrees, for the picture's present shape.
     float LensFieldOfView() const;
+    // How many times as far as on a wide picture a subject must stand for the camera to see as far to its sides as it
+    // would at this aspect, and no less far than the picture's own shape sees with the set field of view. Below 1
+    // where the kept aspect widens the lens more than the subject needs.
+    float FramingDistanceScale(float aspect) const;
     bool Orthographic() const { return orthographic; }
     void SetOrthographic(bool value) { orthographic = value; }
     // Half the height of what it sees.

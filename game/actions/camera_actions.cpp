@@ -46,7 +46,8 @@ public:
     }
 
     void ToPoint(float time, Handle<Camerapoint> point) {
-        if (point) ToPose(time, point->GetTransform().Position(), point->GetTransform().Rotation());
+        if (point)
+            Camera()->MoveToPoint(point->GetTransform(), time, easeType, updateType, BeginWork(waitTillFinished));
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "engine/input/screen.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -53,8 +54,8 @@ struct Shape {
     int height;
 };
 
-constexpr Shape Shapes[] = {{1024, 768},  {1280, 720}, {1366, 768}, {1920, 1080},
-                            {2560, 1440}, {720, 1280}, {1080, 1920}};
+constexpr Shape Shapes[] = {{1024, 768},  {1280, 720}, {1366, 768},  {1920, 1080},
+                            {2560, 1440}, {720, 1280}, {1080, 1920}, {768, 1024}};
 
 // The open dialog that lies on top, or else the current menu.
 Handle<SceneObject> OpenScreen() {
@@ -152,6 +153,33 @@ std::string Obstacle(Handle<SceneObject> thing) {
     if (rect && FillsTheScreen(*rect)) return "";
     if (rect && !LiesOnScreen(*rect)) return "it reaches out of the window";
     return Testing::Driver::WhatKeepsFrom(thing);
+}
+
+// The box around the models below it, seen by the main camera: its corners on the screen.
+std::vector<Engine::Vector3> ScreenCorners(const SceneObject& object) {
+    std::optional<Engine::Bounds> box;
+    for (const auto& renderer : object.GetComponentsInChildren<Engine::Renderer>()) {
+        const Engine::Bounds bounds = renderer->GetBounds();
+        if (box) {
+            box->Encapsulate(bounds);
+        } else {
+            box = bounds;
+        }
+    }
+    std::vector<Engine::Vector3> corners;
+    if (!box) return corners;
+    const auto camera = Engine::Camera::Main();
+    for (int corner = 0; corner < 8; ++corner) {
+        const Engine::Vector3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        corners.push_back(camera->WorldToScreenPoint(box->center + side * box->extents));
+    }
+    return corners;
+}
+
+// The fences of an enclosure are part of its building's model, beside it.
+Handle<SceneObject> FenceOf(const EnclosureRecord& pen) {
+    const SceneObject& enclosure = pen.GetEnclosure()->GetSceneObject();
+    return Testing::Thing(fmt::format("{}/{}Pen", enclosure.Parent()->Path(), enclosure.Name())).Find();
 }
 
 class LongEveryScreen : public testing::TestWithParam<std::tuple<Shape, const char*>> {
@@ -284,16 +312,35 @@ protected:
         ExpectDialog<UIDayCycleDialog>("night");
     }
 
+    // A whole enclosure, fences and all, on every shape.
+    static void ExpectWholeInTheWindow(const EnclosureRecord& pen) {
+        const Engine::Rect window = Engine::Rect::FromPositionSize({0, 0}, Engine::Screen::Size());
+        for (const Engine::Vector3& corner : ScreenCorners(*FenceOf(pen))) {
+            EXPECT_TRUE(window.Contains(Vector2(corner))) << corner.x << ", " << corner.y;
+        }
+    }
+
+    // The guest of a close-up fills the middle of the screen, between the heading and the step's line.
+    static void ExpectInTheMiddle(const SceneObject& guest) {
+        const Engine::Bounds box = Engine::Bounds::Around(ScreenCorners(*guest.FindChild("Figure")));
+        const Vector2 offCentre = Vector2(box.center) / Engine::Screen::Size() - 0.5f;
+        EXPECT_LT(glm::length(offCentre), 0.1f) << offCentre.x << ", " << offCentre.y;
+        EXPECT_GT(box.Size().y / Engine::Screen::Height(), 0.5f);
+    }
+
     void ExpectCare(const std::shared_ptr<EnclosureRecord>& pen, std::string_view species) {
         Keeper(*game).Open(pen);
         Expect(fmt::format("care-{}", species));
+        ExpectWholeInTheWindow(*pen);
         const Testing::Thing guest = pen->GetAnimal(0)->GetAnimalController()->AnimalAgent()->GetSceneObject();
         game->Drag("Care/Pet/Item", guest);
         Expect(fmt::format("petting-{}", species));
+        ExpectInTheMiddle(*guest.Find());
         game->Tap("Progress/Back");
         game->WaitForMenu("Care");
         game->Drag("Care/Groom/Item", guest);
         Expect(fmt::format("grooming-{}", species));
+        ExpectInTheMiddle(*guest.Find());
         game->Tap("Progress/Back");
         game->WaitForMenu("Care");
     }
@@ -349,6 +396,7 @@ TEST_P(LongEveryScreen, EverythingToTapLiesInTheWindowAndOnTop) {
 
     Engine::Screen::SetSize(ScreenShape().height, ScreenShape().width);
     Expect("care-turned");
+    ExpectWholeInTheWindow(*cat);
     game->Tap("Care/Back");
     game->WaitForMenu("HUD");
     Expect("grounds-turned");

@@ -41,6 +41,7 @@ void CameraController::Describe(Engine::Type<CameraController>& type) {
         .Field("wheelModifier", &CameraController::wheelModifier)
         .Field("initialZoom", &CameraController::initialZoom)
         .Field("hotspot", &CameraController::hotspot)
+        .Field("keptAspect", &CameraController::keptAspect)
         .Field("eventReceiverMask", &CameraController::eventReceiverMask);
 }
 
@@ -61,6 +62,7 @@ CameraState CameraController::GetCameraState() const {
 }
 
 void CameraController::SetCameraState(const CameraState& state) {
+    shownPoint = nullptr;
     SetTargetOffset(state.position, false);
     targetZoom = dampedZoom = state.zoom;
     GetTransform().SetPosition(state.position);
@@ -95,6 +97,7 @@ void CameraController::LateUpdate() {
         if (closer != 0) SetZoom(targetZoom - closer, true);
     }
     if (Engine::HasAny(flag, CameraStateFlag::Update)) UpdatePosition();
+    KeepToShownPoint();
     if (const auto world = WorldBounds::Instance(); world && Engine::HasAny(flag, CameraStateFlag::Restrict)) {
         ClampPosition(world->LocalBounds());
     }
@@ -107,7 +110,7 @@ void CameraController::UpdatePosition() {
     GetTransform().SetPosition(targetPosition);
     const Engine::Ray sight = camera->ViewportPointToRay(ViewportCentre);
     if (const auto toGround = Engine::Plane().Raycast(sight)) {
-        targetPosition = sight.GetPoint(*toGround - minMaxZoom.Lerp(dampedZoom));
+        targetPosition = sight.GetPoint(*toGround - DistanceAt(dampedZoom));
     }
 
     dampedPosition = Damp(dampedPosition, targetPosition, positionDampingVelocity, positionSmoothTime);
@@ -155,7 +158,7 @@ void CameraController::FocusObject(const Engine::Transform& transform, bool smoo
 }
 
 Vector3 CameraController::PositionShowing(Vector3 worldPosition, float zoom, Vector2 viewportPoint) const {
-    const float distance = minMaxZoom.Lerp(zoom);
+    const float distance = DistanceAt(zoom);
     const Vector3 cameraToPoint = camera->ViewportToWorldPoint({viewportPoint, distance}) - GetTransform().Position();
     return worldPosition - cameraToPoint;
 }
@@ -196,6 +199,22 @@ void CameraController::Move(Vector3 worldPosition, Engine::Quaternion worldRotat
             .OnComplete(Engine::Bind(this, &CameraController::HandleMoveCompletedEvent, worldPosition, onFinished));
 }
 
+void CameraController::MoveToPoint(Engine::Transform& point, float time, Engine::Ease easeType,
+                                   Engine::UpdateMode updateType, Engine::Callback<> onFinished) {
+    Move(point.Position(), point.Rotation(), time, easeType, updateType, std::move(onFinished));
+    shownPoint = point;
+    shownPointAspect = camera->Aspect();
+}
+
+void CameraController::KeepToShownPoint() {
+    if (!shownPoint || currentMoveTween || Engine::HasAny(flag, CameraStateFlag::Update)) return;
+    if (camera->Aspect() == shownPointAspect) return;
+    shownPointAspect = camera->Aspect();
+    SetTargetOffset(shownPoint->Position(), false);
+    GetTransform().SetPosition(shownPoint->Position());
+    GetTransform().SetRotation(shownPoint->Rotation());
+}
+
 void CameraController::HandleMoveCompletedEvent(Vector3 worldPosition, Engine::Callback<> onFinished) {
     RestoreFlag();
     currentMoveTween = nullptr;
@@ -206,7 +225,11 @@ void CameraController::HandleMoveCompletedEvent(Vector3 worldPosition, Engine::C
 
 float CameraController::ZoomAtPresentDistance() const {
     const auto toGround = Engine::Plane().Raycast({GetTransform().Position(), GetTransform().Forward()});
-    return toGround ? Engine::Math::InverseLerp(minMaxZoom.min, minMaxZoom.max, *toGround) : 0;
+    return toGround ? Engine::Math::InverseLerp(DistanceAt(0), DistanceAt(1), *toGround) : 0;
+}
+
+float CameraController::DistanceAt(float zoom) const {
+    return minMaxZoom.Lerp(zoom) * camera->FramingDistanceScale(keptAspect);
 }
 
 void CameraController::BorrowFlag(CameraStateFlag meanwhile) { flagToRestore = std::exchange(flag, meanwhile); }
@@ -216,6 +239,7 @@ void CameraController::RestoreFlag() { flag = std::exchange(flagToRestore, std::
 void CameraController::CancelMoveAndFocus() {
     if (const auto tween = std::exchange(currentMoveTween, nullptr)) tween->Kill();
     if (const auto wait = std::exchange(focusRoutine, nullptr)) wait->KillRoutine();
+    shownPoint = nullptr;
     RestoreFlag();
 }
 

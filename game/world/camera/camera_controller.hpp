@@ -67,6 +67,11 @@ public:
     void Move(Engine::Vector3 worldPosition, Engine::Quaternion worldRotation, float time, Engine::Ease easeType,
               Engine::UpdateMode updateType, Engine::Callback<> onFinished = {});
 
+    // As Move, to the pose of a camera point, which it takes again whenever the picture changes shape until the next
+    // move, focus or state: a camera point stands by the picture's shape.
+    void MoveToPoint(Engine::Transform& point, float time, Engine::Ease easeType, Engine::UpdateMode updateType,
+                     Engine::Callback<> onFinished = {});
+
     // How far the camera must move for its view of the ground to lie inside the bounds, whose y is the world's z.
     static Engine::Vector3 CheckBounds(const Engine::Camera& camera, const Engine::Rect& bounds);
 
@@ -77,9 +82,12 @@ private:
     void OnAwake() override;
 
     void UpdatePosition();
+    void KeepToShownPoint();
     void ClampPosition(const Engine::Rect& bounds);
     Engine::Vector3 PositionShowing(Engine::Vector3 worldPosition, float zoom, Engine::Vector2 viewportPoint) const;
     float ZoomAtPresentDistance() const;
+    // From the ground, along the line of sight.
+    float DistanceAt(float zoom) const;
     bool IsSettled() const;
     Engine::Coroutine WaitUntilSettled();
 
@@ -97,6 +105,9 @@ private:
     float wheelModifier = 0.05f;
     float initialZoom = 0.25f;
     Engine::Vector2 hotspot{0.5f, 0.5f};
+    // On a picture narrower than this the zoom's distances grow, so that the camera sees as far to the sides as at
+    // this aspect. 0 keeps them on every shape.
+    float keptAspect = 0;
     Engine::LayerMask eventReceiverMask = Engine::LayerMask::Everything();
 
     Engine::Handle<Engine::Camera> camera;
@@ -116,6 +127,8 @@ private:
     // The flags from before the move or focus that is under way.
     std::optional<CameraStateFlag> flagToRestore;
     Engine::Handle<Engine::Tween> currentMoveTween;
+    Engine::Handle<Engine::Transform> shownPoint;
+    float shownPointAspect = 0;
     Kavo::General::Routine::Pointer focusRoutine;
 };
 

@@ -42,6 +42,20 @@ TEST_F(CameraTest, ANarrowPictureWidensTheLensToKeepTheSidesInView) {
     }
 }
 
+TEST_F(CameraTest, ASubjectStandsFartherOffOnANarrowPictureUnlessTheLensWidensForIt) {
+    const Handle<Camera> camera = Spawn("Camera: {fieldOfView: 90}");
+    for (const auto& [width, keptAspect, lensKeptAspect, scale] : {std::tuple(300, 1.f, 0.f, 1.f),
+                                                                   {50, 1.f, 0.f, 2.f},
+                                                                   {50, 0.25f, 0.f, 1.f},
+                                                                   {50, 1.f, 2.f, 0.5f},
+                                                                   {50, 4.f, 2.f, 2.f}}) {
+        SCOPED_TRACE(width);
+        Screen::SetSize(width, 100);
+        camera->SetKeptAspect(lensKeptAspect);
+        EXPECT_NEAR(camera->FramingDistanceScale(keptAspect), scale, 1e-4f);
+    }
+}
+
 TEST_F(CameraTest, ConversionsAndRaysUndoEachOther) {
     for (const char* lens : {"{fieldOfView: 35}", "{orthographic: true, viewport: [0.25, 0.1, 0.5, 0.8]}"}) {
         SCOPED_TRACE(lens);

@@ -161,6 +161,36 @@ children:
     EXPECT_TRUE(Near(dog->FindChild("CloseUp")->GetTransform().Forward(), {1, 0, 0}));
 }
 
+// Upright, the grounds and a close-up see as far to the sides as at their kept aspects, and a camera that was moved to
+// the close-up stays with it when the screen turns.
+TEST_F(CameraTest, ATallScreenStandsFartherBackToSeeAsFarToTheSides) {
+    Engine::DestroyImmediate(Find("Camera"));
+    game.Spawn(R"({tag: MainCamera, position: [0, 13.0815, -13.0815], rotation: [45, 0, 0], Camera: {fieldOfView: 35},
+                   CameraController: {keptAspect: 1.2}})");
+    const auto closeUp = game.Spawn(R"(
+children:
+  - {name: Body}
+  - {name: CloseUp, position: [0, 0, -2], Camerapoint: {target: Body, keptAspect: 1}})")
+                             ->FindChild("CloseUp");
+    const auto acrossTheMiddle = [] { return Engine::Distance(GroundAt({0, 0.5f}), GroundAt({1, 0.5f})); };
+    Settle();
+    const float wide = acrossTheMiddle();
+
+    Engine::Screen::SetSize(720, 1280);
+    Settle();
+    EXPECT_NEAR(acrossTheMiddle() / wide, 1.2f / (16.f / 9), 1e-3f);
+    EXPECT_TRUE(Near(GroundAt(Centre), {}, 0.01f));
+    EXPECT_TRUE(Near(closeUp->GetTransform().Position(), {0, 0, -2 * 16.f / 9}, 1e-3f));
+
+    Engine::Screen::SetSize(1280, 720);
+    game.RunFrames();
+    Controller().MoveToPoint(closeUp->GetTransform(), 0, Engine::Ease::Linear, {});
+    Controller().SetFlag({});
+    Engine::Screen::SetSize(720, 1280);
+    game.RunFrames(2);
+    EXPECT_TRUE(Near(Position(), {0, 0, -2 * 16.f / 9}, 1e-3f));
+}
+
 TEST(DragThresholdTest, GrowsWithTheScreensDensity) {
     Testing::SmallGame game;
     Engine::Screen::SetDpi(240);
