@@ -127,6 +127,13 @@ bool CanUnlockBuilding(PlayerRecord& player) {
     });
 }
 
+// Whether the player has opened a building that was locked at the start.
+bool HasOpenedAHouse(PlayerRecord& player) {
+    return std::ranges::any_of(player.Buildings(), [](const std::shared_ptr<BuildingRecord>& building) {
+        return building->Settings() && building->IsUnlocked() && !building->Settings()->IsUnlocked();
+    });
+}
+
 // Whether the offer on screen is of a building that the player can open.
 bool CanUnlockShownBuilding(PlayerRecord& player) {
     const auto dialog = UIUnlockBuildingDialog::Instance();
@@ -222,7 +229,9 @@ void RegisterTutorialActions(Engine::TypeRegistry& types) {
                     [](const PlayerRecord& record, int credits, Comparer how) {
                         return StateMachineUtils::CompareInt(record.Credits(), credits, how);
                     });
-    player.Function("HasSucceededQuests", &PlayerRecord::HasSucceededQuests);
+    player.Function("HasSucceededQuests", Plain<bool>("equals", true),
+                    [](const PlayerRecord& record, bool equals) { return record.HasSucceededQuests() == equals; });
+    player.Function("HasOpenedAHouse", &HasOpenedAHouse);
     player.Function("CanUnlockBuilding", &CanUnlockBuilding);
     player.Function("CanUnlockShownBuilding", &CanUnlockShownBuilding);
 

@@ -276,6 +276,33 @@ TEST_F(FirstDay, LaterLessonsComeOnceEachWhenTheyFirstMakeSense) {
     ExpectNoLesson();
 }
 
+// A keeper that finds it all out alone on the second day is taught none of it on the third.
+TEST_F(FirstDay, NoLessonTeachesWhatWasDoneAlone) {
+    const std::set<std::string> doneAlone = {
+        "Show how to give a treat",     "Show how to give a cuddle",          "Show how to give a wash",
+        "Show how to spin the wheel",   "Show how to flick the wheel",        "Show how to fetch the reward",
+        "Show how to show a new house", "Show how to look round the grounds", "Show how to collect a finished reward",
+    };
+    const auto expectNoneOf = [&](std::string_view where) {
+        if (!game->WaitForLesson()) return;
+        EXPECT_FALSE(doneAlone.contains(game->TutorialState())) << game->TutorialState() << " " << where;
+    };
+    Start();
+    game->FollowTutorial();
+    Keeper keeper(*game);
+    keeper.ReturnToDisplay();
+    keeper.LookAfterGuests();
+    keeper.SeeToTheHouse();
+    game->PanTo("World/Cat");
+    keeper.EndDay();
+    ASSERT_EQ(Record().Days(), 3);
+
+    expectNoneOf("on the grounds");
+    keeper.ReturnToDisplay();
+    keeper.Open(FirstPen());
+    expectNoneOf("at the pen");
+}
+
 // Words alone: they come, and go by themselves.
 void FirstDay::HearWords(std::string_view lesson) {
     const std::string state = fmt::format("Show how to {}", lesson);
