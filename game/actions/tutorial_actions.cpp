@@ -71,10 +71,12 @@ private:
     Handle<UITutorialFinger> finger;
 };
 
-// A finger that is already away needs no hiding.
+// A finger that is already away needs no hiding; one that is on its way out is waited for.
 void HideFinger(AbstractTutorialAction& action, bool wait) {
     const auto finger = UITutorialFinger::Instance();
-    if (finger && finger->IsActive() && !finger->IsHiding()) finger->Hide(action.BeginWork(wait));
+    if (!finger || !finger->IsActive()) return;
+    if (finger->IsHiding()) return finger->AwaitHide(action.BeginWork(wait));
+    finger->Hide(action.BeginWork(wait));
 }
 
 Handle<SceneObject> GetUpgradeButton(int index) {

@@ -26,6 +26,8 @@ public:
     virtual void SetHideCurrentMenu(bool value) { hideCurrentMenu = value; }
 
     bool Hide(Engine::Callback<> onComplete = {}) override;
+    // While the dialog is hiding, runs once it is hidden, and asks for nothing more.
+    void AwaitHide(Engine::Callback<> onComplete) { hideCallbacks.Add(std::move(onComplete)); }
 
     // Refreshes its contents: at every show, and when the language changes.
     virtual void UpdateData() = 0;

@@ -57,7 +57,9 @@ void UITutorialFinger::Describe(Engine::Type<UITutorialFinger>& type) {
     type.Base<DialogBase>()
         .Field("finger", &UITutorialFinger::finger, Required)
         .Field("effect", &UITutorialFinger::effect)
-        .Field("indicator", &UITutorialFinger::indicator);
+        .Field("indicator", &UITutorialFinger::indicator)
+        .Field("keepInView", &UITutorialFinger::keepInView)
+        .Field("tapOnRim", &UITutorialFinger::tapOnRim);
 }
 
 void UITutorialFinger::Show(Handle<SceneObject> target, float angle, float time) {
@@ -66,7 +68,7 @@ void UITutorialFinger::Show(Handle<SceneObject> target, float angle, float time)
 
     BeginGesture(PointOver(*target, true), angle);
     isTapping = true;
-    tapShift = ShiftToRim(*target);
+    tapShift = tapOnRim ? ShiftToRim(*target) : Vector3{};
     finger->GetTransform().SetPosition(PointOver(*target, true) + tapShift);
     FingerAnimator().SetTrigger("Tap");
     if (time > 0) hideRoutine = Routine::WaitForSeconds(time, Bind(this, &UITutorialFinger::Hide, nullptr));
@@ -114,7 +116,8 @@ void UITutorialFinger::BeginGesture(Vector3 position, float angle) {
     CancelSwipeAnimation();
     isTapping = false;
     finger->GetTransform().SetPosition(position);
-    TurnIntoView(angle);
+    if (keepInView) return TurnIntoView(angle);
+    finger->GetTransform().SetRotation(AboutViewAxis(angle));
 }
 
 // The hand hangs from the point on the side that `angle` turns it to, unless that side is off the screen.

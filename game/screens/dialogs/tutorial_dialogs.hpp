@@ -62,6 +62,10 @@ private:
     Engine::Handle<Engine::SceneObject> finger;
     Engine::Handle<Engine::ParticleSystem> effect;
     Engine::Handle<Engine::SceneObject> indicator;
+    // Look: the hand turns from `angle` as far as it must to stay on the screen, and a tap lands on an interface
+    // target's rim rather than on its words. Without them it points exactly as it is told.
+    bool keepInView = false;
+    bool tapOnRim = false;
 
     Engine::Handle<Engine::SceneObject> currentTarget;
     bool isTapping = false;
