@@ -144,8 +144,10 @@ void UIMissionFinishDialog::PerformDefaultAction() {
     AudioManager::Play(rewardSound);
 }
 
+// In real time, as the count-up and the pop-ins are: the game's clock falls behind on a stalling frame, and then the
+// collect button would stay dimmed long after the hearts have filled.
 Engine::Coroutine UIMissionFinishDialog::ScoreRoutine(std::shared_ptr<MissionRecord> mission) {
-    co_yield Engine::WaitForSeconds(Beat);
+    co_yield Engine::WaitForSecondsRealtime(Beat);
 
     const int satisfaction = mission->AverageSatisfaction();
     countUpRoutine = Kavo::Utilities::CounterUtility::StartCountUpTime(
@@ -155,7 +157,7 @@ Engine::Coroutine UIMissionFinishDialog::ScoreRoutine(std::shared_ptr<MissionRec
         if (point <= std::ssize(satisfactionIcons)) {
             PopInSceneObject(satisfactionIcons[point - 1], point == AnimalAttributes::MaxSatisfaction, {}, popinSound);
         }
-        co_yield Engine::WaitForSeconds(Beat);
+        co_yield Engine::WaitForSecondsRealtime(Beat);
     }
     rewardRoutine = nullptr;
     ShowCollectable(true);

@@ -94,6 +94,18 @@ TEST_F(StayDialogs, APayoutCountsUpBeforeItCanBeCollectedAndPaysOnce) {
     EXPECT_EQ(game.Record().Credits(), reward);
 }
 
+TEST_F(StayDialogs, APayoutFillsItsHeartsInTimeOnStallingFrames) {
+    TakeInGuest(4);
+    UIMissionFinishDialog::Instance()->Show(stay, {});
+    // Longer than the game's clock will follow, as under a slow renderer: 2.5 s of hearts must still take 2.5 s.
+    constexpr float StallingFrame = 0.5f;
+    for (int frame = 0; frame < 6; ++frame) game.Step(StallingFrame);
+    EXPECT_EQ(FullHearts(), 4);
+
+    game.PressBackKey();
+    game.WaitUntilGone("Payout");
+}
+
 TEST_F(StayDialogs, AnInterruptedPayoutLeavesNothingRunning) {
     TakeInGuest(4);
     const auto dialog = UIMissionFinishDialog::Instance();
