@@ -214,7 +214,11 @@ void ExpectTouchesBesideTheWords(const Testing::Thing& button) {
     }
 }
 
-class FirstDayOnEachShape : public FirstDay, public testing::WithParamInterface<Vector2> {};
+class FirstDayOnEachShape : public FirstDay, public testing::WithParamInterface<std::tuple<Vector2, const char*>> {
+protected:
+    static Vector2 Shape() { return std::get<0>(GetParam()); }
+    static const char* Language() { return std::get<1>(GetParam()); }
+};
 
 TEST_P(FirstDayOnEachShape, TheGuideLeavesInViewWhatItIsAbout) {
     const std::map<std::string, std::string> buttons = {
@@ -223,7 +227,7 @@ TEST_P(FirstDayOnEachShape, TheGuideLeavesInViewWhatItIsAbout) {
         {"collect the pay", "Payout/Fit/visit/Collect"},
         {"collect the reward", "Chain0/Row/Card/Collect"},
     };
-    Start("English", GetParam().x, GetParam().y);
+    Start(Language(), Shape().x, Shape().y);
     while (game->WaitForLesson()) {
         const std::string state = game->TutorialState();
         const auto hints = Testing::Thing("Canvas/Hints").Find();
@@ -232,7 +236,7 @@ TEST_P(FirstDayOnEachShape, TheGuideLeavesInViewWhatItIsAbout) {
                 OnScreen(*Engine::RectTransform::Of(&*hints->Children().front()->FindChild("Bubble")));
             EXPECT_FALSE(words.Overlaps(OnScreen("Care/Guests"))) << state;
         }
-        game->Photograph(fmt::format("{}x{} {}", GetParam().x, GetParam().y, state));
+        game->Photograph(fmt::format("{}x{} {} {}", Shape().x, Shape().y, Language(), state));
         // The guide's dialog has a form for each shape, so that its words are as large on both.
         if (Testing::Driver::Shows("TutorialDialog/Ok")) {
             for (const auto& fit :
@@ -249,7 +253,9 @@ TEST_P(FirstDayOnEachShape, TheGuideLeavesInViewWhatItIsAbout) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, FirstDayOnEachShape, testing::Values(Vector2(1280, 720), Vector2(720, 1280)));
+INSTANTIATE_TEST_SUITE_P(Shapes, FirstDayOnEachShape,
+                         testing::Combine(testing::Values(Vector2(1280, 720), Vector2(720, 1280)),
+                                          testing::Values("English", "German")));
 
 TEST_F(FirstDay, LaterLessonsComeOnceEachWhenTheyFirstMakeSense) {
     Start();
