@@ -356,6 +356,11 @@ TEST_P(CareSteps, SayWhatToDoAndHowFarTheyHaveGot) {
             Testing::Tap(Testing::Driver::PointOf(Guest()));
             ExpectAnswered(step);
         }
+        // The wrong tool carried to the guest is answered again where it is let go, once the press's answer is over.
+        Testing::Press(Testing::Driver::PointOf(Tool((step + 1) % 4)));
+        Testing::MoveTo(Testing::Driver::PointOf(Guest()), 45);
+        Testing::Release();
+        ExpectAnswered(step);
 
         float halfway = 0;
         game.Rub(Tool(step), Guest(), [this, &halfway, filled = BarFilled(fmt::format("step{}", step + 1))]() mutable {
@@ -363,6 +368,10 @@ TEST_P(CareSteps, SayWhatToDoAndHowFarTheyHaveGot) {
             return filled();
         });
         EXPECT_GT(halfway, 0.5f) << "The bar did not fill on the way.";
+        for (int frame = 0; frame < 20; ++frame) {
+            game.RunFrames(1);
+            EXPECT_FALSE(PlaysRefusal()) << "The right tool was answered as wrong in step " << step;
+        }
     }
     ExpectBackAtTheEnclosure(3);
 }
