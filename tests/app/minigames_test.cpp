@@ -1,4 +1,5 @@
 #include "engine/input/screen.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/scenes.hpp"
@@ -95,9 +96,8 @@ Engine::Rect OpenView() {
     return Engine::Rect::FromMinMax({0, tray.Max().y}, {Engine::Screen::Width(), names.Min().y});
 }
 
-// Whether its models, and not just a part that a finger could reach, lie in the open view: the middle of each face of
-// their box, which is near the outline of a body. A guest's thoughts may rise behind the names.
-bool WhollyInView(const Thing& thing) {
+// The box around its models, without a guest's thoughts; none when it has no models.
+std::optional<Engine::Bounds> ModelBoundsOf(const Thing& thing) {
     std::vector<Vector3> ends;
     const Engine::Handle<Engine::SceneObject> object = thing.Find();
     const Engine::Handle<Engine::SceneObject> thoughts = object->FindChild("Thoughts");
@@ -108,8 +108,16 @@ bool WhollyInView(const Thing& thing) {
     };
     for (const auto& renderer : object->GetComponentsInChildren<Engine::MeshRenderer>()) add(*renderer);
     for (const auto& renderer : object->GetComponentsInChildren<Engine::SkinnedMeshRenderer>()) add(*renderer);
-    if (ends.empty()) return false;
-    const Engine::Bounds bounds = Engine::Bounds::Around(ends);
+    if (ends.empty()) return std::nullopt;
+    return Engine::Bounds::Around(ends);
+}
+
+// Whether its models, and not just a part that a finger could reach, lie in the open view: the middle of each face of
+// their box, which is near the outline of a body. A guest's thoughts may rise behind the names.
+bool WhollyInView(const Thing& thing) {
+    const std::optional<Engine::Bounds> models = ModelBoundsOf(thing);
+    if (!models) return false;
+    const Engine::Bounds& bounds = *models;
     const Engine::Rect view = OpenView();
     const auto camera = Engine::Camera::Main();
     for (int axis = 0; axis < 3; ++axis) {
@@ -356,6 +364,11 @@ TEST_P(CareSteps, SayWhatToDoAndHowFarTheyHaveGot) {
             Testing::Tap(Testing::Driver::PointOf(Guest()));
             ExpectAnswered(step);
         }
+        // The wrong tool carried to the guest is answered again where it is let go, once the press's answer is over.
+        Testing::Press(Testing::Driver::PointOf(Tool((step + 1) % 4)));
+        Testing::MoveTo(Testing::Driver::PointOf(Guest()), 45);
+        Testing::Release();
+        ExpectAnswered(step);
 
         float halfway = 0;
         game.Rub(Tool(step), Guest(), [this, &halfway, filled = BarFilled(fmt::format("step{}", step + 1))]() mutable {
@@ -363,6 +376,10 @@ TEST_P(CareSteps, SayWhatToDoAndHowFarTheyHaveGot) {
             return filled();
         });
         EXPECT_GT(halfway, 0.5f) << "The bar did not fill on the way.";
+        for (int frame = 0; frame < 20; ++frame) {
+            game.RunFrames(1);
+            EXPECT_FALSE(PlaysRefusal()) << "The right tool was answered as wrong in step " << step;
+        }
     }
     ExpectBackAtTheEnclosure(3);
 }
@@ -457,6 +474,69 @@ TEST_P(Minigames, CanBeLeftHalfway) {
 
     game.PressBackKey();
     ExpectBackOnTheGrounds();
+}
+
+// The soap lathers the guest where it goes, and the water takes the lather off where it falls, so that the rinse goes
+// on until the water has been all over the guest.
+class Wash : public Minigames {
+protected:
+    int LatheredPatches() const {
+        const auto patches = Guest().Find()->FindChild("Foam")->GetComponentsInChildren<Engine::ParticleSystem>();
+        return static_cast<int>(std::ranges::count_if(patches, [](const auto& patch) { return patch->emit; }));
+    }
+
+    // Sweeps the tool to and fro over the guest's body, row by row, until it is done.
+    void RubAllOver(int step, const Testing::Driver::Predicate& isDone) {
+        const auto box = ModelBoundsOf(Guest());
+        ASSERT_TRUE(box);
+        const auto camera = Engine::Camera::Main();
+        std::vector<Vector3> corners;
+        for (const float x : {-1.0f, 1.0f}) {
+            for (const float y : {-1.0f, 1.0f}) {
+                for (const float z : {-1.0f, 1.0f}) {
+                    corners.push_back(camera->WorldToScreenPoint(box->center + box->extents * Vector3(x, y, z)));
+                }
+            }
+        }
+        const Engine::Bounds onScreen = Engine::Bounds::Around(corners);
+        const Engine::Rect body = Engine::Rect::FromMinMax(onScreen.Min(), onScreen.Max());
+        Testing::Press(Testing::Driver::PointOf(Tool(step)));
+        constexpr int Rows = 6, Columns = 8;
+        for (int sweep = 0; !isDone(); ++sweep) {
+            ASSERT_LT(sweep, 20) << "Rubbing all over leads nowhere.";
+            for (int row = 0; row < Rows && !isDone(); ++row) {
+                for (int column = 0; column < Columns; ++column) {
+                    const float across = (row % 2 ? Columns - 1 - column : column) / float(Columns - 1);
+                    Testing::MoveTo(body.PointAt({0.15f + 0.7f * across, 0.15f + 0.7f * row / float(Rows - 1)}), 2);
+                }
+            }
+        }
+        Testing::Release();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, Wash, testing::Values(Stay{"dog"}, Stay{"dog", 720, 1280}), NameOf);
+
+TEST_P(Wash, TheRinseTakesTheLatherWhereTheWaterFalls) {
+    game.Drag("Care/Groom/Item", Guest());
+    game.WaitForMenu(ToolMenu());
+    game.WaitFor(Tool(0));
+    game.Rub(Tool(0), Guest(), BarFilled("wet"));
+    game.WaitFor(Tool(1));
+    RubAllOver(1, BarFilled("lathered"));
+    const int lathered = LatheredPatches();
+    EXPECT_GE(lathered, 4) << "The soap went all over the guest.";
+
+    game.WaitFor(Tool(2));
+    game.WaitFor("Progress/Back");
+    game.Drag(Tool(2), Guest());
+    game.RunSeconds(0.5f);
+    EXPECT_EQ(State(), "Wait for Second Shower");
+    EXPECT_GT(LatheredPatches(), lathered / 2) << "The first touch took most of the lather.";
+
+    RubAllOver(2, BarFilled("rinsed"));
+    game.WaitFor(Tool(3));
+    EXPECT_EQ(LatheredPatches(), 0);
 }
 
 // Stroking fills the bar by how long the finger moves over the guest, whatever the screen's shape.

@@ -1,5 +1,6 @@
 #include "game/screens/menus/tool_menus.hpp"
 
+#include "engine/core/time.hpp"
 #include "engine/input/screen.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/camera.hpp"
@@ -29,6 +30,9 @@ using Engine::Tween;
 using Kavo::StateMachine::StateMachineController;
 using Kavo::UI::Widgets::PointerEventListener;
 namespace Tweened = Engine::Tweened;
+
+// How long the answer to a wrong tool takes to be seen: the line's growth, and about the right tool's shake.
+constexpr float AnswerTime = 0.45f;
 
 void Emit(Handle<Engine::ParticleSystem> effect, bool emit) {
     if (effect) Kavo::Extensions::ParticleSystemExtension::EnableEmission(*effect, emit);
@@ -84,13 +88,20 @@ void ToolMenu::WatchBarePresses() {
     if (isPressed) hasCarried |= Kavo::UI::Widgets::DragDropItem::IsAnyDrag();
     if (!isReleased || std::exchange(hasCarried, false) || !currentTool) return;
 
-    // A press on another tool has been answered already.
+    // A tap on another tool has been answered at its press. One held or dragged for longer is answered again where it
+    // is let go, so that the child sees why nothing happened there.
     const auto pointer = Kavo::Input::AdvancedInputModule::PrimaryPointer();
     const Engine::PointerHit& pressed = pointer ? pointer->pressHit : Engine::PointerHit{};
-    if (!pressed.isGraphic || pressed.sceneObject == Handle<Engine::SceneObject>(currentTool->GetSceneObject())) {
-        AnswerWrongTool();
-    }
+    if (!pressed.isGraphic || (IsTool(pressed.sceneObject) && !IsAnswering())) AnswerWrongTool();
 }
+
+bool ToolMenu::IsTool(Handle<Engine::SceneObject> object) const {
+    return std::ranges::any_of(GetCourse().steps, [&](const Course::Step& step) {
+        return object == Handle<Engine::SceneObject>(step.tool->GetSceneObject());
+    });
+}
+
+bool ToolMenu::IsAnswering() const { return Engine::Time::UnscaledNow() - answeredAt < AnswerTime; }
 
 void ToolMenu::OnDisable() {
     if (minigame) minigame->OnStateEnter.Remove(this, &ToolMenu::HandleStateEnterEvent);
@@ -124,9 +135,9 @@ void ToolMenu::HandleToolPressedEvent(Handle<Engine::SceneObject> pressed) {
 }
 
 void ToolMenu::AnswerWrongTool() {
-    constexpr float HintTime = 0.45f;
     constexpr float HintGrowth = 1.1f;
     if (!currentTool || Kavo::UI::Widgets::DragDropItem::IsAnyDrag()) return;
+    answeredAt = Engine::Time::UnscaledNow();
     Kavo::Audio::AudioManager::Play(refusalSound);
 
     // The holder, which stays when the tool is carried off, and whose tweens are its own.
@@ -138,7 +149,8 @@ void ToolMenu::AnswerWrongTool() {
     const Handle<Engine::Transform> line = hint->GetTransform();
     Tween::KillAll(line);
     line->SetLocalScale(Engine::Vector3(1));
-    Tween::Start(line, HintTime, {.ease = Engine::Ease::Punch}).Add(Tweened::Scale(line, Engine::Vector3(HintGrowth)));
+    Tween::Start(line, AnswerTime, {.ease = Engine::Ease::Punch})
+        .Add(Tweened::Scale(line, Engine::Vector3(HintGrowth)));
 }
 
 void ToolMenu::ConnectContactTool(Tool tool, Effect follower, Effect emitter) {

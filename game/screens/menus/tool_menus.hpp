@@ -65,8 +65,11 @@ private:
 
     void HandleStateEnterEvent(Engine::Handle<Kavo::StateMachine::StateMachineRuntime>, State state, State previous);
     void HandleToolPressedEvent(Engine::Handle<Engine::SceneObject> pressed);
-    // Answers a press that ends without a tool having been carried: on the animal, beside it, or a tap on the tool.
+    // Answers a press that ends without a tool having been carried: on the animal, beside it, a tap on the tool, or
+    // another tool let go.
     void WatchBarePresses();
+    bool IsTool(Engine::Handle<Engine::SceneObject> object) const;
+    bool IsAnswering() const;
     void AnswerWrongTool();
 
     Engine::Handle<Kavo::UI::Localization::LocalizeLabel> hint;
@@ -79,6 +82,8 @@ private:
     bool wasPressed = false;
     // Whether a tool has been carried since the last press began, or the press began before the screen opened.
     bool hasCarried = false;
+    // When the last answer began, on the unscaled clock.
+    float answeredAt = -Engine::Math::Infinity;
 };
 
 class UIMinigameCatCare final : public AbstractMenuSingleton<UIMinigameCatCare, ToolMenu> {
