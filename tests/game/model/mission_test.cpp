@@ -129,7 +129,8 @@ TEST_F(DayTest, OpenChoresAreNamedByPriorityAndTheHintLeadsThere) {
     player.TryCycleDay();
     kennel->SetFoodBowlState(BowlState::WasFilled);
     EXPECT_EQ(player.TryCycleDay(), CycleDayError::AnimalNeedsWater);
-    EXPECT_THAT(game.screens.messages, ElementsAre("Clean the Kennel", "The dog is hungry", "The dog is thirsty"));
+    const std::string thirsty = kennel->GetAnimal(0)->GetLocalizedName() + " the dog is thirsty";
+    EXPECT_THAT(game.screens.messages, ElementsAre("Clean the Kennel", "The dog is hungry", thirsty));
     EXPECT_EQ(game.screens.OpenDialog(), "");
 
     game.screens.tapHint();
