@@ -371,6 +371,29 @@ protected:
         EXPECT_TRUE(Testing::Driver::Shows("TutorialDialog/Ok"));
     }
 
+    // A dialog that is open while the screen turns ends as large as one opened on the turned screen.
+    void ExpectATurnKeepsTheShopsSize(Shape turned) {
+        const auto shop = UI::Dialogs::UIShopDialog::Instance();
+        const auto panelWidth = [&] {
+            game->WaitUntil("the shop", [&] { return !shop->IsPending() && shop->IsActive(); });
+            game->RunSeconds(1);
+            const auto& panel = *Engine::RectTransform::Of(shop->GetSceneObject().FindChild("Fit")->Children().front());
+            const std::vector<Vector2> corners = ScreenCorners(panel);
+            return glm::distance(corners[0], corners[3]);
+        };
+        shop->Show(FindAsset<ItemSettings>("food-dog"));
+        panelWidth();
+        Engine::Screen::SetSize(turned.width, turned.height);
+        const float turning = panelWidth();
+        Expect("shop-turning");
+        shop->Hide();
+        game->WaitUntilGone(shop->GetSceneObject());
+        shop->Show(FindAsset<ItemSettings>("food-dog"));
+        EXPECT_NEAR(turning, panelWidth(), 1);
+        shop->Hide();
+        game->WaitUntilGone(shop->GetSceneObject());
+    }
+
     Testing::TemporaryFolder store;
     std::optional<Testing::Driver> game;
 };
@@ -402,6 +425,7 @@ TEST_P(LongEveryScreen, EverythingToTapLiesInTheWindowAndOnTop) {
     Expect("grounds-turned");
     game->Tap("HUD/Quests");
     ExpectDialog<UI::Dialogs::UIQuestsDialog>("quests-turned");
+    ExpectATurnKeepsTheShopsSize(ScreenShape());
 }
 
 // The lessons are what the tutorial lets a player tap, so following them finds what lies out of reach.

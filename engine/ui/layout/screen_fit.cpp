@@ -79,7 +79,7 @@ void UprightRect::Apply(const Values& values) {
     rect.SetPivot(values.pivot);
     rect.SetAnchoredPosition(values.position);
     rect.SetSizeDelta(values.size);
-    rect.SetLocalScale(values.scale);
+    if (scale) rect.SetLocalScale(values.scale);
 }
 
 void UprightGrid::Describe(Type<UprightGrid>& type) {

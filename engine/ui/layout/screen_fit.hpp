@@ -45,7 +45,8 @@ private:
 };
 
 // Other rectangle values for while its canvas is upright, with the keys of `rect`: `anchor` (a point), `pivot`, `size`,
-// `margin` and then `position`, added to what the margin gives. What it leaves out stays as written.
+// `margin` and then `position`, added to what the margin gives. What it leaves out stays as written, except that it
+// touches the scale only when given one: a transition that pops the object in owns its scale meanwhile.
 class UprightRect : public UprightBehaviour {
 public:
     static void Describe(Type<UprightRect>& type);

@@ -160,6 +160,20 @@ TEST(ScreenFit, APanelShrinksIntoAnUprightScreenAndMovesAsItSays) {
     EXPECT_EQ(app.ScreenRect("Strip"), (std::array{10, 670, 1260, 50}));
 }
 
+// A dialog's panel that turns while it pops in keeps the scale that its transition gives it.
+TEST(ScreenFit, AnUprightRectWithoutAScaleLeavesTheScaleAlone) {
+    Testing::TestCanvas app;
+    app.Show("- {name: Panel, rect: {size: [600, 300]}, scale: 0.6, UprightRect: {size: [300, 600]}}");
+    app.Get("Panel").SetLocalScale(Vector3(1));
+    Screen::SetSize(720, 1280);
+    app.RunFrames(3);
+    EXPECT_FLOAT_EQ(app.Get("Panel").LocalScale().x, 1);
+    EXPECT_EQ(app.ScreenRect("Panel"), (std::array{210, 340, 300, 600}));
+    Screen::SetSize(1280, 720);
+    app.RunFrames(3);
+    EXPECT_FLOAT_EQ(app.Get("Panel").LocalScale().x, 1);
+}
+
 TEST(ScreenFit, AnUprightGridTakesItsOwnColumnsAndGivesThemBack) {
     Testing::TestCanvas app;
     app.Show(R"(
