@@ -345,13 +345,14 @@ protected:
         game->WaitForMenu("Care");
     }
 
-    // Next day with a hungry guest names it in a message that leads to its pen.
+    // Next day with a hungry guest says so in a message that leads to its pen.
     void ExpectTheChoreMessage() {
         game->Tap("HUD/NextDay");
         game->WaitFor("TutorialMessage/Bubble");
         Expect("chore");
         EXPECT_THAT(Testing::Thing("TutorialMessage/Message").Find()->GetComponent<Engine::Text>()->GetText(),
-                    testing::HasSubstr(Language() == std::string("German") ? "Hund" : "dog"));
+                    testing::AllOf(testing::HasSubstr(Language() == std::string("German") ? "Hunger" : "hungry"),
+                                   testing::Not(testing::HasSubstr("{"))));
         game->Tap("TutorialMessage/Bubble");
         game->WaitForMenu("Care");
         game->Tap("Care/Back");

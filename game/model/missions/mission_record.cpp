@@ -13,6 +13,9 @@ namespace Nestwell::GameLogic::Missions {
 using Kavo::Extensions::StringExtension::Substitute;
 using Kavo::Localization::Localizer;
 
+// The blank between a number of days and its word, which keeps the two on one line.
+constexpr std::string_view NoBreakSpace = "\u00A0";
+
 void MissionRecord::Describe(Engine::Type<MissionRecord>& type) {
     Kavo::Serialization::Serializable(type)
         .Base<SerializedUnique>()
@@ -80,12 +83,13 @@ std::string MissionRecord::GetLocalizedAnimalNames() const {
 std::string MissionRecord::GetLocalizedBriefing() const {
     const auto first = GetAnimal(0);
     const auto species = first ? first->Settings() : nullptr;
-    return Substitute(Settings() ? Localizer::Get(Settings()->Briefing()) : "",
-                      {{"PETNAME", GetLocalizedAnimalNames()},
-                       {"PETTYPE", species ? Localizer::Get(AnimalSettings::GetAnimalTypeLocaId(species->Type())) : ""},
-                       {"OWNERNAME", Localizer::Get(owner->Name())},
-                       {"DURATION", fmt::format("{} {}", duration, Localizer::Get(duration < 2 ? "Day" : "Days"))},
-                       {"NEWOWNER", Localizer::Get(newOwner->Name())}});
+    return Substitute(
+        Settings() ? Localizer::Get(Settings()->Briefing()) : "",
+        {{"PETNAME", GetLocalizedAnimalNames()},
+         {"PETTYPE", species ? Localizer::Get(AnimalSettings::GetAnimalTypeLocaId(species->Type())) : ""},
+         {"OWNERNAME", Localizer::Get(owner->Name())},
+         {"DURATION", fmt::format("{}{}{}", duration, NoBreakSpace, Localizer::Get(duration < 2 ? "Day" : "Days"))},
+         {"NEWOWNER", Localizer::Get(newOwner->Name())}});
 }
 
 std::string MissionRecord::GetLocalizedDebriefing() const {

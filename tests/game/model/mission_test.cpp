@@ -74,7 +74,8 @@ TEST_F(MissionTest, TheRewardIsAFlooredSinglePrecisionProductOfTheTruncatedAvera
 TEST_F(MissionTest, TextsNameTheGuestsAndTheOwners) {
     const auto stay = Offer();
     const std::string names = stay->GetAnimal(0)->GetLocalizedName() + " and " + stay->GetAnimal(1)->GetLocalizedName();
-    EXPECT_EQ(stay->GetLocalizedBriefing(), "The Millers bring " + names + " (dog) for 2 days. Emma will fetch them.");
+    EXPECT_EQ(stay->GetLocalizedBriefing(),
+              "The Millers bring " + names + " (dog) for 2\u00A0days. Emma will fetch them.");
     EXPECT_EQ(stay->GetLocalizedDebriefing(), names + " stayed 2, says Emma.");
 
     const auto own = game.Load<MissionSettings>("{type: MissionSettings, useDefaultDebriefing: false}");
