@@ -7,6 +7,7 @@
 #include "game/model/assets.hpp"
 #include "game/model/player/local_player.hpp"
 #include "game/model/tutorial/tutorial_manager.hpp"
+#include "game/world/animals/animal_record.hpp"
 #include "game/world/buildings/building_record.hpp"
 #include "game/world/buildings/enclosure_record.hpp"
 #include "tests/app/keeper.hpp"
@@ -282,6 +283,23 @@ TEST_F(FirstDay, LaterLessonsComeOnceEachWhenTheyFirstMakeSense) {
     ExpectNoLesson();
 }
 
+// The cuddle does not wait for the treat: a child who lets the treat go is shown it at the next visit.
+TEST_F(FirstDay, TheCuddleComesForASadGuestWithoutTheTreat) {
+    Start();
+    game->FollowTutorial();
+    Keeper keeper(*game);
+    keeper.ReturnToDisplay();
+
+    keeper.Open(FirstPen());
+    keeper.DoChores(FirstPen());
+    game->WaitUntil("the treat is shown", [&] { return game->TutorialState() == "Show how to give a treat"; });
+    game->Tap("Care/Back");
+    game->WaitForMenu("HUD");
+    ASSERT_LT(FirstPen()->GetAverageSatisfaction(), GameLogic::Animals::AnimalAttributes::MaxSatisfaction);
+    keeper.Open(FirstPen());
+    Learn("give a cuddle");
+}
+
 // A keeper that finds it all out alone on the second day is taught none of it on the third.
 TEST_F(FirstDay, NoLessonTeachesWhatWasDoneAlone) {
     const std::set<std::string> doneAlone = {
@@ -340,6 +358,7 @@ TEST_F(FirstDay, TheGroundsAreTaughtFromTheThirdDay) {
     keeper.Open(FirstPen());
     game->Tap("Care/Back");
     game->WaitForMenu("HUD");
+    // Nor after a restart on the same day: the next lesson comes first.
     Start();
 
     // Into the quests, and on to the reward.
@@ -358,6 +377,12 @@ TEST_F(FirstDay, TheGroundsAreTaughtFromTheThirdDay) {
     game->WaitUntil("the lesson is over", [&] { return game->TutorialState() == "Over"; });
     ASSERT_TRUE(Testing::Driver::Shows("HUD/NextDay"));
 
+    // The new house comes back on the next day.
+    keeper.DoAllChores();
+    keeper.EndDay();
+    ASSERT_EQ(Record().Days(), 4);
+    game->WaitUntil("the new house is shown again",
+                    [&] { return game->TutorialState() == "Show how to show a new house"; });
     game->PanTo("World/Cat");
     game->Tap("World/Cat/Left");
     Learn("open the house");
