@@ -7,6 +7,8 @@
 #include "game/model/assets.hpp"
 #include "game/model/player/local_player.hpp"
 #include "game/model/tutorial/tutorial_manager.hpp"
+#include "game/screens/dialogs/tutorial_dialogs.hpp"
+#include "game/world/animals/animal_record.hpp"
 #include "game/world/buildings/building_record.hpp"
 #include "game/world/buildings/enclosure_record.hpp"
 #include "tests/app/keeper.hpp"
@@ -282,6 +284,23 @@ TEST_F(FirstDay, LaterLessonsComeOnceEachWhenTheyFirstMakeSense) {
     ExpectNoLesson();
 }
 
+// The cuddle does not wait for the treat: a child who lets the treat go is shown it at the next visit.
+TEST_F(FirstDay, TheCuddleComesForASadGuestWithoutTheTreat) {
+    Start();
+    game->FollowTutorial();
+    Keeper keeper(*game);
+    keeper.ReturnToDisplay();
+
+    keeper.Open(FirstPen());
+    keeper.DoChores(FirstPen());
+    game->WaitUntil("the treat is shown", [&] { return game->TutorialState() == "Show how to give a treat"; });
+    game->Tap("Care/Back");
+    game->WaitForMenu("HUD");
+    ASSERT_LT(FirstPen()->GetAverageSatisfaction(), GameLogic::Animals::AnimalAttributes::MaxSatisfaction);
+    keeper.Open(FirstPen());
+    Learn("give a cuddle");
+}
+
 // A keeper that finds it all out alone on the second day is taught none of it on the third.
 TEST_F(FirstDay, NoLessonTeachesWhatWasDoneAlone) {
     const std::set<std::string> doneAlone = {
@@ -307,6 +326,53 @@ TEST_F(FirstDay, NoLessonTeachesWhatWasDoneAlone) {
     keeper.ReturnToDisplay();
     keeper.Open(FirstPen());
     expectNoneOf("at the pen");
+}
+
+// The message that names a chore left takes the taps on its place until it is gone, also while its card shrinks away:
+// none reaches the locked pen beneath, whether it is lifted during the hide or only once the message is gone.
+TEST_F(FirstDay, TheChoreMessageKeepsItsPlaceUntilItIsGone) {
+    Start();
+    game->FollowTutorial();
+    Keeper(*game).ReturnToDisplay();
+    // As Next day does, without the tap on it.
+    const auto showMessage = [&] {
+        ASSERT_NE(LocalPlayer::Instance().TryCycleDay(), CycleDayError::None);
+        game->WaitFor("TutorialMessage/Bubble");
+    };
+    const auto waitUntilHiding = [&] {
+        game->WaitUntil("the message hides", [] { return UI::Dialogs::UITutorialMessage::Instance()->IsHiding(); });
+    };
+    showMessage();
+    const Engine::Rect bubble = OnScreen("TutorialMessage/Bubble");
+    waitUntilHiding();
+    game->WaitUntilGone("TutorialMessage/Bubble");
+
+    // Near the end of the message, which its card has left late in the hide.
+    const Vector2 rim(bubble.Max().x - 20, bubble.Center().y);
+    const Testing::Thing pen = "World/Cat/Left";
+    game->PanTo("World/Cat");
+    for (int drag = 0; drag < 10 && glm::distance(Testing::Driver::PointOf(pen), rim) > 6; ++drag) {
+        const Vector2 middle = Engine::Screen::Size() / 2.0f;
+        Testing::Drag(middle, middle + rim - Testing::Driver::PointOf(pen), 10);
+        game->RunSeconds(1.5f);
+    }
+    // Where nothing but the pen lies while there is no message.
+    const Vector2 point = Testing::Driver::PointOf(pen);
+    ASSERT_LT(glm::distance(point, rim), 10);
+
+    for (const bool isLiftedOnceGone : {false, true}) {
+        showMessage();
+        waitUntilHiding();
+        game->RunSeconds(0.2f);
+        ASSERT_TRUE(Testing::Driver::Shows("TutorialMessage/Bubble"));
+        Testing::Press(point);
+        if (isLiftedOnceGone) game->WaitUntilGone("TutorialMessage/Bubble");
+        Testing::Release();
+        game->RunSeconds(1);
+        EXPECT_FALSE(Testing::Driver::Shows("Unlock")) << isLiftedOnceGone;
+        EXPECT_TRUE(Testing::Driver::Shows("HUD/NextDay")) << isLiftedOnceGone;
+        if (Testing::Driver::Shows("Unlock")) game->Tap("Unlock/Close");
+    }
 }
 
 // Words alone: they come, and go by themselves.
@@ -340,6 +406,7 @@ TEST_F(FirstDay, TheGroundsAreTaughtFromTheThirdDay) {
     keeper.Open(FirstPen());
     game->Tap("Care/Back");
     game->WaitForMenu("HUD");
+    // Nor after a restart on the same day: the next lesson comes first.
     Start();
 
     // Into the quests, and on to the reward.
@@ -358,6 +425,12 @@ TEST_F(FirstDay, TheGroundsAreTaughtFromTheThirdDay) {
     game->WaitUntil("the lesson is over", [&] { return game->TutorialState() == "Over"; });
     ASSERT_TRUE(Testing::Driver::Shows("HUD/NextDay"));
 
+    // The new house comes back on the next day.
+    keeper.DoAllChores();
+    keeper.EndDay();
+    ASSERT_EQ(Record().Days(), 4);
+    game->WaitUntil("the new house is shown again",
+                    [&] { return game->TutorialState() == "Show how to show a new house"; });
     game->PanTo("World/Cat");
     game->Tap("World/Cat/Left");
     Learn("open the house");
