@@ -351,7 +351,7 @@ protected:
         game->WaitFor("TutorialMessage/Bubble");
         Expect("chore");
         EXPECT_THAT(Testing::Thing("TutorialMessage/Message").Find()->GetComponent<Engine::Text>()->GetText(),
-                    testing::AllOf(testing::HasSubstr(Language() == std::string("German") ? "Hunger" : "hungry"),
+                    testing::AllOf(testing::HasSubstr(Language() == std::string("German") ? "Futter für" : "Food for"),
                                    testing::Not(testing::HasSubstr("{"))));
         game->Tap("TutorialMessage/Bubble");
         game->WaitForMenu("Care");

@@ -50,10 +50,11 @@ void ShowBowlHint(IPlayer& player, bool (*isInNeed)(const SharedEnclosure&), std
     if (!enclosure) return Engine::Log::Warning(fmt::format("No {} animal found but day cycle error says so.", need));
     const auto guest = enclosure->GetAnimal(0);
     const AnimalType kind = guest && guest->Settings() ? guest->Settings()->Type() : enclosure->GetAnimalType();
-    // Beside the kind, the guest's own name, which tells two guests of one kind apart.
+    // Beside the kind, the guests' own names, which tell two pens of one kind apart.
+    const auto stay = guest ? guest->Mission() : nullptr;
     const std::string text =
         Substitute(Localizer::Get(locaId), {{"PETTYPE", Localizer::Get(AnimalSettings::GetAnimalTypeLocaId(kind))},
-                                            {"PETNAME", guest ? guest->GetLocalizedName() : ""}});
+                                            {"PETNAME", stay ? stay->GetLocalizedAnimalNames() : ""}});
     Screens().ShowHint(text, HintSeconds, Engine::Bind(&player.Session(), [enclosure] { Visit(enclosure); }));
 }
 

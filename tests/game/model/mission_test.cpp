@@ -123,14 +123,17 @@ protected:
 };
 
 TEST_F(DayTest, OpenChoresAreNamedByPriorityAndTheHintLeadsThere) {
-    const auto kennel = MoveIn()->Enclosure();
+    const auto stay = MoveIn();
+    const auto kennel = stay->Enclosure();
     kennel->SetDirty(true);
     EXPECT_EQ(Engine::ToNumber(player.TryCycleDay()), 7);
     kennel->SetDirty(false);
     player.TryCycleDay();
     kennel->SetFoodBowlState(BowlState::WasFilled);
     EXPECT_EQ(player.TryCycleDay(), CycleDayError::AnimalNeedsWater);
-    const std::string thirsty = kennel->GetAnimal(0)->GetLocalizedName() + " the dog is thirsty";
+    // Both guests of the pen by name.
+    const std::string thirsty = stay->GetLocalizedAnimalNames() + " the dog is thirsty";
+    ASSERT_THAT(thirsty, testing::HasSubstr(" and "));
     EXPECT_THAT(game.screens.messages, ElementsAre("Clean the Kennel", "The dog is hungry", thirsty));
     EXPECT_EQ(game.screens.OpenDialog(), "");
 
