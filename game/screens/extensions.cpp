@@ -112,6 +112,16 @@ Handle<Tween> Hop(Handle<Transform> transform, Vector3 direction) {
         .Add(Engine::Tweened::Position(transform, direction * HopLength, {.relative = true, .local = true}));
 }
 
+Handle<Tween> Swell(Handle<Transform> transform) {
+    constexpr float SwellTime = 0.6f;
+    // A punch's first swing reaches about half of it.
+    constexpr float Growth = 0.3f;
+    Tween::KillAll(transform);
+    transform->SetLocalScale(Vector3(1));
+    return Tween::Start(transform, SwellTime, {.ease = Engine::Ease::Punch, .updateMode = Engine::UpdateMode::Unscaled})
+        .Add(Engine::Tweened::Scale(transform, Vector3(Growth), {.relative = true}));
+}
+
 void Settle(Handle<Tween>& punch) {
     if (!punch) return;
     punch->GoTo(0);

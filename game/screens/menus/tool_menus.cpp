@@ -5,7 +5,6 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/tween/tween.hpp"
-#include "engine/tween/tween_property.hpp"
 #include "framework/foundation/extensions/interface_extension.hpp"
 #include "framework/foundation/extensions/object_extension.hpp"
 #include "framework/foundation/utilities/layer_utility.hpp"
@@ -27,13 +26,11 @@ namespace Nestwell::UI::Menus::MinigameEnclosure {
 namespace {
 
 using Engine::Handle;
-using Engine::Tween;
 using Extensions::TransformExtension::Settle;
 using Kavo::StateMachine::StateMachineController;
 using Kavo::UI::Widgets::PointerEventListener;
-namespace Tweened = Engine::Tweened;
 
-// How long an answer takes to be seen: the line's growth, and about the right tool's hop or shake.
+// How long an answer takes to be seen: the line's swell, and about the right tool's hop or shake.
 constexpr float AnswerTime = 0.6f;
 
 void Emit(Handle<Engine::ParticleSystem> effect, bool emit) {
@@ -155,14 +152,8 @@ void ToolMenu::ShowTheWay() {
 }
 
 void ToolMenu::RepeatHint() {
-    // A punch's first swing reaches about half of it.
-    constexpr float HintGrowth = 1.3f;
     answeredAt = Engine::Time::UnscaledNow();
-    const Handle<Engine::Transform> line = hint->GetTransform();
-    Tween::KillAll(line);
-    line->SetLocalScale(Engine::Vector3(1));
-    Tween::Start(line, AnswerTime, {.ease = Engine::Ease::Punch, .updateMode = Engine::UpdateMode::Unscaled})
-        .Add(Tweened::Scale(line, Engine::Vector3(HintGrowth)));
+    Extensions::TransformExtension::Swell(hint->GetTransform());
 }
 
 // Up, unless the animal is to be seen elsewhere.
