@@ -105,5 +105,28 @@ Handle<Tween> ShakeNo(Handle<Transform> transform) {
         .Add(Engine::Tweened::Shake(transform, {0, 0, ShakeDegrees}, Engine::ShakeType::Eulers));
 }
 
+Handle<Tween> Hop(Handle<Transform> transform, Vector3 direction) {
+    constexpr float HopTime = 0.6f;
+    constexpr float HopLength = 44;
+    return Tween::Start(transform, HopTime, {.ease = Engine::Ease::Punch, .updateMode = Engine::UpdateMode::Unscaled})
+        .Add(Engine::Tweened::Position(transform, direction * HopLength, {.relative = true, .local = true}));
+}
+
+Handle<Tween> Swell(Handle<Transform> transform) {
+    constexpr float SwellTime = 0.6f;
+    // A punch's first swing reaches about half of it.
+    constexpr float Growth = 0.3f;
+    Tween::KillAll(transform);
+    transform->SetLocalScale(Vector3(1));
+    return Tween::Start(transform, SwellTime, {.ease = Engine::Ease::Punch, .updateMode = Engine::UpdateMode::Unscaled})
+        .Add(Engine::Tweened::Scale(transform, Vector3(Growth), {.relative = true}));
+}
+
+void Settle(Handle<Tween>& punch) {
+    if (!punch) return;
+    punch->GoTo(0);
+    punch->Kill();
+}
+
 }  // namespace TransformExtension
 }  // namespace Nestwell::Extensions

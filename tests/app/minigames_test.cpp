@@ -302,6 +302,11 @@ protected:
         });
     }
 
+    Vector3 PlaceOf(int step) const { return Tool(step).Find()->GetTransform().Parent()->LocalPosition(); }
+
+    // Whether the line has grown enough to be seen.
+    bool HintGrew() const { return Thing(ToolMenu() + "/Hint/Label").Find()->GetTransform().LocalScale().x > 1.12f; }
+
     // Soft, with the right tool shaking and the line growing for a moment; and the step goes on as it was.
     void ExpectAnswered(int step) {
         const std::string state = State();
@@ -310,12 +315,31 @@ protected:
             game.RunFrames(1);
             refused |= PlaysRefusal();
             shook |= !Engine::Approximately(TiltOf(step), Engine::Quaternion());
-            grew |= Thing(ToolMenu() + "/Hint/Label").Find()->GetTransform().LocalScale().x > 1.01f;
+            grew |= HintGrew();
         }
         EXPECT_TRUE(refused && shook && grew) << step << ": " << refused << shook << grew;
         EXPECT_EQ(State(), state);
         game.RunSeconds(0.6f);
         EXPECT_TRUE(Engine::Approximately(TiltOf(step), Engine::Quaternion()));
+    }
+
+    // Not refused: the tool hops up towards the guest from its place and back, and the line grows, so that the child
+    // sees where it is to be dragged.
+    void ExpectShownTheWay(int step, Vector3 place) {
+        const std::string state = State();
+        bool refused = false, grew = false;
+        float hop = 0;
+        for (int frame = 0; frame < 20; ++frame) {
+            refused |= PlaysRefusal();
+            grew |= HintGrew();
+            const Vector3 way = PlaceOf(step) - place;
+            if (way.y > 0) hop = std::max(hop, glm::length(way));
+            game.RunFrames(1);
+        }
+        EXPECT_TRUE(!refused && hop > 15 && grew) << step << ": " << refused << " " << hop << " " << grew;
+        EXPECT_EQ(State(), state);
+        game.RunSeconds(0.6f);
+        EXPECT_TRUE(Near(PlaceOf(step), place));
     }
 };
 
@@ -355,11 +379,16 @@ TEST_P(CareSteps, SayWhatToDoAndHowFarTheyHaveGot) {
         ExpectInView("Progress/Meter");
         EXPECT_EQ(Progress(), 0);
 
-        // The wrong tool, a tap on the right one, and a bare finger on the guest.
+        // The wrong tool, a tap on the right one, quick or held a moment, and a bare finger on the guest.
         Testing::Tap(Testing::Driver::PointOf(Tool((step + 1) % 4)));
         ExpectAnswered(step);
+        const Vector3 place = PlaceOf(step);
         Testing::Tap(Testing::Driver::PointOf(Tool(step)));
-        ExpectAnswered(step);
+        ExpectShownTheWay(step, place);
+        Testing::Press(Testing::Driver::PointOf(Tool(step)));
+        game.RunFrames(3);
+        Testing::Release();
+        ExpectShownTheWay(step, place);
         if (step == 0) {
             Testing::Tap(Testing::Driver::PointOf(Guest()));
             ExpectAnswered(step);

@@ -10,6 +10,7 @@
 #include "game/model/quests/quest_manager.hpp"
 #include "game/screens/dialogs/dialog_tools.hpp"
 #include "game/screens/dialogs/spinning_wheel.hpp"
+#include "game/screens/extensions.hpp"
 #include "game/screens/messages/rewards.hpp"
 
 namespace Nestwell::UI::Dialogs {
@@ -45,7 +46,9 @@ void UIDailySpinDialog::Describe(Engine::Type<UIDailySpinDialog>& type) {
         .Field("wheel", &UIDailySpinDialog::wheel, Required)
         .Field("successEffect", &UIDailySpinDialog::successEffect)
         .Field("successAudio", &UIDailySpinDialog::successAudio)
-        .Field("colors", &UIDailySpinDialog::colors);
+        .Field("colors", &UIDailySpinDialog::colors)
+        .Field("hint", &UIDailySpinDialog::hint)
+        .Field("tooGentleSound", &UIDailySpinDialog::tooGentleSound);
 }
 
 void UIDailySpinDialog::Show() {
@@ -55,6 +58,7 @@ void UIDailySpinDialog::Show() {
 
 void UIDailySpinDialog::OnAwake() {
     wheel->OnFinishedSpin.Add(this, &UIDailySpinDialog::HandleFinishedSpinEvent);
+    wheel->OnTooGentle.Add(this, &UIDailySpinDialog::HandleTooGentleEvent);
     DialogBase::OnAwake();
 }
 
@@ -84,6 +88,11 @@ void UIDailySpinDialog::HandleFinishedSpinEvent(Vector3 position, Handle<ItemSet
     AudioManager::Play(successAudio);
     Hide();
     UIRewardDialog::Instance()->Show(item);
+}
+
+void UIDailySpinDialog::HandleTooGentleEvent() {
+    AudioManager::Play(tooGentleSound);
+    if (hint) Extensions::TransformExtension::Swell(hint->GetTransform());
 }
 
 void UIRewardDialog::Describe(Engine::Type<UIRewardDialog>& type) {

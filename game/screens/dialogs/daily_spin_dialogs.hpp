@@ -32,6 +32,8 @@ private:
 
     void DrawItems();
     void HandleFinishedSpinEvent(Engine::Vector3 position, Engine::Handle<ItemSettings> item);
+    // Says again to give it a big spin.
+    void HandleTooGentleEvent();
 
     std::vector<RewardSetup> rewards;
     float radius = 10;
@@ -39,6 +41,8 @@ private:
     Engine::Handle<Engine::SceneObject> successEffect;
     Sound successAudio;
     std::vector<Engine::Color> colors;
+    Engine::Handle<Engine::SceneObject> hint;
+    Sound tooGentleSound;
 
     std::vector<Engine::Handle<ItemSettings>> items;
     bool generateItems = true;

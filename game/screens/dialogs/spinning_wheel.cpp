@@ -5,6 +5,7 @@
 #include "framework/foundation/extensions/number_extension.hpp"
 #include "game/model/items/item_settings.hpp"
 #include "game/screens/dialogs/dialog_tools.hpp"
+#include "game/screens/extensions.hpp"
 
 namespace Nestwell::UI::Dialogs {
 namespace {
@@ -58,6 +59,7 @@ void UISpinningWheel::Initialize(const std::vector<Handle<ItemSettings>>& prizes
     items.clear();
     state = State::None;
     tick = 0;
+    Extensions::TransformExtension::Settle(wobble);
     Hold();
     if (cachedRigidbody) cachedRigidbody->SetRotation(0);
     GetTransform().SetRotation({});
@@ -73,6 +75,7 @@ void UISpinningWheel::Initialize(const std::vector<Handle<ItemSettings>>& prizes
 // quick flick, or one in a slow frame, crosses the threshold and ends within the frame that follows the press.
 void UISpinningWheel::OnBeginDrag(Engine::PointerEventData& pointer) {
     if (state != State::None) return;
+    Extensions::TransformExtension::Settle(wobble);
     lastAngle = DirectionOf(GetTransform().Right());
     baseAngle = AngleAt(pointer.pressPosition) - lastAngle;
     velocity = 0;
@@ -90,7 +93,13 @@ void UISpinningWheel::OnDrag(Engine::PointerEventData& pointer) {
 }
 
 void UISpinningWheel::OnEndDrag(Engine::PointerEventData&) {
-    if (state == State::None && std::abs(velocity) > SlowestSpin) state = State::StartSpin;
+    if (state != State::None) return;
+    if (std::abs(velocity) > SlowestSpin) {
+        state = State::StartSpin;
+        return;
+    }
+    Wobble();
+    OnTooGentle();
 }
 
 void UISpinningWheel::Awake() {
@@ -128,6 +137,17 @@ void UISpinningWheel::Hold() const {
     if (!cachedRigidbody) return;
     cachedRigidbody->SetIsKinematic(true);
     cachedRigidbody->SetAngularVelocity(0);
+}
+
+// On in the way that it was turned, and back.
+void UISpinningWheel::Wobble() {
+    constexpr float WobbleTime = 0.7f;
+    constexpr float WobbleDegrees = 14;
+    const float way = velocity < 0 ? -1.0f : 1.0f;
+    Extensions::TransformExtension::Settle(wobble);
+    wobble = Engine::Tween::Start(GetTransform(), WobbleTime,
+                                  {.ease = Engine::Ease::Punch, .updateMode = Engine::UpdateMode::Unscaled})
+                 .Add(Engine::Tweened::EulerAngles(GetTransform(), {0, 0, way * WobbleDegrees}, {.relative = true}));
 }
 
 void UISpinningWheel::FinishSpin() {

@@ -33,7 +33,8 @@ private:
 };
 
 // Follows the finger and, let go fast enough, turns as a rigid body until its angular drag stops it. The slot at the
-// top wins. Angles are in degrees, counter-clockwise.
+// top wins. Let go too slowly, it stays where it is with a wobble, as if it had wanted to go on. Angles are in degrees,
+// counter-clockwise.
 class UISpinningWheel final : public Kavo::General::CachedComponent,
                               public Engine::IBeginDragHandler,
                               public Engine::IDragHandler,
@@ -64,11 +65,14 @@ public:
 
     // With the winning slot's position in the world. A wheel without slots stops in silence.
     Engine::Multicast<Engine::Vector3, Engine::Handle<ItemSettings>> OnFinishedSpin;
+    // When a drag has ended too slowly to spin it.
+    Engine::Multicast<> OnTooGentle;
 
 private:
     Engine::Handle<UISpinningWheelItem> AddSlot(float degreesClockwise, float radius);
     float AngleAt(Engine::Vector2 screenPoint) const;
     void Hold() const;
+    void Wobble();
     void FinishSpin();
     void SoundTicker();
 
@@ -83,6 +87,7 @@ private:
     State state = State::None;
     int tick = 0;
     std::vector<Engine::Handle<UISpinningWheelItem>> items;
+    Engine::Handle<Engine::Tween> wobble;
 };
 
 }  // namespace Nestwell::UI::Dialogs

@@ -35,6 +35,7 @@ using Dialogs::UIShopDialog;
 using Engine::Handle;
 using Engine::Tween;
 using Engine::Vector3;
+using Extensions::TransformExtension::Settle;
 using Kavo::Extensions::ImageExtension::ApplySprite;
 using Kavo::UI::Widgets::DragDropItem;
 using Kavo::UI::Widgets::PointerEventListener;
@@ -74,13 +75,6 @@ std::optional<Vector3> TargetOnScreen(const EnclosureController& enclosure, Drag
             screen, Engine::Vector2(camera->WorldToScreenPoint(place)));
     }
     return {};
-}
-
-// Puts its transform back at rest.
-void Settle(Handle<Tween>& tween) {
-    if (!tween) return;
-    tween->GoTo(0);
-    tween->Kill();
 }
 
 }  // namespace
@@ -260,8 +254,6 @@ void UIMinigameEnclosure::HandleItemTap(Item item, std::string_view hint) {
 }
 
 void UIMinigameEnclosure::Hop(Item item) {
-    constexpr float HopTime = 0.6f;
-    constexpr float HopLength = 44;
     const Handle<Engine::Transform> holder = item->GetTransform().Parent();
     const auto enclosure = CurrentEnclosure();
     const std::optional<Vector3> target =
@@ -272,8 +264,7 @@ void UIMinigameEnclosure::Hop(Item item) {
         if (glm::length(way) > 1) towards = Vector3(glm::normalize(way), 0);
     }
     Settle(answer);
-    answer = Tween::Start(holder, HopTime, {.ease = Engine::Ease::Punch, .updateMode = Engine::UpdateMode::Unscaled})
-                 .Add(Engine::Tweened::Position(holder, towards * HopLength, {.relative = true, .local = true}));
+    answer = Extensions::TransformExtension::Hop(holder, towards);
 }
 
 void UIMinigameEnclosure::Shake(Item item) {

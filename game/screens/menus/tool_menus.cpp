@@ -5,7 +5,7 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/tween/tween.hpp"
-#include "engine/tween/tween_property.hpp"
+#include "framework/foundation/extensions/interface_extension.hpp"
 #include "framework/foundation/extensions/object_extension.hpp"
 #include "framework/foundation/utilities/layer_utility.hpp"
 #include "framework/interface/widgets/button_feedback.hpp"
@@ -26,13 +26,12 @@ namespace Nestwell::UI::Menus::MinigameEnclosure {
 namespace {
 
 using Engine::Handle;
-using Engine::Tween;
+using Extensions::TransformExtension::Settle;
 using Kavo::StateMachine::StateMachineController;
 using Kavo::UI::Widgets::PointerEventListener;
-namespace Tweened = Engine::Tweened;
 
-// How long the answer to a wrong tool takes to be seen: the line's growth, and about the right tool's shake.
-constexpr float AnswerTime = 0.45f;
+// How long an answer takes to be seen: the line's swell, and about the right tool's hop or shake.
+constexpr float AnswerTime = 0.6f;
 
 void Emit(Handle<Engine::ParticleSystem> effect, bool emit) {
     if (effect) Kavo::Extensions::ParticleSystemExtension::EnableEmission(*effect, emit);
@@ -88,10 +87,11 @@ void ToolMenu::WatchBarePresses() {
     if (isPressed) hasCarried |= Kavo::UI::Widgets::DragDropItem::IsAnyDrag();
     if (!isReleased || std::exchange(hasCarried, false) || !currentTool) return;
 
-    // A tap on another tool has been answered at its press. One held or dragged for longer is answered again where it
-    // is let go, so that the child sees why nothing happened there.
     const auto pointer = Kavo::Input::AdvancedInputModule::PrimaryPointer();
     const Engine::PointerHit& pressed = pointer ? pointer->pressHit : Engine::PointerHit{};
+    if (pressed.sceneObject == Handle<Engine::SceneObject>(currentTool->GetSceneObject())) return ShowTheWay();
+    // A tap on another tool has been answered at its press. One held or dragged for longer is answered again where it
+    // is let go, so that the child sees why nothing happened there.
     if (!pressed.isGraphic || (IsTool(pressed.sceneObject) && !IsAnswering())) AnswerWrongTool();
 }
 
@@ -135,22 +135,39 @@ void ToolMenu::HandleToolPressedEvent(Handle<Engine::SceneObject> pressed) {
 }
 
 void ToolMenu::AnswerWrongTool() {
-    constexpr float HintGrowth = 1.1f;
     if (!currentTool || Kavo::UI::Widgets::DragDropItem::IsAnyDrag()) return;
-    answeredAt = Engine::Time::UnscaledNow();
     Kavo::Audio::AudioManager::Play(refusalSound);
+    Settle(answer);
+    answer = Extensions::TransformExtension::ShakeNo(currentTool->GetTransform().Parent());
+    RepeatHint();
+}
 
-    // The holder, which stays when the tool is carried off, and whose tweens are its own.
-    const Handle<Engine::Transform> tool = currentTool->GetTransform().Parent();
-    Tween::KillAll(tool);
-    tool->SetLocalRotation({});
-    Extensions::TransformExtension::ShakeNo(tool);
+// The tool sounds as it is pressed.
+void ToolMenu::ShowTheWay() {
+    if (Kavo::UI::Widgets::DragDropItem::IsAnyDrag()) return;
+    const Handle<Engine::Transform> holder = currentTool->GetTransform().Parent();
+    Settle(answer);
+    answer = Extensions::TransformExtension::Hop(holder, TowardsAnimal(*holder));
+    RepeatHint();
+}
 
-    const Handle<Engine::Transform> line = hint->GetTransform();
-    Tween::KillAll(line);
-    line->SetLocalScale(Engine::Vector3(1));
-    Tween::Start(line, AnswerTime, {.ease = Engine::Ease::Punch})
-        .Add(Tweened::Scale(line, Engine::Vector3(HintGrowth)));
+void ToolMenu::RepeatHint() {
+    answeredAt = Engine::Time::UnscaledNow();
+    Extensions::TransformExtension::Swell(hint->GetTransform());
+}
+
+// Up, unless the animal is to be seen elsewhere.
+Engine::Vector3 ToolMenu::TowardsAnimal(const Engine::Transform& holder) const {
+    const Engine::Vector3 up{0, 1, 0};
+    const auto animal = minigame ? minigame->TargetAs<AnimalController>() : nullptr;
+    const auto camera = Engine::Camera::Main();
+    if (!animal || !animal->AnimalAgent() || !camera) return up;
+
+    const Engine::Vector3 place = animal->AnimalAgent()->GetTransform().Position();
+    const Engine::Vector3 onScreen = Kavo::Extensions::RectTransformExtension::ScreenPointToWorldPoint(
+        *GetRectTransform(), Engine::Vector2(camera->WorldToScreenPoint(place)));
+    const Engine::Vector2 way = holder.Parent()->InverseTransformPoint(onScreen) - holder.LocalPosition();
+    return glm::length(way) > 1 ? Engine::Vector3(glm::normalize(way), 0) : up;
 }
 
 void ToolMenu::ConnectContactTool(Tool tool, Effect follower, Effect emitter) {

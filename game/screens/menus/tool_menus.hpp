@@ -20,8 +20,9 @@ class StateMachineRuntime;
 namespace Nestwell::UI::Menus::MinigameEnclosure {
 
 // Walks the player through a row of tools. Each belongs to a sub-machine of the running minigame: it is usable while
-// the minigame is in there, and done once that has moved on. The hint says what the current one is for. A press that
-// carries no tool, or the wrong one, is answered with a soft refusal, a shake of the right tool and the hint once more.
+// the minigame is in there, and done once that has moved on. The hint says what the current one is for. A tap on the
+// current tool, which carries nothing, is answered by its hopping towards the animal and the hint once more. A bare
+// press elsewhere, or the wrong tool, is answered with a soft refusal, a shake of the right tool and the hint again.
 class ToolMenu : public CloseUpMenu {
 public:
     static void Describe(Engine::Type<ToolMenu>& type);
@@ -71,6 +72,10 @@ private:
     bool IsTool(Engine::Handle<Engine::SceneObject> object) const;
     bool IsAnswering() const;
     void AnswerWrongTool();
+    void ShowTheWay();
+    void RepeatHint();
+    // A unit vector in the holder's parent's space.
+    Engine::Vector3 TowardsAnimal(const Engine::Transform& holder) const;
 
     Engine::Handle<Kavo::UI::Localization::LocalizeLabel> hint;
     Engine::Handle<Kavo::Audio::AudioObject> refusalSound;
@@ -84,6 +89,8 @@ private:
     bool hasCarried = false;
     // When the last answer began, on the unscaled clock.
     float answeredAt = -Engine::Math::Infinity;
+    // The current tool's hop or shake, on its holder, which stays when the tool is carried off.
+    Engine::Handle<Engine::Tween> answer;
 };
 
 class UIMinigameCatCare final : public AbstractMenuSingleton<UIMinigameCatCare, ToolMenu> {

@@ -1,6 +1,7 @@
 #include "engine/core/time.hpp"
 #include "engine/physics2d/rigidbody_2d.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
 #include "game/model/items/item_record.hpp"
 #include "game/model/quests/quest_manager.hpp"
 #include "game/screens/dialogs/daily_spin_dialogs.hpp"
@@ -104,6 +105,35 @@ TEST_F(PrizeWheel, AFlingWinsThePrizeUnderThePointer) {
     game.player.ResetSpinTime();
     Open();
     EXPECT_NE(Prizes(), prizes);
+    Turn(0, 15, 5);
+    LetGo();
+    EXPECT_TRUE(wheel->IsSpinning());
+}
+
+// A child's gentle flick, some 500 pixels a second along the rim, is below the spin's threshold. The wheel stays where
+// it was let go, but wobbles on the way it was turned, and the line that asks for a big spin swells.
+TEST_F(PrizeWheel, AFlickTooGentleToSpinIsAnswered) {
+    Open();
+    const auto angle = [&] { return wheel->GetTransform().EulerAngles().z; };
+    const auto hintSize = [&] { return game.The<Engine::Text>("PrizeWheel/Hint").GetTransform().LocalScale().x; };
+    for (const float degreesAFrame : {2.0f, -4.0f}) {
+        Turn(0, degreesAFrame, 8);
+        const float letGo = angle();
+        Testing::Release();
+        float wobble = 0, swell = 1;
+        for (int frame = 0; frame < 20; ++frame) {
+            game.RunFrames(1);
+            wobble = std::max(wobble, Engine::Math::DeltaAngle(letGo, angle()) * Engine::Math::Sign(degreesAFrame));
+            swell = std::max(swell, hintSize());
+        }
+        EXPECT_FALSE(wheel->IsSpinning());
+        EXPECT_GT(wobble, 5) << "on the way it was turned";
+        EXPECT_GT(swell, 1.12f);
+        game.RunSeconds(0.8f);
+        EXPECT_NEAR(Engine::Math::DeltaAngle(letGo, angle()), 0, 0.5f) << "where it was let go";
+        EXPECT_NEAR(hintSize(), 1, 0.01f);
+    }
+
     Turn(0, 15, 5);
     LetGo();
     EXPECT_TRUE(wheel->IsSpinning());
