@@ -505,8 +505,8 @@ TEST_P(Minigames, CanBeLeftHalfway) {
     ExpectBackOnTheGrounds();
 }
 
-// The soap lathers the guest where it goes, and the water takes the lather off where it falls, so that the rinse goes
-// on until the water has been all over the guest.
+// The soap lathers the guest where it goes, and the water takes the lather off where it falls; what is left when the
+// rinse's time is full goes with its end.
 class Wash : public Minigames {
 protected:
     int LatheredPatches() const {
@@ -561,7 +561,9 @@ TEST_P(Wash, TheRinseTakesTheLatherWhereTheWaterFalls) {
     game.Drag(Tool(2), Guest());
     game.RunSeconds(0.5f);
     EXPECT_EQ(State(), "Wait for Second Shower");
-    EXPECT_GT(LatheredPatches(), lathered / 2) << "The first touch took most of the lather.";
+    const int leftAfterATouch = LatheredPatches();
+    EXPECT_LT(leftAfterATouch, lathered) << "The water took no lather where it fell.";
+    EXPECT_GT(leftAfterATouch, lathered / 2) << "The first touch took most of the lather.";
 
     RubAllOver(2, BarFilled("rinsed"));
     game.WaitFor(Tool(3));
