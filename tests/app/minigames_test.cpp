@@ -20,6 +20,7 @@
 #include "game/world/buildings/interactable_object.hpp"
 #include "game/world/camera/camera_controller.hpp"
 #include "game/world/camera/camerapoint.hpp"
+#include "game/world/collectibles/collectibles_manager.hpp"
 #include "game/world/minigames/minigame_runtime.hpp"
 #include "game/world/minigames/minigame_runtime_manager.hpp"
 #include "tests/support/driver.hpp"
@@ -130,6 +131,40 @@ bool WhollyInView(const Thing& thing) {
     return true;
 }
 
+// A find beside or before an enclosure is drawn large in its close-up, so none may show there, not even in part. One
+// that lies beyond the fence's far side stands small behind the enclosure.
+std::vector<std::string> FindsInViewBefore(float depth) {
+    const auto camera = Engine::Camera::Main();
+    const Engine::Rect window = Engine::Rect::FromPositionSize({0, 0}, Engine::Screen::Size());
+    std::vector<std::string> seen;
+    for (const auto& spawnpoint : CollectiblesManager::Instance()->Spawnpoints()) {
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 side(corner & 1 ? 1.1f : -1.1f, corner & 2 ? 1.9f : -0.3f, corner & 4 ? 1.1f : -1.1f);
+            const Vector3 point = camera->WorldToScreenPoint(spawnpoint.Position() + side);
+            if (point.z > 0 && point.z < depth && window.Contains(Engine::Vector2(point))) {
+                seen.push_back(
+                    fmt::format("the spawn point at {}, {}", spawnpoint.Position().x, spawnpoint.Position().z));
+                break;
+            }
+        }
+    }
+    return seen;
+}
+
+// The fences of an enclosure are part of its building's model, beside it: the corners of the box around them.
+std::vector<Vector3> FenceOnScreen(const Enclosure& pen) {
+    const Engine::SceneObject& object = pen.GetSceneObject();
+    const std::optional<Engine::Bounds> box =
+        ModelBoundsOf(Thing(fmt::format("{}/{}Pen", object.Parent()->Path(), object.Name())));
+    std::vector<Vector3> corners;
+    if (!box) return corners;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        corners.push_back(Engine::Camera::Main()->WorldToScreenPoint(box->center + side * box->extents));
+    }
+    return corners;
+}
+
 using ScreenSize = std::pair<int, int>;
 
 // The parameter is the screen's size.
@@ -158,6 +193,15 @@ TEST_P(VisitOnEveryShape, EverythingInEveryEnclosureIsWithinReachAndInView) {
             for (const Thing& thing : {food, water, Thing(pen->Dirt()), Guest(0), Guest(1)}) {
                 EXPECT_TRUE(WhollyInView(thing)) << thing.Path();
             }
+            const Engine::Rect window = Engine::Rect::FromPositionSize({0, 0}, Engine::Screen::Size());
+            const std::vector<Vector3> fence = FenceOnScreen(*pen);
+            ASSERT_FALSE(fence.empty());
+            float farSide = 0;
+            for (const Vector3& corner : fence) {
+                EXPECT_TRUE(window.Contains(Engine::Vector2(corner))) << enclosure->EnclosureSettingId();
+                farSide = std::max(farSide, corner.z);
+            }
+            EXPECT_THAT(FindsInViewBefore(farSide), testing::IsEmpty()) << enclosure->EnclosureSettingId();
             game.Photograph(record->EnclosureSettingId() + "-" + shape);
             game.Tap("Care/Back");
             game.WaitForMenu("HUD");
@@ -166,8 +210,8 @@ TEST_P(VisitOnEveryShape, EverythingInEveryEnclosureIsWithinReachAndInView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, VisitOnEveryShape,
-                         testing::Values(ScreenSize(1280, 720), ScreenSize(1920, 1080), ScreenSize(1024, 768),
-                                         ScreenSize(720, 1280)),
+                         testing::Values(ScreenSize(1280, 720), ScreenSize(1366, 768), ScreenSize(1920, 1080),
+                                         ScreenSize(1024, 768), ScreenSize(720, 1280)),
                          [](const auto& test) { return fmt::format("{}x{}", test.param.first, test.param.second); });
 
 TEST_F(Visit, AClosedEnclosureCanBeLookedAtAndLeft) {
