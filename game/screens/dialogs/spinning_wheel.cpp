@@ -98,6 +98,17 @@ void UISpinningWheel::OnEndDrag(Engine::PointerEventData&) {
         state = State::StartSpin;
         return;
     }
+    AnswerTooGentle();
+}
+
+// A drag's release is a click too; its end is left to the end of the drag.
+void UISpinningWheel::OnPointerClick(Engine::PointerEventData& pointer) {
+    if (state != State::None || pointer.dragging) return;
+    velocity = 0;
+    AnswerTooGentle();
+}
+
+void UISpinningWheel::AnswerTooGentle() {
     Wobble();
     OnTooGentle();
 }

@@ -34,8 +34,9 @@ private:
 
 // Follows the finger and, let go fast enough, turns as a rigid body until its angular drag stops it. The slot at the
 // top wins. Let go too slowly, it stays where it is with a wobble, as if it had wanted to go on. Angles are in degrees,
-// counter-clockwise.
+// counter-clockwise. A tap is answered as a flick too gentle to spin it.
 class UISpinningWheel final : public Kavo::General::CachedComponent,
+                              public Engine::IPointerClickHandler,
                               public Engine::IBeginDragHandler,
                               public Engine::IDragHandler,
                               public Engine::IEndDragHandler {
@@ -56,6 +57,7 @@ public:
         return index >= 0 && index < std::ssize(items) ? items[index] : nullptr;
     }
 
+    void OnPointerClick(Engine::PointerEventData& pointer) override;
     void OnBeginDrag(Engine::PointerEventData& pointer) override;
     void OnDrag(Engine::PointerEventData& pointer) override;
     void OnEndDrag(Engine::PointerEventData& pointer) override;
@@ -65,13 +67,14 @@ public:
 
     // With the winning slot's position in the world. A wheel without slots stops in silence.
     Engine::Multicast<Engine::Vector3, Engine::Handle<ItemSettings>> OnFinishedSpin;
-    // When a drag has ended too slowly to spin it.
+    // When a drag has ended too slowly to spin it, or a tap has come in place of a drag.
     Engine::Multicast<> OnTooGentle;
 
 private:
     Engine::Handle<UISpinningWheelItem> AddSlot(float degreesClockwise, float radius);
     float AngleAt(Engine::Vector2 screenPoint) const;
     void Hold() const;
+    void AnswerTooGentle();
     void Wobble();
     void FinishSpin();
     void SoundTicker();

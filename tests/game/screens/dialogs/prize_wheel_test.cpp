@@ -134,6 +134,14 @@ TEST_F(PrizeWheel, AFlickTooGentleToSpinIsAnswered) {
         EXPECT_NEAR(hintSize(), 1, 0.01f);
     }
 
+    // A tap is answered alike.
+    Testing::Press(Rim(0));
+    Testing::Release();
+    float swell = 1;
+    for (int frame = 0; frame < 20; ++frame, game.RunFrames(1)) swell = std::max(swell, hintSize());
+    EXPECT_GT(swell, 1.12f) << "after a tap";
+    game.RunSeconds(0.8f);
+
     Turn(0, 15, 5);
     LetGo();
     EXPECT_TRUE(wheel->IsSpinning());
