@@ -74,6 +74,11 @@ void Tween::Prepare() {
     preparedCount = properties.size();
 }
 
+void Tween::Rebase() {
+    Prepare();
+    Apply();
+}
+
 Tween& Tween::OnIterationStart(Callback<> handler) {
     onIterationStart = std::move(handler);
     return *this;

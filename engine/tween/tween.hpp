@@ -52,6 +52,8 @@ public:
     Tween& Add(std::unique_ptr<TweenProperty> property);
     // Takes the present values as the start values.
     void Prepare();
+    // The same, and shows at once the point reached from them: for a start that has been moved meanwhile.
+    void Rebase();
 
     // Each replaces the previous handler. An iteration also starts when play goes on after a jump.
     Tween& OnIterationStart(Callback<> handler);

@@ -187,9 +187,11 @@ protected:
     static Shape ScreenShape() { return std::get<0>(GetParam()); }
     static const char* Language() { return std::get<1>(GetParam()); }
 
-    void Start(const Testing::Driver::Files& files) {
-        game.emplace(Engine::ApplicationSettings{.dataFolder = store.Path(), .systemLanguage = Language()},
-                     ScreenShape().width, ScreenShape().height, files);
+    void Start(const Testing::Driver::Files& files) { Start(files, ScreenShape(), store.Path()); }
+
+    void Start(const Testing::Driver::Files& files, Shape shape, const std::filesystem::path& folder) {
+        game.emplace(Engine::ApplicationSettings{.dataFolder = folder, .systemLanguage = Language()}, shape.width,
+                     shape.height, files);
     }
 
     void TearDown() override {
@@ -338,8 +340,13 @@ protected:
         ExpectInTheMiddle(*guest.Find());
         game->Tap("Progress/Back");
         game->WaitForMenu("Care");
+        ExpectGrooming(guest, fmt::format("grooming-{}", species));
+    }
+
+    // From the care screen, and back to it.
+    void ExpectGrooming(const Testing::Thing& guest, std::string_view name) {
         game->Drag("Care/Groom/Item", guest);
-        Expect(fmt::format("grooming-{}", species));
+        Expect(name);
         ExpectInTheMiddle(*guest.Find());
         game->Tap("Progress/Back");
         game->WaitForMenu("Care");
@@ -421,9 +428,13 @@ TEST_P(LongEveryScreen, EverythingToTapLiesInTheWindowAndOnTop) {
     Engine::Screen::SetSize(ScreenShape().height, ScreenShape().width);
     Expect("care-turned");
     ExpectWholeInTheWindow(*cat);
+    ExpectGrooming(cat->GetAnimal(0)->GetAnimalController()->AnimalAgent()->GetSceneObject(), "grooming-turned");
     game->Tap("Care/Back");
     game->WaitForMenu("HUD");
     Expect("grounds-turned");
+    const auto house = cat->GetBuildingRecord();
+    UI::Dialogs::UILevelUpDialog::Instance()->Show(house, house->GetUpgradeState(1, true));
+    ExpectDialog<UI::Dialogs::UILevelUpDialog>("level-up-turned", true);
     game->Tap("HUD/Quests");
     ExpectDialog<UI::Dialogs::UIQuestsDialog>("quests-turned");
     ExpectATurnKeepsTheShopsSize(ScreenShape());
@@ -446,6 +457,74 @@ TEST_P(LongEveryScreen, TheTutorialCanBeFollowed) {
     }
     EXPECT_EQ(Keeper::Record().Days(), 2);
 }
+
+// Where the panels that slide in come to rest, as a turn of the screen must leave them.
+class LongTurnedScreen : public LongEveryScreen {
+protected:
+    using Places = std::map<std::string, std::array<long, 4>>;
+
+    static Shape Turned() { return {ScreenShape().height, ScreenShape().width}; }
+
+    // From the grounds to a fresh guest's pen, and back.
+    std::shared_ptr<EnclosureRecord> Begin() {
+        game->Tap("MainMenu/Play");
+        game->WaitForMenu("HUD");
+        game->WaitUntilGone("Shutter");
+        return Host("dog");
+    }
+
+    // The progress meter and its Back button during a grooming, and the guide that cheers a new level.
+    Places PlacesOfSlidingPanels(const std::shared_ptr<EnclosureRecord>& pen) {
+        Places places;
+        Keeper(*game).Open(pen);
+        const Testing::Thing guest = pen->GetAnimal(0)->GetAnimalController()->AnimalAgent()->GetSceneObject();
+        game->Drag("Care/Groom/Item", guest);
+        game->WaitFor("Progress/Back");
+        game->RunSeconds(1);
+        places["meter"] = ScreenBox("Progress/Meter");
+        places["back"] = ScreenBox("Progress/Back");
+        game->Tap("Progress/Back");
+        game->WaitForMenu("Care");
+        game->Tap("Care/Back");
+        game->WaitForMenu("HUD");
+
+        const auto levelUp = UI::Dialogs::UILevelUpDialog::Instance();
+        const auto house = pen->GetBuildingRecord();
+        levelUp->Show(house, house->GetUpgradeState(1, true));
+        game->WaitUntil("the new level", [&] { return !levelUp->IsPending() && levelUp->IsActive(); });
+        places["guide"] = ScreenBox("LevelUp/Guide");
+        game->WaitUntilGone(levelUp->GetSceneObject());
+        return places;
+    }
+
+    static std::array<long, 4> ScreenBox(const Testing::Thing& thing) {
+        const std::vector<Vector2> corners = ScreenCorners(*Engine::RectTransform::Of(&*thing.Find()));
+        return {std::lround(corners[0].x), std::lround(corners[0].y), std::lround(corners[2].x),
+                std::lround(corners[2].y)};
+    }
+};
+
+TEST_P(LongTurnedScreen, SlidingPanelsRestWhereTheyRestOnAScreenOfThatShapeFromTheStart) {
+    Start(Testing::Driver::WithoutTutorial());
+    const auto pen = Begin();
+    PlacesOfSlidingPanels(pen);
+    Engine::Screen::SetSize(Turned().width, Turned().height);
+    const Places turned = PlacesOfSlidingPanels(pen);
+    EXPECT_THAT(game->TakeWarnings(), testing::IsEmpty());
+    game.reset();
+
+    const Testing::TemporaryFolder freshStore;
+    Start(Testing::Driver::WithoutTutorial(), Turned(), freshStore.Path());
+    EXPECT_EQ(turned, PlacesOfSlidingPanels(Begin()));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LongTurnedScreen,
+                         testing::Combine(testing::Values(Shape{1280, 720}, Shape{720, 1280}),
+                                          testing::Values("English")),
+                         [](const auto& info) {
+                             const Shape shape = std::get<0>(info.param);
+                             return fmt::format("From{}x{}", shape.width, shape.height);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(, LongEveryScreen,
                          testing::Combine(testing::ValuesIn(Shapes), testing::Values("English", "German")),

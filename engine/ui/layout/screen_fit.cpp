@@ -70,6 +70,7 @@ void UprightRect::Turn(bool isUpright) {
         rect.SetMargin(*margin);
         rect.SetAnchoredPosition(rect.AnchoredPosition() + position.value_or(Vector2()));
     }
+    GetSceneObject().SendMessage("OnRestingPositionChanged");
 }
 
 void UprightRect::Apply(const Values& values) {

@@ -47,6 +47,9 @@ private:
 // Other rectangle values for while its canvas is upright, with the keys of `rect`: `anchor` (a point), `pivot`, `size`,
 // `margin` and then `position`, added to what the margin gives. What it leaves out stays as written, except that it
 // touches the scale only when given one: a transition that pops the object in owns its scale meanwhile.
+//
+// After each turn it sends its object the message OnRestingPositionChanged: the anchored position is then the place
+// to rest at, from which a transition slides the object away and to which it brings it back.
 class UprightRect : public UprightBehaviour {
 public:
     static void Describe(Type<UprightRect>& type);

@@ -66,6 +66,10 @@ void AbstractTransition::TweenOutInternal(float delay, Notice onStart, Notice on
     Play(invert, delay, std::move(onStart), std::move(onComplete));
 }
 
+void AbstractTransition::Rebase() {
+    if (tween) tween->Rebase();
+}
+
 Engine::TweenConfig AbstractTransition::CreateConfig() const {
     return {.delay = delay, .updateMode = updateMode, .keep = true, .paused = true};
 }

@@ -51,6 +51,9 @@ protected:
     virtual void TweenInInternal(float delay, Notice onStart, Notice onComplete);
     virtual void TweenOutInternal(float delay, Notice onStart, Notice onComplete);
 
+    // The object's present state is its new designed one: the motion goes on from there, at the point it had reached.
+    void Rebase();
+
     Engine::TweenConfig CreateConfig() const;
     Engine::Tween& StartTween(float duration) { return Engine::Tween::Start(this, duration, CreateConfig()); }
     static Engine::Ease GetInvertedEaseType(Engine::Ease ease) { return Engine::Mirrored(ease); }

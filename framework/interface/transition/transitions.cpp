@@ -77,7 +77,9 @@ void AbstractRectTransformTransition::Describe(Type<AbstractRectTransformTransit
 }
 
 void AnchoredPositionTransition::Describe(Type<AnchoredPositionTransition>& type) {
-    type.Base<AbstractRectTransformTransition>().Field("position", &AnchoredPositionTransition::position);
+    type.Base<AbstractRectTransformTransition>()
+        .Field("position", &AnchoredPositionTransition::position)
+        .Message("OnRestingPositionChanged", &AnchoredPositionTransition::Rebase);
 }
 
 Tween& AnchoredPositionTransition::CreateTween() {

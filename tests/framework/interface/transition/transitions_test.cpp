@@ -1,4 +1,5 @@
 #include "engine/animation/animator.hpp"
+#include "engine/input/screen.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
@@ -108,6 +109,43 @@ TEST_F(TransitionsTest, EachKindMovesItsOwnPropertyAndBack) {
     EXPECT_TRUE(Near(Get<Transform>("Move").LocalPosition(), {0, 0, 0}));
     EXPECT_TRUE(Near(Get<Transform>("Turn").LocalRotation(), FromEuler({0, 0, 10})));
     EXPECT_EQ(Get<Image>("Fade").GetColor().a, 1);
+}
+
+// The layout's place for the shape of the screen is where a slide ends, whether the screen turned while the panel was
+// away, asleep or on its way.
+TEST_F(TransitionsTest, ASlideEndsWhereTheLayoutPutsItAfterATurn) {
+    Show(R"(- name: Slide
+  rect: {anchor: top, position: [20, -60]}
+  UprightRect: {position: [60, -60]}
+  AnchoredPositionTransition: {position: [0, 100], time: 0.2})");
+    const auto place = [this] { return Get("Slide").AnchoredPosition(); };
+    const auto turn = [this](int width, int height) {
+        Screen::SetSize(width, height);
+        RunFrames(2);
+    };
+    TweenIn();
+    RunSeconds(0.3f);
+    TweenOut();
+    RunSeconds(0.3f);
+
+    turn(720, 1280);
+    EXPECT_TRUE(Near(place(), {60, 40}));
+    TweenIn();
+    RunSeconds(0.3f);
+    EXPECT_TRUE(Near(place(), {60, -60}));
+
+    TweenOut();
+    RunSeconds(0.3f);
+    root->SetActive(false);
+    turn(1280, 720);
+    root->SetActive(true);
+    TweenIn();
+    RunSeconds(0.1f);
+    turn(720, 1280);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(Near(place(), {60, -60}));
+    turn(1280, 720);
+    EXPECT_TRUE(Near(place(), {20, -60}));
 }
 
 TEST_F(TransitionsTest, AListEndsWithItsSlowestAndAGivenDelayIsKept) {
