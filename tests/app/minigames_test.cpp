@@ -324,7 +324,6 @@ protected:
     }
 
     static std::string TextOf(const Thing& label) { return label.Find()->GetComponent<Engine::Text>()->GetText(); }
-    Engine::Quaternion TiltOf(int step) const { return Tool(step).Find()->GetTransform().Parent()->LocalRotation(); }
 
     // The whole rectangle lies in the window.
     static void ExpectInView(const Thing& thing) {
@@ -351,25 +350,15 @@ protected:
     // Whether the line has grown enough to be seen.
     bool HintGrew() const { return Thing(ToolMenu() + "/Hint/Label").Find()->GetTransform().LocalScale().x > 1.12f; }
 
-    // Soft, with the right tool shaking and the line growing for a moment; and the step goes on as it was.
-    void ExpectAnswered(int step) {
-        const std::string state = State();
-        bool refused = false, shook = false, grew = false;
-        for (int frame = 0; frame < 20; ++frame) {
-            game.RunFrames(1);
-            refused |= PlaysRefusal();
-            shook |= !Engine::Approximately(TiltOf(step), Engine::Quaternion());
-            grew |= HintGrew();
-        }
-        EXPECT_TRUE(refused && shook && grew) << step << ": " << refused << shook << grew;
-        EXPECT_EQ(State(), state);
-        game.RunSeconds(0.6f);
-        EXPECT_TRUE(Engine::Approximately(TiltOf(step), Engine::Quaternion()));
-    }
+    // Softly refused, with the right tool hopping towards the guest and the line growing for a moment; and the step
+    // goes on as it was.
+    void ExpectAnswered(int step, Vector3 place) { ExpectTheToolHops(step, place, true); }
 
     // Not refused: the tool hops up towards the guest from its place and back, and the line grows, so that the child
     // sees where it is to be dragged.
-    void ExpectShownTheWay(int step, Vector3 place) {
+    void ExpectShownTheWay(int step, Vector3 place) { ExpectTheToolHops(step, place, false); }
+
+    void ExpectTheToolHops(int step, Vector3 place, bool isRefused) {
         const std::string state = State();
         bool refused = false, grew = false;
         float hop = 0;
@@ -380,7 +369,7 @@ protected:
             if (way.y > 0) hop = std::max(hop, glm::length(way));
             game.RunFrames(1);
         }
-        EXPECT_TRUE(!refused && hop > 15 && grew) << step << ": " << refused << " " << hop << " " << grew;
+        EXPECT_TRUE(refused == isRefused && hop > 15 && grew) << step << ": " << refused << " " << hop << " " << grew;
         EXPECT_EQ(State(), state);
         game.RunSeconds(0.6f);
         EXPECT_TRUE(Near(PlaceOf(step), place));
@@ -424,9 +413,9 @@ TEST_P(CareSteps, SayWhatToDoAndHowFarTheyHaveGot) {
         EXPECT_EQ(Progress(), 0);
 
         // The wrong tool, a tap on the right one, quick or held a moment, and a bare finger on the guest.
-        Testing::Tap(Testing::Driver::PointOf(Tool((step + 1) % 4)));
-        ExpectAnswered(step);
         const Vector3 place = PlaceOf(step);
+        Testing::Tap(Testing::Driver::PointOf(Tool((step + 1) % 4)));
+        ExpectAnswered(step, place);
         Testing::Tap(Testing::Driver::PointOf(Tool(step)));
         ExpectShownTheWay(step, place);
         Testing::Press(Testing::Driver::PointOf(Tool(step)));
@@ -435,13 +424,13 @@ TEST_P(CareSteps, SayWhatToDoAndHowFarTheyHaveGot) {
         ExpectShownTheWay(step, place);
         if (step == 0) {
             Testing::Tap(Testing::Driver::PointOf(Guest()));
-            ExpectAnswered(step);
+            ExpectAnswered(step, place);
         }
         // The wrong tool carried to the guest is answered again where it is let go, once the press's answer is over.
         Testing::Press(Testing::Driver::PointOf(Tool((step + 1) % 4)));
         Testing::MoveTo(Testing::Driver::PointOf(Guest()), 45);
         Testing::Release();
-        ExpectAnswered(step);
+        ExpectAnswered(step, place);
 
         float halfway = 0;
         game.Rub(Tool(step), Guest(), [this, &halfway, filled = BarFilled(fmt::format("step{}", step + 1))]() mutable {

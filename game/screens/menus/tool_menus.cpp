@@ -137,9 +137,7 @@ void ToolMenu::HandleToolPressedEvent(Handle<Engine::SceneObject> pressed) {
 void ToolMenu::AnswerWrongTool() {
     if (!currentTool || Kavo::UI::Widgets::DragDropItem::IsAnyDrag()) return;
     Kavo::Audio::AudioManager::Play(refusalSound);
-    Settle(answer);
-    answer = Extensions::TransformExtension::ShakeNo(currentTool->GetTransform().Parent());
-    RepeatHint();
+    ShowTheWay();
 }
 
 // The tool sounds as it is pressed.
