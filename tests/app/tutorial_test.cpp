@@ -238,6 +238,33 @@ void ExpectTouchesBesideTheWords(const Testing::Thing& button) {
     }
 }
 
+// Where a text's letters are set, which may be far less than its rectangle.
+Engine::Rect InkOnScreen(const Testing::Thing& thing) {
+    const auto& words = *thing.Find()->GetComponent<Engine::Text>();
+    const auto pens = words.PenPositions();
+    const Engine::Transform& transform = words.GetTransform();
+    const Engine::Handle<Engine::Camera> camera = words.GetComponentInParent<Engine::Canvas>()->WorldCamera();
+    Vector2 min(INFINITY), max(-INFINITY);
+    for (const Vector2& pen : pens) {
+        for (const float rise : {0.0f, 0.7f * words.FontSizeUsed()}) {
+            const Vector2 point = camera->WorldToScreenPoint(transform.TransformPoint({pen.x, pen.y + rise, 0}));
+            min = glm::min(min, point);
+            max = glm::max(max, point);
+        }
+    }
+    return Engine::Rect::FromMinMax(min, max);
+}
+
+// The hand, at rest or as it taps, lies over none of these words.
+void ExpectHandLeavesInView(const std::vector<std::string>& words) {
+    const Engine::Rect hand = OnScreen("TutorialFinger/Finger/Hand");
+    for (const std::string& each : words) {
+        const Engine::Rect ink = InkOnScreen(each);
+        const Engine::Rect covered = Engine::Intersection(hand, ink);
+        EXPECT_FALSE(covered.width > 4 && covered.height > 4) << each;
+    }
+}
+
 class FirstDayOnEachShape : public FirstDay, public testing::WithParamInterface<std::tuple<Vector2, const char*>> {
 protected:
     static Vector2 Shape() { return std::get<0>(GetParam()); }
@@ -273,12 +300,15 @@ TEST_P(FirstDayOnEachShape, TheGuideLeavesInViewWhatItIsAbout) {
             game->WaitUntil("the finger touches down", [] { return Testing::Driver::Shows("TutorialFinger/Ripple"); });
             ExpectTouchesBesideTheWords(button);
         }
+        if (state == "Show how to collect the reward") {
+            ExpectHandLeavesInView({"Chain1/Name", "Chain1/Progress/Label", "Chain0/Name"});
+        }
         game->DoLesson();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FirstDayOnEachShape,
-                         testing::Combine(testing::Values(Vector2(1280, 720), Vector2(720, 1280)),
+                         testing::Combine(testing::Values(Vector2(1280, 720), Vector2(1024, 768), Vector2(720, 1280)),
                                           testing::Values("English", "German")));
 
 TEST_F(FirstDay, LaterLessonsComeOnceEachWhenTheyFirstMakeSense) {
