@@ -193,6 +193,22 @@ Engine::Rect UITutorialFinger::OnDialog(const Engine::RectTransform& part, const
     return Engine::Rect::FromMinMax(min, max);
 }
 
+// Where a part of the finger lies as the tip touches down, whatever its animation shows now, so that the hand turns the
+// same way however far its tapping has come.
+Engine::Rect UITutorialFinger::AtTouch(const Engine::RectTransform& part) const {
+    const Engine::Transform& screen = GetTransform();
+    const Engine::Rect area = part.GetRect();
+    Engine::Vector2 min(INFINITY), max(-INFINITY);
+    for (const Engine::Vector2& corner :
+         {area.Min(), area.Max(), Engine::Vector2(area.x, area.YMax()), Engine::Vector2(area.XMax(), area.y)}) {
+        const Vector3 local = Vector3(0, -TipReach, 0) + part.GetTransform().LocalRotation() * Vector3(corner, 0);
+        const Engine::Vector2 point(screen.InverseTransformPoint(finger->GetTransform().TransformPoint(local)));
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    return Engine::Rect::FromMinMax(min, max);
+}
+
 // The words' own rectangle is often far wider than they are, as a row's title is, so what counts is where they are set.
 Engine::Rect UITutorialFinger::Covers(const Engine::Graphic& graphic) const {
     const Engine::RectTransform& rect = graphic.GetRectTransform();
@@ -215,7 +231,7 @@ Engine::Rect UITutorialFinger::Covers(const Engine::Graphic& graphic) const {
 int UITutorialFinger::CountCovered() const {
     std::vector<Engine::Rect> hand;
     for (const SceneObject* part : finger->Children()) {
-        if (const auto rect = Engine::RectTransform::Of(part)) hand.push_back(OnDialog(*rect, rect->GetRect()));
+        if (const auto rect = Engine::RectTransform::Of(part)) hand.push_back(AtTouch(*rect));
     }
     const Handle<SceneObject> window = WindowOf(*currentTarget);
     int covered = 0;

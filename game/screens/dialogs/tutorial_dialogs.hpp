@@ -55,6 +55,7 @@ private:
     void PlaceTap(const Engine::SceneObject& target);
     void TurnIntoView(float angle);
     Engine::Rect OnDialog(const Engine::RectTransform& part, const Engine::Rect& area) const;
+    Engine::Rect AtTouch(const Engine::RectTransform& part) const;
     Engine::Rect Covers(const Engine::Graphic& graphic) const;
     int CountCovered() const;
     bool IsFingerInView() const;
