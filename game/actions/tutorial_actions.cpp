@@ -154,10 +154,14 @@ FoundObject GetAffordableHouse(PlayerRecord& player) {
     return ObjectOf(enclosure);
 }
 
-// The row of the first quest, in the order of the chains, whose reward waits to be collected.
+// The row of the first quest, in the order of the chains, whose reward waits to be collected. A row that is sliding out
+// still shows the quest whose reward was just taken, which the player no longer holds.
 Handle<SceneObject> GetSucceededQuestRow() {
     for (const auto& row : Engine::FindComponents<UIQuestsDialogItem>()) {
-        if (row->Quest() && row->Quest()->GetIsSucceeded()) return &row->GetSceneObject();
+        const auto& quest = row->Quest();
+        if (quest && quest->GetIsSucceeded() && LocalRecord()->Quests().GetByGUID(quest->Guid())) {
+            return &row->GetSceneObject();
+        }
     }
     return nullptr;
 }

@@ -197,6 +197,28 @@ TEST_F(FirstDay, ATapOnWhatIsLockedMakesTheFingerShowAgainWhatToDo) {
     ExpectAllLessonsLearnt();
 }
 
+// Another quest finished by the second day: its Collect is led to as well, and the quests close with nothing left.
+TEST_F(FirstDay, EveryRewardThatWaitsIsCollectedBeforeTheQuestsClose) {
+    Start();
+    while (game->WaitForLesson() && game->TutorialState() != "Show how to open the quests") game->DoLesson();
+    ASSERT_EQ(game->TutorialState(), "Show how to open the quests");
+    Record().Quests().GetQuest(2)->Succeed();
+    const int credits = Record().Credits();
+    const int rewards = Record().Quests().GetQuest(0)->Settings()->RewardCredits() +
+                        Record().Quests().GetQuest(2)->Settings()->RewardCredits();
+
+    std::vector<std::string> lessons;
+    while (game->WaitForLesson() && !game->TutorialState().ends_with("close the quests")) {
+        lessons.push_back(game->TutorialState());
+        game->DoLesson();
+    }
+    EXPECT_THAT(lessons, testing::ElementsAre("Show how to open the quests", "Show how to collect the reward",
+                                              "Show how to collect the next reward"));
+    EXPECT_FALSE(Record().HasSucceededQuests());
+    game->DoLesson();
+    game->WaitUntil("the rewards are paid", [&] { return Record().Credits() == credits + rewards; });
+}
+
 Engine::Rect OnScreen(const Engine::RectTransform& rect) {
     const Engine::Handle<Engine::Camera> camera = rect.GetComponentInParent<Engine::Canvas>()->WorldCamera();
     const auto corners = rect.WorldCorners();
@@ -213,6 +235,33 @@ void ExpectTouchesBesideTheWords(const Testing::Thing& button) {
     EXPECT_TRUE(OnScreen(button).Contains(touch)) << button.Path();
     for (const auto& words : button.Find()->GetComponentsInChildren<Engine::Text>()) {
         EXPECT_FALSE(OnScreen(*Engine::RectTransform::Of(&words->GetSceneObject())).Contains(touch)) << button.Path();
+    }
+}
+
+// Where a text's letters are set, which may be far less than its rectangle.
+Engine::Rect InkOnScreen(const Testing::Thing& thing) {
+    const auto& words = *thing.Find()->GetComponent<Engine::Text>();
+    const auto pens = words.PenPositions();
+    const Engine::Transform& transform = words.GetTransform();
+    const Engine::Handle<Engine::Camera> camera = words.GetComponentInParent<Engine::Canvas>()->WorldCamera();
+    Vector2 min(INFINITY), max(-INFINITY);
+    for (const Vector2& pen : pens) {
+        for (const float rise : {0.0f, 0.7f * words.FontSizeUsed()}) {
+            const Vector2 point = camera->WorldToScreenPoint(transform.TransformPoint({pen.x, pen.y + rise, 0}));
+            min = glm::min(min, point);
+            max = glm::max(max, point);
+        }
+    }
+    return Engine::Rect::FromMinMax(min, max);
+}
+
+// The hand, at rest or as it taps, lies over none of these words.
+void ExpectHandLeavesInView(const std::vector<std::string>& words) {
+    const Engine::Rect hand = OnScreen("TutorialFinger/Finger/Hand");
+    for (const std::string& each : words) {
+        const Engine::Rect ink = InkOnScreen(each);
+        const Engine::Rect covered = Engine::Intersection(hand, ink);
+        EXPECT_FALSE(covered.width > 4 && covered.height > 4) << each;
     }
 }
 
@@ -251,12 +300,15 @@ TEST_P(FirstDayOnEachShape, TheGuideLeavesInViewWhatItIsAbout) {
             game->WaitUntil("the finger touches down", [] { return Testing::Driver::Shows("TutorialFinger/Ripple"); });
             ExpectTouchesBesideTheWords(button);
         }
+        if (state == "Show how to collect the reward") {
+            ExpectHandLeavesInView({"Chain1/Name", "Chain1/Progress/Label", "Chain0/Name"});
+        }
         game->DoLesson();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FirstDayOnEachShape,
-                         testing::Combine(testing::Values(Vector2(1280, 720), Vector2(720, 1280)),
+                         testing::Combine(testing::Values(Vector2(1280, 720), Vector2(1024, 768), Vector2(720, 1280)),
                                           testing::Values("English", "German")));
 
 TEST_F(FirstDay, LaterLessonsComeOnceEachWhenTheyFirstMakeSense) {
@@ -282,6 +334,38 @@ TEST_F(FirstDay, LaterLessonsComeOnceEachWhenTheyFirstMakeSense) {
     Start();
     keeper.Open(FirstPen());
     ExpectNoLesson();
+}
+
+// Treats bought while the treat is taught are for the lesson: it goes on once the shop has closed.
+TEST_F(FirstDay, TheTreatLessonWaitsForTheShop) {
+    Start();
+    game->FollowTutorial();
+    Keeper keeper(*game);
+    keeper.ReturnToDisplay();
+
+    keeper.Open(FirstPen());
+    keeper.DoChores(FirstPen());
+    game->WaitUntil("the treat is shown", [&] { return game->TutorialState() == "Show how to give a treat"; });
+    keeper.Buy("Treat");
+    Learn("give a treat");
+}
+
+// A house that the coins open is shown as soon as it is, on the second day as on any later one.
+TEST_F(FirstDay, TheNewHouseIsShownOnceTheCoinsOpenIt) {
+    Start();
+    game->FollowTutorial();
+    Keeper keeper(*game);
+    keeper.ReturnToDisplay();
+    ASSERT_EQ(Record().Days(), 2);
+    const int price = Record().Buildings().LoadOrCreateRecord("cat")->Settings()->UnlockCosts();
+    ASSERT_FALSE(Record().CanAfford(price));
+
+    LocalPlayer::Instance().AddCredits(price, true);
+    game->WaitUntil("the new house is shown", [&] { return game->TutorialState() == "Show how to show a new house"; });
+    game->PanTo("World/Cat");
+    game->Tap("World/Cat/Left");
+    Learn("open the house");
+    EXPECT_TRUE(Record().Buildings().LoadOrCreateRecord("cat")->IsUnlocked());
 }
 
 // The cuddle does not wait for the treat: a child who lets the treat go is shown it at the next visit.

@@ -7,6 +7,7 @@
 
 namespace Engine {
 class Animator;
+class Graphic;
 class Image;
 class LayoutGroup;
 class ParticleSystem;

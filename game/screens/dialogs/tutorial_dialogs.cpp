@@ -2,8 +2,14 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/particles/particle_system.hpp"
+#include "engine/scene/scenes.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/text.hpp"
 #include "framework/foundation/extensions/geometry_extension.hpp"
+#include "framework/interface/window/menu.hpp"
+#include "framework/interface/window/modal_dialog.hpp"
 #include "game/screens/dialogs/dialog_tools.hpp"
 
 namespace Nestwell::UI::Dialogs {
@@ -17,9 +23,35 @@ constexpr float HoverTime = 0.5f;
 constexpr float PressTime = 0.5f;
 constexpr float LingerTime = 1;
 
-// Near an edge the hand turns away from it, by the least of these, so that all of it stays this far inside the screen.
+// Near an edge the hand turns away from it, so that all of it stays this far inside the screen, and beside its target
+// it turns to where it covers the fewest words and pictures. Of the turns that do as well, it takes the least.
 constexpr std::array<float, 12> Turns = {0, -30, 30, -60, 60, -90, 90, -120, 120, -150, 150, 180};
 constexpr float EdgeMargin = 8;
+// A thing counts as covered when the hand lies over this much of it, or of the hand. A picture larger than the hand
+// by this much is a card or a backdrop, on which the hand may lie.
+constexpr float CoveredShare = 0.15f;
+constexpr float LargestCoveredPicture = 2;
+// How far letters reach below and above their baseline, in font sizes.
+constexpr float Descent = 0.25f;
+constexpr float Ascent = 0.75f;
+
+// The menu or dialog that holds the object; none for what lies over them all, such as the guide's words.
+Handle<SceneObject> WindowOf(const SceneObject& object) {
+    for (const SceneObject* part = &object; part; part = part->Parent()) {
+        if (part->GetComponent<Kavo::UI::Window::Menu>() || part->GetComponent<Kavo::UI::Window::ModalDialogBase>()) {
+            return const_cast<SceneObject*>(part);
+        }
+    }
+    return nullptr;
+}
+
+bool IsSeen(const Engine::Graphic& graphic) {
+    float alpha = graphic.GetColor().a * graphic.Fade();
+    for (const SceneObject* part = &graphic.GetSceneObject(); part && alpha > 0; part = part->Parent()) {
+        for (const auto& group : part->GetComponents<Engine::CanvasGroup>()) alpha *= group->Alpha();
+    }
+    return alpha > 0;
+}
 
 // How far the tapping tip lies from the finger's point, as its animation has it, and how far inside a button's edge it
 // lands instead: out on the button's rim, on the hand's side, the tip leaves the words and the price in the middle.
@@ -68,9 +100,8 @@ void UITutorialFinger::Show(Handle<SceneObject> target, float angle, float time)
 
     BeginGesture(PointOver(*target, true), angle);
     isTapping = true;
-    tapShift = tapOnRim ? ShiftToRim(*target) : Vector3{};
-    finger->GetTransform().SetPosition(PointOver(*target, true) + tapShift);
     FingerAnimator().SetTrigger("Tap");
+    Turn(angle);
     if (time > 0) hideRoutine = Routine::WaitForSeconds(time, Bind(this, &UITutorialFinger::Hide, nullptr));
     ShowInternal();
 }
@@ -83,6 +114,7 @@ void UITutorialFinger::ShowSwipe(Handle<SceneObject> start, Handle<SceneObject> 
     const Vector3 from = PointOver(*start, true);
     const Vector3 to = PointOver(*target, useTargetCenter);
     BeginGesture(from, angle);
+    Turn(angle);
     ShowInternal();
     swipeRoutine = Routine::Create(Swipe(from, to, time, iterations));
 }
@@ -115,18 +147,115 @@ void UITutorialFinger::BeginGesture(Vector3 position, float angle) {
     KillAndForget(hideRoutine);
     CancelSwipeAnimation();
     isTapping = false;
+    tapShift = {};
     finger->GetTransform().SetPosition(position);
-    if (keepInView) return TurnIntoView(angle);
     finger->GetTransform().SetRotation(AboutViewAxis(angle));
 }
 
-// The hand hangs from the point on the side that `angle` turns it to, unless that side is off the screen.
+void UITutorialFinger::Turn(float angle) {
+    if (keepInView) TurnIntoView(angle);
+    if (isTapping) PlaceTap(*currentTarget);
+}
+
+// A tap lands where the hand's side meets the target's rim, so it moves as the hand turns.
+void UITutorialFinger::PlaceTap(const SceneObject& target) {
+    tapShift = tapOnRim ? ShiftToRim(target) : Vector3{};
+    finger->GetTransform().SetPosition(PointOver(target, true) + tapShift);
+}
+
+// The hand hangs from the point on the side that `angle` turns it to, unless that side is off the screen or another
+// side covers less of what lies around the target.
 void UITutorialFinger::TurnIntoView(float angle) {
+    float best = angle;
+    int fewest = std::numeric_limits<int>::max();
     for (const float turn : Turns) {
         finger->GetTransform().SetRotation(AboutViewAxis(angle + turn));
-        if (IsFingerInView()) return;
+        if (isTapping) PlaceTap(*currentTarget);
+        if (!IsFingerInView()) continue;
+        const int covered = CountCovered();
+        if (covered < fewest) std::tie(best, fewest) = std::tuple(angle + turn, covered);
+        if (covered == 0) break;
     }
-    finger->GetTransform().SetRotation(AboutViewAxis(angle));
+    finger->GetTransform().SetRotation(AboutViewAxis(best));
+}
+
+// A rectangle of the part's own space, as it lies on the finger's screen.
+Engine::Rect UITutorialFinger::OnDialog(const Engine::RectTransform& part, const Engine::Rect& area) const {
+    const Engine::Transform& screen = GetTransform();
+    Engine::Vector2 min(INFINITY), max(-INFINITY);
+    for (const Engine::Vector2& corner :
+         {area.Min(), area.Max(), Engine::Vector2(area.x, area.YMax()), Engine::Vector2(area.XMax(), area.y)}) {
+        const Engine::Vector2 point(
+            screen.InverseTransformPoint(part.GetTransform().TransformPoint(Vector3(corner, 0))));
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    return Engine::Rect::FromMinMax(min, max);
+}
+
+// Where a part of the finger lies as the tip touches down, whatever its animation shows now, so that the hand turns the
+// same way however far its tapping has come.
+Engine::Rect UITutorialFinger::AtTouch(const Engine::RectTransform& part) const {
+    const Engine::Transform& screen = GetTransform();
+    const Engine::Rect area = part.GetRect();
+    Engine::Vector2 min(INFINITY), max(-INFINITY);
+    for (const Engine::Vector2& corner :
+         {area.Min(), area.Max(), Engine::Vector2(area.x, area.YMax()), Engine::Vector2(area.XMax(), area.y)}) {
+        const Vector3 local = Vector3(0, -TipReach, 0) + part.GetTransform().LocalRotation() * Vector3(corner, 0);
+        const Engine::Vector2 point(screen.InverseTransformPoint(finger->GetTransform().TransformPoint(local)));
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    return Engine::Rect::FromMinMax(min, max);
+}
+
+// The words' own rectangle is often far wider than they are, as a row's title is, so what counts is where they are set.
+Engine::Rect UITutorialFinger::Covers(const Engine::Graphic& graphic) const {
+    const Engine::RectTransform& rect = graphic.GetRectTransform();
+    const auto* words = dynamic_cast<const Engine::Text*>(&graphic);
+    if (!words) return OnDialog(rect, rect.GetRect());
+    const std::vector<Engine::Vector2> pens = words->PenPositions();
+    if (pens.size() < 2) return {};
+    Engine::Vector2 min(INFINITY), max(-INFINITY);
+    for (const Engine::Vector2& pen : pens) {
+        min = glm::min(min, pen);
+        max = glm::max(max, pen);
+    }
+    const float size = static_cast<float>(words->FontSizeUsed());
+    return OnDialog(rect, Engine::Rect::FromMinMax(min - Engine::Vector2(0, Descent * size),
+                                                   max + Engine::Vector2(0, Ascent * size)));
+}
+
+// The words and the small pictures in view, other than the target and what holds it, that the hand or its ripple
+// covers: the target's own words, and what lies around it in its window or over every window, as the guide's words do.
+int UITutorialFinger::CountCovered() const {
+    std::vector<Engine::Rect> hand;
+    for (const SceneObject* part : finger->Children()) {
+        if (const auto rect = Engine::RectTransform::Of(part)) hand.push_back(AtTouch(*rect));
+    }
+    const Handle<SceneObject> window = WindowOf(*currentTarget);
+    int covered = 0;
+    for (const auto& graphic : Engine::FindComponents<Engine::Graphic>()) {
+        const SceneObject& object = graphic->GetSceneObject();
+        if (!graphic->IsActiveAndEnabled() || !IsSeen(*graphic) || object.IsChildOf(GetSceneObject())) continue;
+        if (currentTarget->IsChildOf(object) || (&object == &*currentTarget)) continue;
+        const Handle<SceneObject> own = WindowOf(object);
+        if (window && own && own != window) continue;
+        const bool isWords = Engine::IsInstanceOf<Engine::Text>(*graphic);
+        if (!isWords && object.IsChildOf(*currentTarget)) continue;
+        const Engine::Rect rect = Covers(*graphic);
+        const float area = rect.width * rect.height;
+        if (area <= 0) continue;
+        const bool isCovered = std::ranges::any_of(hand, [&](const Engine::Rect& part) {
+            const float partArea = part.width * part.height;
+            if (!isWords && area > LargestCoveredPicture * partArea) return false;
+            const Engine::Rect overlap = Engine::Intersection(part, rect);
+            return overlap.width > 0 && overlap.height > 0 &&
+                   overlap.width * overlap.height >= CoveredShare * std::min(area, partArea);
+        });
+        if (isCovered) ++covered;
+    }
+    return covered;
 }
 
 // Along the hand's side, from where the animation puts the tip to just inside the rim of an interface target.

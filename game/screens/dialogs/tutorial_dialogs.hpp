@@ -51,7 +51,13 @@ private:
     void PerformDefaultAction() override {}
 
     void BeginGesture(Engine::Vector3 position, float angle);
+    void Turn(float angle);
+    void PlaceTap(const Engine::SceneObject& target);
     void TurnIntoView(float angle);
+    Engine::Rect OnDialog(const Engine::RectTransform& part, const Engine::Rect& area) const;
+    Engine::Rect AtTouch(const Engine::RectTransform& part) const;
+    Engine::Rect Covers(const Engine::Graphic& graphic) const;
+    int CountCovered() const;
     bool IsFingerInView() const;
     Engine::Vector3 ShiftToRim(const Engine::SceneObject& target) const;
     Engine::Vector3 PointOver(const Engine::SceneObject& object, bool useCenter) const;
@@ -62,8 +68,9 @@ private:
     Engine::Handle<Engine::SceneObject> finger;
     Engine::Handle<Engine::ParticleSystem> effect;
     Engine::Handle<Engine::SceneObject> indicator;
-    // Look: the hand turns from `angle` as far as it must to stay on the screen, and a tap lands on an interface
-    // target's rim rather than on its words. Without them it points exactly as it is told.
+    // Look: the hand turns from `angle` as far as it must to stay on the screen and to cover the least beside its
+    // target, and a tap lands on an interface target's rim rather than on its words. Without them it points exactly as
+    // it is told.
     bool keepInView = false;
     bool tapOnRim = false;
 
