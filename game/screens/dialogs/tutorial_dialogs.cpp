@@ -57,6 +57,8 @@ bool IsSeen(const Engine::Graphic& graphic) {
 // lands instead: out on the button's rim, on the hand's side, the tip leaves the words and the price in the middle.
 constexpr float TipReach = 34;
 constexpr float RimInset = 10;
+// Along a long side it lands a quarter of the way in, where a wide button still is while it pops in.
+constexpr float RimShare = 0.25f;
 
 }  // namespace
 
@@ -267,7 +269,8 @@ Vector3 UITutorialFinger::ShiftToRim(const SceneObject& target) const {
         rect->GetTransform().TransformVector(Vector3(rect->GetRect().Size() / 2.0f, 0)));
     const float toRim = std::min(std::abs(side.x) > 0.01f ? std::abs(across.x / side.x) : INFINITY,
                                  std::abs(side.y) > 0.01f ? std::abs(across.y / side.y) : INFINITY);
-    return GetTransform().TransformVector(side * (std::max(toRim - RimInset, 0.0f) - TipReach));
+    const float inset = std::max(RimInset, RimShare * toRim);
+    return GetTransform().TransformVector(side * (std::max(toRim - inset, 0.0f) - TipReach));
 }
 
 // The ripple around the point may reach past an edge, as the target does.
