@@ -229,18 +229,8 @@ Engine::Rect OnScreen(const Engine::RectTransform& rect) {
 
 Engine::Rect OnScreen(const Testing::Thing& thing) { return OnScreen(*Engine::RectTransform::Of(&*thing.Find())); }
 
-// Where the finger's ripple spreads, on the button but not on its words.
-void ExpectTouchesBesideTheWords(const Testing::Thing& button) {
-    const Vector2 touch = OnScreen("TutorialFinger/Ripple").Center();
-    EXPECT_TRUE(OnScreen(button).Contains(touch)) << button.Path();
-    for (const auto& words : button.Find()->GetComponentsInChildren<Engine::Text>()) {
-        EXPECT_FALSE(OnScreen(*Engine::RectTransform::Of(&words->GetSceneObject())).Contains(touch)) << button.Path();
-    }
-}
-
 // Where a text's letters are set, which may be far less than its rectangle.
-Engine::Rect InkOnScreen(const Testing::Thing& thing) {
-    const auto& words = *thing.Find()->GetComponent<Engine::Text>();
+Engine::Rect InkOnScreen(const Engine::Text& words) {
     const auto pens = words.PenPositions();
     const Engine::Transform& transform = words.GetTransform();
     const Engine::Handle<Engine::Camera> camera = words.GetComponentInParent<Engine::Canvas>()->WorldCamera();
@@ -253,6 +243,19 @@ Engine::Rect InkOnScreen(const Testing::Thing& thing) {
         }
     }
     return Engine::Rect::FromMinMax(min, max);
+}
+
+Engine::Rect InkOnScreen(const Testing::Thing& thing) {
+    return InkOnScreen(*thing.Find()->GetComponent<Engine::Text>());
+}
+
+// Where the finger's ripple spreads, on the button but not on its words' letters.
+void ExpectTouchesBesideTheWords(const Testing::Thing& button) {
+    const Vector2 touch = OnScreen("TutorialFinger/Ripple").Center();
+    EXPECT_TRUE(OnScreen(button).Contains(touch)) << button.Path();
+    for (const auto& words : button.Find()->GetComponentsInChildren<Engine::Text>()) {
+        EXPECT_FALSE(InkOnScreen(*words).Contains(touch)) << button.Path();
+    }
 }
 
 // The hand, at rest or as it taps, lies over none of these words.
