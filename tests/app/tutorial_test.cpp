@@ -38,6 +38,22 @@ protected:
         game->WaitUntilGone("MainMenu");
     }
 
+    // Through the first day's lessons, to the grounds of the second day.
+    Keeper PastTheFirstDay() {
+        Start();
+        game->FollowTutorial();
+        Keeper keeper(*game);
+        keeper.ReturnToDisplay();
+        return keeper;
+    }
+
+    // The first sad guest's chores done, and its treat taught.
+    void ShowTheTreat(Keeper& keeper) {
+        keeper.Open(FirstPen());
+        keeper.DoChores(FirstPen());
+        game->WaitUntil("the treat is shown", [&] { return game->TutorialState() == "Show how to give a treat"; });
+    }
+
     static PlayerRecord& Record() { return *LocalPlayer::Instance().Record(); }
     static int Food() { return LocalPlayer::Instance().GetNumberOfItems(FindAsset<ItemSettings>("food-dog")); }
 
@@ -315,10 +331,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, FirstDayOnEachShape,
                                           testing::Values("English", "German")));
 
 TEST_F(FirstDay, LaterLessonsComeOnceEachWhenTheyFirstMakeSense) {
-    Start();
-    game->FollowTutorial();
-    Keeper keeper(*game);
-    keeper.ReturnToDisplay();
+    Keeper keeper = PastTheFirstDay();
 
     keeper.Open(FirstPen());
     keeper.DoChores(FirstPen());
@@ -341,24 +354,16 @@ TEST_F(FirstDay, LaterLessonsComeOnceEachWhenTheyFirstMakeSense) {
 
 // Treats bought while the treat is taught are for the lesson: it goes on once the shop has closed.
 TEST_F(FirstDay, TheTreatLessonWaitsForTheShop) {
-    Start();
-    game->FollowTutorial();
-    Keeper keeper(*game);
-    keeper.ReturnToDisplay();
+    Keeper keeper = PastTheFirstDay();
 
-    keeper.Open(FirstPen());
-    keeper.DoChores(FirstPen());
-    game->WaitUntil("the treat is shown", [&] { return game->TutorialState() == "Show how to give a treat"; });
+    ShowTheTreat(keeper);
     keeper.Buy("Treat");
     Learn("give a treat");
 }
 
 // A house that the coins open is shown as soon as it is, on the second day as on any later one.
 TEST_F(FirstDay, TheNewHouseIsShownOnceTheCoinsOpenIt) {
-    Start();
-    game->FollowTutorial();
-    Keeper keeper(*game);
-    keeper.ReturnToDisplay();
+    Keeper keeper = PastTheFirstDay();
     ASSERT_EQ(Record().Days(), 2);
     const int price = Record().Buildings().LoadOrCreateRecord("cat")->Settings()->UnlockCosts();
     ASSERT_FALSE(Record().CanAfford(price));
@@ -373,14 +378,9 @@ TEST_F(FirstDay, TheNewHouseIsShownOnceTheCoinsOpenIt) {
 
 // The cuddle does not wait for the treat: a child who lets the treat go is shown it at the next visit.
 TEST_F(FirstDay, TheCuddleComesForASadGuestWithoutTheTreat) {
-    Start();
-    game->FollowTutorial();
-    Keeper keeper(*game);
-    keeper.ReturnToDisplay();
+    Keeper keeper = PastTheFirstDay();
 
-    keeper.Open(FirstPen());
-    keeper.DoChores(FirstPen());
-    game->WaitUntil("the treat is shown", [&] { return game->TutorialState() == "Show how to give a treat"; });
+    ShowTheTreat(keeper);
     game->Tap("Care/Back");
     game->WaitForMenu("HUD");
     ASSERT_LT(FirstPen()->GetAverageSatisfaction(), GameLogic::Animals::AnimalAttributes::MaxSatisfaction);
@@ -399,10 +399,7 @@ TEST_F(FirstDay, NoLessonTeachesWhatWasDoneAlone) {
         if (!game->WaitForLesson()) return;
         EXPECT_FALSE(doneAlone.contains(game->TutorialState())) << game->TutorialState() << " " << where;
     };
-    Start();
-    game->FollowTutorial();
-    Keeper keeper(*game);
-    keeper.ReturnToDisplay();
+    Keeper keeper = PastTheFirstDay();
     keeper.LookAfterGuests();
     keeper.SeeToTheHouse();
     game->PanTo("World/Cat");
@@ -473,10 +470,7 @@ void FirstDay::HearWords(std::string_view lesson) {
 }
 
 TEST_F(FirstDay, TheGroundsAreTaughtFromTheThirdDay) {
-    Start();
-    game->FollowTutorial();
-    Keeper keeper(*game);
-    keeper.ReturnToDisplay();
+    Keeper keeper = PastTheFirstDay();
     keeper.DoAllChores();
     keeper.EndDay();
     ASSERT_EQ(Record().Days(), 3);
