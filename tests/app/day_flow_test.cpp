@@ -1,3 +1,4 @@
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/text.hpp"
 #include "game/model/assets.hpp"
 #include "game/model/missions/mission_manager.hpp"
@@ -65,6 +66,18 @@ TEST_F(DayFlow, EachGoingHomeDialogOpensWithItsOwnGuestAndNoCoinsYet) {
         wasShown = isShown;
     }
     EXPECT_THAT(firstWords, testing::UnorderedElementsAreArray(debriefings));
+}
+
+// The morning shows the new number, and nobody sees it change.
+TEST_F(DayFlow, TheDayNumberChangesBehindTheNight) {
+    game.Tap("HUD/NextDay");
+    std::vector<float> nightAtChange;
+    for (std::string shown = TextOf("HUD/Day/Label"); Testing::Driver::Shows("Night"); game.RunFrames(1)) {
+        const float night = Thing("Night").Find()->GetComponent<Engine::CanvasGroup>()->Alpha();
+        if (TextOf("HUD/Day/Label") != std::exchange(shown, TextOf("HUD/Day/Label"))) nightAtChange.push_back(night);
+    }
+    EXPECT_EQ(TextOf("HUD/Day/Label"), "2");
+    EXPECT_THAT(nightAtChange, testing::ElementsAre(1));
 }
 
 }  // namespace
