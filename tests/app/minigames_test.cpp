@@ -214,6 +214,42 @@ INSTANTIATE_TEST_SUITE_P(, VisitOnEveryShape,
                                          ScreenSize(1024, 768), ScreenSize(720, 1280)),
                          [](const auto& test) { return fmt::format("{}x{}", test.param.first, test.param.second); });
 
+bool IsWhollyOnScreen(const Enclosure& pen) {
+    const Engine::Rect window = Engine::Rect::FromPositionSize({0, 0}, Engine::Screen::Size());
+    const std::vector<Vector3> fence = FenceOnScreen(pen);
+    return !fence.empty() && std::ranges::all_of(fence, [&](const Vector3& corner) {
+        return corner.z > 0 && window.Contains(Engine::Vector2(corner));
+    });
+}
+
+class UpgradeOnShape : public VisitOnEveryShape {};
+
+TEST_P(UpgradeOnShape, APenThatAnUpgradeOpensComesIntoViewBeforeTheVisitGoesOn) {
+    const auto shape = fmt::format("{}x{}", GetParam().first, GetParam().second);
+    player.AddCredits(100000, true);
+    const auto building = Unlock("dog");
+    Open(building->FindFirst([](const auto&) { return true; }));
+    const Engine::Handle<Enclosure> newPen = building->GetNextEnclosure(enclosure, false)->GetEnclosure();
+    ASSERT_FALSE(IsWhollyOnScreen(*newPen));
+
+    game.Tap("Care/Upgrade");
+    game.Tap("Dialogs/Upgrade/Buy");
+    game.WaitUntil("the new pen is in view", [&] { return IsWhollyOnScreen(*newPen); });
+    game.RunSeconds(0.6f);
+    game.Photograph("new-pen-" + shape);
+
+    game.WaitForMenu("Care");
+    game.WaitUntil("the visit's pen is in view again",
+                   [&] { return Near(CameraPosition(), pen->Camera()->GetTransform().Position(), 0.01f); });
+    game.Tap("Care/Back");
+    game.WaitForMenu("HUD");
+    game.RunSeconds(1);
+    EXPECT_TRUE(Near(CameraPosition(), overview, 0.1f));
+}
+
+INSTANTIATE_TEST_SUITE_P(, UpgradeOnShape, testing::Values(ScreenSize(1024, 768), ScreenSize(720, 1280)),
+                         [](const auto& test) { return fmt::format("{}x{}", test.param.first, test.param.second); });
+
 TEST_F(Visit, AClosedEnclosureCanBeLookedAtAndLeft) {
     game.Tap("World/Dog/Right");
     game.WaitFor("Care/Upgrade");

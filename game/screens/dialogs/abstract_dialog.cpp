@@ -33,9 +33,13 @@ bool DialogBase::Hide(Callback<> onComplete) {
 
 void DialogBase::Update() {
     using Engine::Input;
-    if (std::exchange(updateData, false)) UpdateDataInternal();
+    FillInIfAsked();
     const bool isBackReleased = Input::GetKeyUp(Engine::KeyCode::Escape) || Input::GetButtonUp("Cancel");
     if (isBackReleased && UseBackButton()) HandleEscapeEvent();
+}
+
+void DialogBase::FillInIfAsked() {
+    if (std::exchange(updateData, false)) UpdateDataInternal();
 }
 
 void DialogBase::HandleEscapeEvent() {

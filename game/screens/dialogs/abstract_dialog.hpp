@@ -5,7 +5,8 @@
 namespace Nestwell::UI::Dialogs {
 
 // What the game's dialogs share. They take no input while they come or go, and fill in their contents at the update
-// after UpdateData. The blocker and the close button perform the default action; the back key clicks the close button.
+// after UpdateData, or before the frame is drawn when a routine or a tween asked after the updates. The blocker and the
+// close button perform the default action; the back key clicks the close button.
 class DialogBase : public Kavo::UI::Window::ModalDialogBase {
 public:
     static void Describe(Engine::Type<DialogBase>& type);
@@ -14,6 +15,7 @@ public:
     void UpdateData() override { updateData = true; }
 
     void Update() override;
+    void LateUpdate() override { FillInIfAsked(); }
 
 protected:
     // Ends by switching its object off.
@@ -32,6 +34,7 @@ protected:
 
 private:
     void HandleShown(Engine::Callback<> onCompleted);
+    void FillInIfAsked();
 
     bool updateData = false;
 };

@@ -141,6 +141,7 @@ void UITutorialFinger::OnEnable() {
 
 // A tap stays over its target, also while the camera moves or the target's dialog grows.
 void UITutorialFinger::LateUpdate() {
+    DialogBase::LateUpdate();
     if (!currentTarget && !IsHiding()) Hide();
     if (currentTarget && isTapping) finger->GetTransform().SetPosition(PointOver(*currentTarget, true) + tapShift);
 }
