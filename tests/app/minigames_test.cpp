@@ -1,5 +1,6 @@
 #include "engine/input/screen.hpp"
 #include "engine/particles/particle_system.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/scenes.hpp"
@@ -111,6 +112,19 @@ std::optional<Engine::Bounds> ModelBoundsOf(const Thing& thing) {
     for (const auto& renderer : object->GetComponentsInChildren<Engine::SkinnedMeshRenderer>()) add(*renderer);
     if (ends.empty()) return std::nullopt;
     return Engine::Bounds::Around(ends);
+}
+
+// Where the box around its models lies on the screen.
+std::optional<Engine::Rect> ScreenRectOf(const Thing& thing) {
+    const std::optional<Engine::Bounds> box = ModelBoundsOf(thing);
+    if (!box) return std::nullopt;
+    std::vector<Vector3> corners;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        corners.push_back(Engine::Camera::Main()->WorldToScreenPoint(box->center + side * box->extents));
+    }
+    const Engine::Bounds onScreen = Engine::Bounds::Around(corners);
+    return Engine::Rect::FromMinMax(onScreen.Min(), onScreen.Max());
 }
 
 // Whether its models, and not just a part that a finger could reach, lie in the open view: the middle of each face of
@@ -381,6 +395,41 @@ protected:
         });
     }
 
+    // Whether a tool there is on the guest.
+    bool MeetsGuest(Engine::Vector2 point) const {
+        const Engine::Ray ray = Engine::Camera::Main()->ScreenPointToRay(point);
+        return std::ranges::any_of(Guest().Find()->GetComponentsInChildren<Engine::Collider>(),
+                                   [&](const auto& collider) { return collider->Raycast(ray).has_value(); });
+    }
+
+    // Carries the tool from its place to a little beside the guest and lets it go, going round the guest: along the
+    // tray, and up a lane past the guest's side. On a tall screen the guest's reach fills the width.
+    void CarryBesideGuest(int step) const {
+        const std::optional<Engine::Rect> body = ScreenRectOf(Guest());
+        ASSERT_TRUE(body);
+        const Engine::Vector2 start = Testing::Driver::PointOf(Tool(step));
+        const float middle = body->PointAt({0.5f, 0.5f}).y;
+        constexpr float Gap = 24;
+        using Way = std::array<Engine::Vector2, 3>;
+        const std::array ways{Way{start, {body->x - Gap, start.y}, {body->x - Gap, middle}},
+                              Way{start, {body->XMax() + Gap, start.y}, {body->XMax() + Gap, middle}}};
+        const Engine::Rect window = Engine::Rect::FromPositionSize({0, 0}, Engine::Screen::Size());
+        const auto isClear = [&](const Way& way) {
+            for (int leg = 1; leg < 3; ++leg) {
+                for (float share = 0; share <= 1; share += 0.02f) {
+                    const Engine::Vector2 point = glm::mix(way[leg - 1], way[leg], share);
+                    if (!window.Contains(point) || MeetsGuest(point)) return false;
+                }
+            }
+            return true;
+        };
+        const auto way = std::ranges::find_if(ways, isClear);
+        ASSERT_NE(way, ways.end()) << "There is no way round the guest.";
+        Testing::Press(start);
+        for (int leg = 1; leg < 3; ++leg) Testing::MoveTo((*way)[leg], 20);
+        Testing::Release();
+    }
+
     Vector3 PlaceOf(int step) const { return Tool(step).Find()->GetTransform().Parent()->LocalPosition(); }
 
     // Whether the line has grown enough to be seen.
@@ -467,6 +516,12 @@ TEST_P(CareSteps, SayWhatToDoAndHowFarTheyHaveGot) {
         Testing::MoveTo(Testing::Driver::PointOf(Guest()), 45);
         Testing::Release();
         ExpectAnswered(step, place);
+        // The right tool let go beside the guest, where it has done nothing, is shown the way too.
+        if (GetParam().width > GetParam().height) {
+            CarryBesideGuest(step);
+            ExpectShownTheWay(step, place);
+            EXPECT_EQ(Progress(), 0) << "The tool met the guest on its way.";
+        }
 
         float halfway = 0;
         game.Rub(Tool(step), Guest(), [this, &halfway, filled = BarFilled(fmt::format("step{}", step + 1))]() mutable {
@@ -585,19 +640,8 @@ protected:
 
     // Sweeps the tool to and fro over the guest's body, row by row, until it is done.
     void RubAllOver(int step, const Testing::Driver::Predicate& isDone) {
-        const auto box = ModelBoundsOf(Guest());
-        ASSERT_TRUE(box);
-        const auto camera = Engine::Camera::Main();
-        std::vector<Vector3> corners;
-        for (const float x : {-1.0f, 1.0f}) {
-            for (const float y : {-1.0f, 1.0f}) {
-                for (const float z : {-1.0f, 1.0f}) {
-                    corners.push_back(camera->WorldToScreenPoint(box->center + box->extents * Vector3(x, y, z)));
-                }
-            }
-        }
-        const Engine::Bounds onScreen = Engine::Bounds::Around(corners);
-        const Engine::Rect body = Engine::Rect::FromMinMax(onScreen.Min(), onScreen.Max());
+        const std::optional<Engine::Rect> body = ScreenRectOf(Guest());
+        ASSERT_TRUE(body);
         Testing::Press(Testing::Driver::PointOf(Tool(step)));
         constexpr int Rows = 6, Columns = 8;
         for (int sweep = 0; !isDone(); ++sweep) {
@@ -605,7 +649,7 @@ protected:
             for (int row = 0; row < Rows && !isDone(); ++row) {
                 for (int column = 0; column < Columns; ++column) {
                     const float across = (row % 2 ? Columns - 1 - column : column) / float(Columns - 1);
-                    Testing::MoveTo(body.PointAt({0.15f + 0.7f * across, 0.15f + 0.7f * row / float(Rows - 1)}), 2);
+                    Testing::MoveTo(body->PointAt({0.15f + 0.7f * across, 0.15f + 0.7f * row / float(Rows - 1)}), 2);
                 }
             }
         }

@@ -69,6 +69,7 @@ void ToolMenu::OnEnable() {
     currentTool = nullptr;
     wasPressed = Kavo::Input::InputHelper::IsInputAvailable();
     hasCarried = wasPressed;
+    hasTouched = false;
     minigame = MinigameRuntimeManager::Current();
     if (!minigame) return;
     PrepareMachine(*minigame->Controller());
@@ -84,12 +85,24 @@ void ToolMenu::WatchBarePresses() {
     const bool isPressed = Kavo::Input::InputHelper::IsInputAvailable();
     const bool isReleased = wasPressed && !isPressed;
     wasPressed = isPressed;
-    if (isPressed) hasCarried |= Kavo::UI::Widgets::DragDropItem::IsAnyDrag();
-    if (!isReleased || std::exchange(hasCarried, false) || !currentTool) return;
+    if (isPressed) {
+        hasCarried |= Kavo::UI::Widgets::DragDropItem::IsAnyDrag();
+        hasTouched |= IsToolOnAnimal();
+    }
+    if (!isReleased) return;
+    const bool carried = std::exchange(hasCarried, false);
+    const bool touched = std::exchange(hasTouched, false);
+    if (!currentTool) return;
 
     const auto pointer = Kavo::Input::AdvancedInputModule::PrimaryPointer();
     const Engine::PointerHit& pressed = pointer ? pointer->pressHit : Engine::PointerHit{};
-    if (pressed.sceneObject == Handle<Engine::SceneObject>(currentTool->GetSceneObject())) return ShowTheWay();
+    const bool isCurrentTool = pressed.sceneObject == Handle<Engine::SceneObject>(currentTool->GetSceneObject());
+    // The right tool let go beside the animal, never having met it, is shown the way as if it had been tapped.
+    if (carried) {
+        if (isCurrentTool && !touched) ShowTheWay();
+        return;
+    }
+    if (isCurrentTool) return ShowTheWay();
     // A tap on another tool has been answered at its press. One held or dragged for longer is answered again where it
     // is let go, so that the child sees why nothing happened there.
     if (!pressed.isGraphic || (IsTool(pressed.sceneObject) && !IsAnswering())) AnswerWrongTool();
@@ -100,6 +113,8 @@ bool ToolMenu::IsTool(Handle<Engine::SceneObject> object) const {
         return object == Handle<Engine::SceneObject>(step.tool->GetSceneObject());
     });
 }
+
+bool ToolMenu::IsToolOnAnimal() const { return minigame && minigame->Controller()->GetObject("ClosestCollider"); }
 
 bool ToolMenu::IsAnswering() const { return Engine::Time::UnscaledNow() - answeredAt < AnswerTime; }
 

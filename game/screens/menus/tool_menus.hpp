@@ -21,8 +21,9 @@ namespace Nestwell::UI::Menus::MinigameEnclosure {
 
 // Walks the player through a row of tools. Each belongs to a sub-machine of the running minigame: it is usable while
 // the minigame is in there, and done once that has moved on. The hint says what the current one is for. A tap on the
-// current tool, which carries nothing, is answered by its hopping towards the animal and the hint once more. A bare
-// press elsewhere, or the wrong tool, is answered with a soft refusal, a shake of the right tool and the hint again.
+// current tool, which carries nothing, or the current tool let go beside the animal, is answered by its hopping towards
+// the animal and the hint once more. A bare press elsewhere, or the wrong tool, is answered with a soft refusal, the
+// right tool's hop and the hint again.
 class ToolMenu : public CloseUpMenu {
 public:
     static void Describe(Engine::Type<ToolMenu>& type);
@@ -67,9 +68,11 @@ private:
     void HandleStateEnterEvent(Engine::Handle<Kavo::StateMachine::StateMachineRuntime>, State state, State previous);
     void HandleToolPressedEvent(Engine::Handle<Engine::SceneObject> pressed);
     // Answers a press that ends without a tool having been carried: on the animal, beside it, a tap on the tool, or
-    // another tool let go.
+    // another tool let go; and the current tool let go where it has not met the animal.
     void WatchBarePresses();
     bool IsTool(Engine::Handle<Engine::SceneObject> object) const;
+    // The minigame's graph tells what the carried tool is over.
+    bool IsToolOnAnimal() const;
     bool IsAnswering() const;
     void AnswerWrongTool();
     void ShowTheWay();
@@ -87,6 +90,8 @@ private:
     bool wasPressed = false;
     // Whether a tool has been carried since the last press began, or the press began before the screen opened.
     bool hasCarried = false;
+    // Whether a carried tool has met the animal since the last press began.
+    bool hasTouched = false;
     // When the last answer began, on the unscaled clock.
     float answeredAt = -Engine::Math::Infinity;
     // The current tool's hop or shake, on its holder, which stays when the tool is carried off.
