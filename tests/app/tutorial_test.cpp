@@ -174,6 +174,21 @@ TEST_F(FirstDay, StrayTapsDragsAndTheBackKeyDoNotDerailIt) {
     ExpectAllLessonsLearnt();
 }
 
+// A bowl lies on top of its pen, and a tap on it as the grounds first show would open the pen before the guest comes.
+TEST_F(FirstDay, ALockedPenTakesNoTapOnItsBowls) {
+    Start();
+    game->WaitUntil("the grounds are locked", [] { return Testing::Driver::TutorialState() == "On the grounds"; });
+    for (const char* bowl : {"World/Dog/Left/Food", "World/Dog/Left/Water"}) {
+        ASSERT_TRUE(Testing::Driver::Shows(bowl));
+        Testing::Tap(Testing::Driver::PointOf(bowl));
+    }
+    ASSERT_TRUE(game->WaitForLesson());
+    EXPECT_FALSE(Testing::Driver::Shows("Care/Back"));
+    EXPECT_TRUE(Testing::Driver::CanReach("TutorialDialog/Ok"));
+    game->FollowTutorial();
+    ExpectAllLessonsLearnt();
+}
+
 TEST_F(FirstDay, SkippingToTheEndUnlocksEverything) {
     Start();
     for (int lesson = 0; game->WaitForLesson() && lesson < 5; ++lesson) game->DoLesson();

@@ -87,8 +87,9 @@ void Enclosure::OnDestroy() {
     if (building && building->Controller()) building->Controller()->RemoveEnclosure(Controller());
 }
 
+// The taps on its bowls come here too, so a pen that is locked turns those away as well.
 void Enclosure::OnPointerClick(Engine::PointerEventData& pointer) {
-    if (Screens().IsPendingTransition()) return;
+    if (!IsInteractable() || Screens().IsPendingTransition()) return;
     if (dragStart && Engine::SqrMagnitude(pointer.position - *dragStart) >= TapTolerance * TapTolerance) return;
     if (const auto bound = Controller()) bound->TryInteraction();
 }
