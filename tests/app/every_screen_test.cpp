@@ -438,6 +438,8 @@ TEST_P(LongEveryScreen, EverythingToTapLiesInTheWindowAndOnTop) {
     game->Tap("HUD/Quests");
     ExpectDialog<UI::Dialogs::UIQuestsDialog>("quests-turned");
     ExpectATurnKeepsTheShopsSize(ScreenShape());
+    UI::Dialogs::UIMissionFinishDialog::Instance()->Show(cat->GetAnimal(0)->Mission(), {});
+    ExpectDialog<UI::Dialogs::UIMissionFinishDialog>("payout");
 }
 
 // The lessons are what the tutorial lets a player tap, so following them finds what lies out of reach.
