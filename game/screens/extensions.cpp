@@ -105,7 +105,7 @@ Handle<Tween> ShakeNo(Handle<Transform> transform) {
         .Add(Engine::Tweened::Shake(transform, {0, 0, ShakeDegrees}, Engine::ShakeType::Eulers));
 }
 
-// Two hops, each up quickly and hanging a moment at the top, so that a still frame shows the object away from its place.
+// Two hops, each quick up and hanging a moment at the top, so that a still frame shows the object off its place.
 Handle<Tween> Hop(Handle<Transform> transform, Vector3 direction) {
     constexpr float RiseTime = 0.16f;
     constexpr float HopLength = 60;
