@@ -105,20 +105,29 @@ Handle<Tween> ShakeNo(Handle<Transform> transform) {
         .Add(Engine::Tweened::Shake(transform, {0, 0, ShakeDegrees}, Engine::ShakeType::Eulers));
 }
 
+// Two hops, each quick up and hanging a moment at the top, so that a still frame shows the object off its place.
 Handle<Tween> Hop(Handle<Transform> transform, Vector3 direction) {
-    constexpr float HopTime = 0.6f;
-    constexpr float HopLength = 44;
-    return Tween::Start(transform, HopTime, {.ease = Engine::Ease::Punch, .updateMode = Engine::UpdateMode::Unscaled})
+    constexpr float RiseTime = 0.16f;
+    constexpr float HopLength = 60;
+    constexpr int Hops = 2;
+    return Tween::Start(transform, RiseTime,
+                        {.ease = Engine::Ease::QuadOut,
+                         .updateMode = Engine::UpdateMode::Unscaled,
+                         .iterations = 2 * Hops,
+                         .loopType = Engine::LoopType::PingPong})
         .Add(Engine::Tweened::Position(transform, direction * HopLength, {.relative = true, .local = true}));
 }
 
 Handle<Tween> Swell(Handle<Transform> transform) {
-    constexpr float SwellTime = 0.6f;
-    // A punch's first swing reaches about half of it.
-    constexpr float Growth = 0.3f;
+    constexpr float GrowTime = 0.25f;
+    constexpr float Growth = 0.2f;
     Tween::KillAll(transform);
     transform->SetLocalScale(Vector3(1));
-    return Tween::Start(transform, SwellTime, {.ease = Engine::Ease::Punch, .updateMode = Engine::UpdateMode::Unscaled})
+    return Tween::Start(transform, GrowTime,
+                        {.ease = Engine::Ease::QuadOut,
+                         .updateMode = Engine::UpdateMode::Unscaled,
+                         .iterations = 2,
+                         .loopType = Engine::LoopType::PingPong})
         .Add(Engine::Tweened::Scale(transform, Vector3(Growth), {.relative = true}));
 }
 

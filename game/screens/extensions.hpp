@@ -51,7 +51,7 @@ void StopShakeLoop(Engine::Handle<Engine::Transform> transform);
 
 // Once, a short shake that says "not this". It runs on unscaled time.
 Engine::Handle<Engine::Tween> ShakeNo(Engine::Handle<Engine::Transform> transform);
-// Once, a hop along `direction`, a unit vector in the parent's space, and back: "this goes there". Unscaled time too.
+// Twice, a hop along `direction`, a unit vector in the parent's space, and back: "this goes there". Unscaled time too.
 Engine::Handle<Engine::Tween> Hop(Engine::Handle<Engine::Transform> transform, Engine::Vector3 direction);
 // Once, a swell of its scale and back, as if what it says were said again. Unscaled time too.
 Engine::Handle<Engine::Tween> Swell(Engine::Handle<Engine::Transform> transform);

@@ -435,29 +435,48 @@ protected:
     // Whether the line has grown enough to be seen.
     bool HintGrew() const { return Thing(ToolMenu() + "/Hint/Label").Find()->GetTransform().LocalScale().x > 1.12f; }
 
-    // Softly refused, with the right tool hopping towards the guest and the line growing for a moment; and the step
-    // goes on as it was.
-    void ExpectAnswered(int step, Vector3 place) { ExpectTheToolHops(step, place, true); }
+    // How far the tool's holder is turned from rest, in degrees.
+    float TiltOf(int step) const {
+        return Engine::Angle(Tool(step).Find()->GetTransform().Parent()->LocalRotation(), Engine::Quaternion());
+    }
+
+    // Softly refused, with the pressed wrong tool, if any, shaking, the right tool hopping towards the guest and the
+    // line growing for a moment; and the step goes on as it was.
+    void ExpectAnswered(int step, Vector3 place, std::optional<int> wrongStep = {}) {
+        ExpectTheToolHops(step, place, true, wrongStep);
+    }
 
     // Not refused: the tool hops up towards the guest from its place and back, and the line grows, so that the child
     // sees where it is to be dragged.
     void ExpectShownTheWay(int step, Vector3 place) { ExpectTheToolHops(step, place, false); }
 
-    void ExpectTheToolHops(int step, Vector3 place, bool isRefused) {
+    // Each part of the answer stays long enough to be caught in a still frame or two.
+    void ExpectTheToolHops(int step, Vector3 place, bool isRefused, std::optional<int> wrongStep = {}) {
+        constexpr float FarHop = 40;
+        constexpr float SeenTime = 0.25f;
         const std::string state = State();
-        bool refused = false, grew = false;
-        float hop = 0;
-        for (int frame = 0; frame < 20; ++frame) {
+        bool refused = false;
+        float hopTime = 0, growthTime = 0, tilt = 0;
+        for (int frame = 0; frame < 50; ++frame) {
             refused |= PlaysRefusal();
-            grew |= HintGrew();
+            if (HintGrew()) growthTime += Testing::TestApplication::FrameTime;
             const Vector3 way = PlaceOf(step) - place;
-            if (way.y > 0) hop = std::max(hop, glm::length(way));
+            if (way.y > 0 && glm::length(way) > FarHop) hopTime += Testing::TestApplication::FrameTime;
+            if (wrongStep) tilt = std::max(tilt, TiltOf(*wrongStep));
             game.RunFrames(1);
         }
-        EXPECT_TRUE(refused == isRefused && hop > 15 && grew) << step << ": " << refused << " " << hop << " " << grew;
+        EXPECT_EQ(refused, isRefused) << step;
+        EXPECT_GT(hopTime, SeenTime) << step << ": the hop is too small or too short to be seen.";
+        EXPECT_GT(growthTime, SeenTime) << step << ": the line's swell is too small or too short to be seen.";
+        if (wrongStep) {
+            EXPECT_GT(tilt, 6) << step << ": the wrong tool did not shake.";
+        }
         EXPECT_EQ(State(), state);
         game.RunSeconds(0.6f);
         EXPECT_TRUE(Near(PlaceOf(step), place));
+        if (wrongStep) {
+            EXPECT_LT(TiltOf(*wrongStep), 0.1f);
+        }
     }
 };
 
@@ -499,8 +518,9 @@ TEST_P(CareSteps, SayWhatToDoAndHowFarTheyHaveGot) {
 
         // The wrong tool, a tap on the right one, quick or held a moment, and a bare finger on the guest.
         const Vector3 place = PlaceOf(step);
-        Testing::Tap(Testing::Driver::PointOf(Tool((step + 1) % 4)));
-        ExpectAnswered(step, place);
+        const int wrongStep = (step + 1) % 4;
+        Testing::Tap(Testing::Driver::PointOf(Tool(wrongStep)));
+        ExpectAnswered(step, place, wrongStep);
         Testing::Tap(Testing::Driver::PointOf(Tool(step)));
         ExpectShownTheWay(step, place);
         Testing::Press(Testing::Driver::PointOf(Tool(step)));
@@ -512,10 +532,10 @@ TEST_P(CareSteps, SayWhatToDoAndHowFarTheyHaveGot) {
             ExpectAnswered(step, place);
         }
         // The wrong tool carried to the guest is answered again where it is let go, once the press's answer is over.
-        Testing::Press(Testing::Driver::PointOf(Tool((step + 1) % 4)));
+        Testing::Press(Testing::Driver::PointOf(Tool(wrongStep)));
         Testing::MoveTo(Testing::Driver::PointOf(Guest()), 45);
         Testing::Release();
-        ExpectAnswered(step, place);
+        ExpectAnswered(step, place, wrongStep);
         // The right tool let go beside the guest, where it has done nothing, is shown the way too.
         if (GetParam().width > GetParam().height) {
             CarryBesideGuest(step);

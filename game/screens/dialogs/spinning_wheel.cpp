@@ -150,14 +150,17 @@ void UISpinningWheel::Hold() const {
     cachedRigidbody->SetAngularVelocity(0);
 }
 
-// On in the way that it was turned, and back.
+// On in the way that it was turned, a moment there, and back.
 void UISpinningWheel::Wobble() {
-    constexpr float WobbleTime = 0.7f;
+    constexpr float LeanTime = 0.25f;
     constexpr float WobbleDegrees = 14;
     const float way = velocity < 0 ? -1.0f : 1.0f;
     Extensions::TransformExtension::Settle(wobble);
-    wobble = Engine::Tween::Start(GetTransform(), WobbleTime,
-                                  {.ease = Engine::Ease::Punch, .updateMode = Engine::UpdateMode::Unscaled})
+    wobble = Engine::Tween::Start(GetTransform(), LeanTime,
+                                  {.ease = Engine::Ease::QuadOut,
+                                   .updateMode = Engine::UpdateMode::Unscaled,
+                                   .iterations = 2,
+                                   .loopType = Engine::LoopType::PingPong})
                  .Add(Engine::Tweened::EulerAngles(GetTransform(), {0, 0, way * WobbleDegrees}, {.relative = true}));
 }
 

@@ -30,7 +30,7 @@ using Extensions::TransformExtension::Settle;
 using Kavo::StateMachine::StateMachineController;
 using Kavo::UI::Widgets::PointerEventListener;
 
-// How long an answer takes to be seen: the line's swell, and about the right tool's hop or shake.
+// How long an answer takes to be seen: about the line's swell and the right tool's hops.
 constexpr float AnswerTime = 0.6f;
 
 void Emit(Handle<Engine::ParticleSystem> effect, bool emit) {
@@ -105,7 +105,8 @@ void ToolMenu::WatchBarePresses() {
     if (isCurrentTool) return ShowTheWay();
     // A tap on another tool has been answered at its press. One held or dragged for longer is answered again where it
     // is let go, so that the child sees why nothing happened there.
-    if (!pressed.isGraphic || (IsTool(pressed.sceneObject) && !IsAnswering())) AnswerWrongTool();
+    if (!pressed.isGraphic) return AnswerWrongTool();
+    if (IsTool(pressed.sceneObject) && !IsAnswering()) AnswerWrongTool(pressed.sceneObject);
 }
 
 bool ToolMenu::IsTool(Handle<Engine::SceneObject> object) const {
@@ -146,12 +147,16 @@ void ToolMenu::HandleStateEnterEvent(Handle<Kavo::StateMachine::StateMachineRunt
 }
 
 void ToolMenu::HandleToolPressedEvent(Handle<Engine::SceneObject> pressed) {
-    if (currentTool && pressed != Handle<Engine::SceneObject>(currentTool->GetSceneObject())) AnswerWrongTool();
+    if (currentTool && pressed != Handle<Engine::SceneObject>(currentTool->GetSceneObject())) AnswerWrongTool(pressed);
 }
 
-void ToolMenu::AnswerWrongTool() {
+void ToolMenu::AnswerWrongTool(Handle<Engine::SceneObject> wrongTool) {
     if (!currentTool || Kavo::UI::Widgets::DragDropItem::IsAnyDrag()) return;
     Kavo::Audio::AudioManager::Play(refusalSound);
+    if (wrongTool) {
+        Settle(refusal);
+        refusal = Extensions::TransformExtension::ShakeNo(wrongTool->GetTransform().Parent());
+    }
     ShowTheWay();
 }
 

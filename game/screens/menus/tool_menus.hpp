@@ -23,7 +23,7 @@ namespace Nestwell::UI::Menus::MinigameEnclosure {
 // the minigame is in there, and done once that has moved on. The hint says what the current one is for. A tap on the
 // current tool, which carries nothing, or the current tool let go beside the animal, is answered by its hopping towards
 // the animal and the hint once more. A bare press elsewhere, or the wrong tool, is answered with a soft refusal, the
-// right tool's hop and the hint again.
+// wrong tool's shake, the right tool's hops and the hint again.
 class ToolMenu : public CloseUpMenu {
 public:
     static void Describe(Engine::Type<ToolMenu>& type);
@@ -74,7 +74,8 @@ private:
     // The minigame's graph tells what the carried tool is over.
     bool IsToolOnAnimal() const;
     bool IsAnswering() const;
-    void AnswerWrongTool();
+    // `wrongTool` is the one that was pressed, if any.
+    void AnswerWrongTool(Engine::Handle<Engine::SceneObject> wrongTool = {});
     void ShowTheWay();
     void RepeatHint();
     // A unit vector in the holder's parent's space.
@@ -96,6 +97,8 @@ private:
     float answeredAt = -Engine::Math::Infinity;
     // The current tool's hop or shake, on its holder, which stays when the tool is carried off.
     Engine::Handle<Engine::Tween> answer;
+    // The pressed wrong tool's shake, on its holder.
+    Engine::Handle<Engine::Tween> refusal;
 };
 
 class UIMinigameCatCare final : public AbstractMenuSingleton<UIMinigameCatCare, ToolMenu> {

@@ -147,6 +147,44 @@ TEST_F(PrizeWheel, AFlickTooGentleToSpinIsAnswered) {
     EXPECT_TRUE(wheel->IsSpinning());
 }
 
+// A tap on the paw in the middle, and a slow drag that the wheel follows for a second, get the gentle flick's answer,
+// and it lasts long enough to be caught in a still frame or two: the wheel turned away from where it was let go, and
+// the line grown.
+TEST_F(PrizeWheel, ATapInTheMiddleOrASlowDragIsAnsweredVisibly) {
+    Open();
+    const auto angle = [&] { return wheel->GetTransform().EulerAngles().z; };
+    const auto hintSize = [&] { return game.The<Engine::Text>("PrizeWheel/Hint").GetTransform().LocalScale().x; };
+    // The answer begins in the frame of the release.
+    const auto expectAnswered = [&](float letGo, const char* what) {
+        float wobbleTime = 0, swellTime = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            game.RunFrames(1);
+            if (std::abs(Engine::Math::DeltaAngle(letGo, angle())) > 6) wobbleTime += game.FrameTime;
+            if (hintSize() > 1.12f) swellTime += game.FrameTime;
+        }
+        EXPECT_FALSE(wheel->IsSpinning()) << what;
+        EXPECT_GT(wobbleTime, 0.2f) << what;
+        EXPECT_GT(swellTime, 0.2f) << what;
+        EXPECT_NEAR(Engine::Math::DeltaAngle(letGo, angle()), 0, 0.5f) << what;
+        EXPECT_FALSE(game.Shows("Dialogs/Reward")) << what;
+    };
+
+    for (const Vector2& offset : {Vector2(0, 0), Vector2(30, 20)}) {
+        const float letGo = angle();
+        Testing::Tap(middle + offset);
+        expectAnswered(letGo, "after a tap on the paw");
+    }
+    Turn(30, 1.5f, 60);
+    const float letGo = angle();
+    EXPECT_GT(std::abs(Engine::Math::DeltaAngle(0, letGo)), 45) << "The wheel does not follow the finger.";
+    Testing::Release();
+    expectAnswered(letGo, "after a slow drag");
+
+    Turn(0, 15, 5);
+    LetGo();
+    EXPECT_TRUE(wheel->IsSpinning());
+}
+
 TEST_F(PrizeWheel, KeepsItsSpeedAcrossTheHalfTurnAndThroughAFrameOfNoTime) {
     Open();
     Turn(135, 10, 5);
