@@ -10,6 +10,9 @@
 #include "game/screens/dialogs/dialog_tools.hpp"
 
 namespace Nestwell::UI::Dialogs {
+
+using Kavo::Extensions::StringExtension::Substitute;
+
 namespace {
 
 // A link with a scheme is a web address; any other names a page that ships with the content, and must lie within it.
@@ -44,7 +47,8 @@ void UIOptionsDialog::OnAwake() {
 
 void UIOptionsDialog::UpdateDataInternal() {
     using Build = Kavo::Platform::RuntimePlayerSettings;
-    versionText->SetText(fmt::format("{} ({})", Build::BundleVersion(), Build::Get("gitShortCommit")));
+    const std::string version = fmt::format("{} ({})", Build::BundleVersion(), Build::Get("gitShortCommit"));
+    versionText->SetText(Substitute(Localizer::Get("Dialog.Options.Version"), "VERSION", version));
     musicSlider->SetValue(AudioManager::GetVolume(AudioManager::musicCategoryId));
     sfxSlider->SetValue(AudioManager::GetVolume(AudioManager::sfxCategoryId));
     SetActive(logOutButton, false);

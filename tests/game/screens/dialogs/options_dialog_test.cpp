@@ -44,7 +44,7 @@ TEST(OptionsDialog, SetsEachVolumeAndOpensTheNoticeInThePlayersLanguage) {
         EXPECT_TRUE(Engine::Files::Exists(url.substr(std::string_view("file://").size()))) << url;
     }
     EXPECT_THAT(Testing::DialogGame::TextOf("Dialogs/Options/Version"),
-                testing::MatchesRegex(R"([0-9]+\.[0-9]+\.[0-9]+ \([0-9a-f]+(-dirty)?\))"));
+                testing::MatchesRegex(R"(Version [0-9]+\.[0-9]+\.[0-9]+ \([0-9a-f]+(-dirty)?\))"));
     game.PressBackKey();
     game.WaitUntilGone("Dialogs/Options");
 }

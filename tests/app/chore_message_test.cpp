@@ -1,0 +1,62 @@
+#include "game/model/assets.hpp"
+#include "game/model/missions/mission_manager.hpp"
+#include "game/model/player/local_player.hpp"
+#include "tests/support/driver.hpp"
+
+namespace Nestwell {
+namespace {
+
+using Testing::Driver;
+
+// A hungry guest keeps the day from ending, and Next day says so.
+class ChoreMessage : public testing::TestWithParam<float> {
+protected:
+    ChoreMessage() : game({}, 1280, 720, Driver::WithoutTutorial()) {}
+
+    void SetUp() override {
+        game.Tap("MainMenu/Play");
+        game.WaitFor("HUD/NextDay");
+        const auto kennel = player.Record()->Buildings().LoadOrCreateRecord("dog");
+        kennel->SetUnlocked(true);
+        game.RunFrames(3);
+        pen = kennel->FindFirst([](const auto&) { return true; });
+        MissionManager::StartMission(player, pen, FindAsset<MissionSettings>("siblings"));
+        game.Tap("Offer/Accept");
+        game.WaitUntilGone("Offer");
+        pen->OnDayCycled();
+        pen->SetDirty(false);
+        pen->SetWaterBowlState(BowlState::Filled);
+    }
+
+    void TearDown() override { EXPECT_THAT(game.TakeWarnings(), testing::IsEmpty()); }
+
+    bool MessageComesWithin(float seconds) {
+        for (float waited = 0; waited < seconds; waited += Driver::FrameTime) {
+            if (Driver::Shows("TutorialMessage/Bubble")) return true;
+            game.RunFrames(1);
+        }
+        return false;
+    }
+
+    Driver game;
+    LocalPlayer& player = LocalPlayer::Instance();
+    std::shared_ptr<EnclosureRecord> pen;
+};
+
+// The tester's way: the message leads to the pen, and after a while there Back, and Next day once more.
+TEST_P(ChoreMessage, OneTapAfterTheMessageLedToThePen) {
+    game.Tap("HUD/NextDay");
+    game.Tap("TutorialMessage/Bubble");
+    game.WaitForMenu("Care");
+    game.RunSeconds(GetParam());
+    game.Tap("Care/Back");
+    game.WaitForMenu("HUD");
+    game.RunSeconds(GetParam());
+    game.Tap("HUD/NextDay");
+    EXPECT_TRUE(MessageComesWithin(0.5f));
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterAWhile, ChoreMessage, testing::Values(0.2f, 1.0f, 5.0f));
+
+}  // namespace
+}  // namespace Nestwell
