@@ -43,7 +43,7 @@ protected:
     std::shared_ptr<EnclosureRecord> pen;
 };
 
-// The tester's way: the message leads to the pen, and after a while there Back, and Next day once more.
+// The message leads to the pen; after a while there, Back and Next day name the chore once more.
 TEST_P(ChoreMessage, OneTapAfterTheMessageLedToThePen) {
     game.Tap("HUD/NextDay");
     game.Tap("TutorialMessage/Bubble");
