@@ -102,6 +102,8 @@ protected:
 
     void HearWords(std::string_view lesson);
 
+    void ExpectTheFingerOnTheNewHouse();
+
     void ExpectNoLesson() { EXPECT_FALSE(game->WaitForLesson()) << game->TutorialState(); }
 
     static Keeper::Pen FirstPen() {
@@ -280,6 +282,14 @@ Engine::Rect InkOnScreen(const Testing::Thing& thing) {
     return InkOnScreen(*thing.Find()->GetComponent<Engine::Text>());
 }
 
+// Wherever the camera was, it has brought the house into view for the finger.
+void FirstDay::ExpectTheFingerOnTheNewHouse() {
+    game->WaitUntil("the finger touches down", [] { return Testing::Driver::Shows("TutorialFinger/Ripple"); });
+    EXPECT_TRUE(Testing::Driver::CanReach("World/Cat/Left"));
+    EXPECT_LT(glm::distance(OnScreen("TutorialFinger/Ripple").Center(), Testing::Driver::PointOf("World/Cat/Left")),
+              200);
+}
+
 // Where the finger's ripple spreads, on the button but not on its words' letters.
 void ExpectTouchesBesideTheWords(const Testing::Thing& button) {
     const Vector2 touch = OnScreen("TutorialFinger/Ripple").Center();
@@ -382,10 +392,11 @@ TEST_F(FirstDay, TheNewHouseIsShownOnceTheCoinsOpenIt) {
     ASSERT_EQ(Record().Days(), 2);
     const int price = Record().Buildings().LoadOrCreateRecord("cat")->Settings()->UnlockCosts();
     ASSERT_FALSE(Record().CanAfford(price));
+    game->PanTo("World/Pony");
 
     LocalPlayer::Instance().AddCredits(price, true);
     game->WaitUntil("the new house is shown", [&] { return game->TutorialState() == "Show how to show a new house"; });
-    game->PanTo("World/Cat");
+    ExpectTheFingerOnTheNewHouse();
     game->Tap("World/Cat/Left");
     Learn("open the house");
     EXPECT_TRUE(Record().Buildings().LoadOrCreateRecord("cat")->IsUnlocked());
@@ -403,12 +414,18 @@ TEST_F(FirstDay, TheCuddleComesForASadGuestWithoutTheTreat) {
     Learn("give a cuddle");
 }
 
-// A keeper that finds it all out alone on the second day is taught none of it on the third.
+// A keeper that finds it all out alone on the second day is taught none of it on the third. The second day's coins do
+// not open a house, so the new house may still be shown.
 TEST_F(FirstDay, NoLessonTeachesWhatWasDoneAlone) {
     const std::set<std::string> doneAlone = {
-        "Show how to give a treat",     "Show how to give a cuddle",          "Show how to give a wash",
-        "Show how to spin the wheel",   "Show how to flick the wheel",        "Show how to fetch the reward",
-        "Show how to show a new house", "Show how to look round the grounds", "Show how to collect a finished reward",
+        "Show how to give a treat",
+        "Show how to give a cuddle",
+        "Show how to give a wash",
+        "Show how to spin the wheel",
+        "Show how to flick the wheel",
+        "Show how to fetch the reward",
+        "Show how to look round the grounds",
+        "Show how to collect a finished reward",
     };
     const auto expectNoneOf = [&](std::string_view where) {
         if (!game->WaitForLesson()) return;
@@ -493,11 +510,7 @@ TEST_F(FirstDay, TheGroundsAreTaughtFromTheThirdDay) {
     // A lesson that is not followed waits for another day.
     ASSERT_TRUE(game->WaitForLesson());
     ASSERT_EQ(game->TutorialState(), "Show how to show a new house");
-    game->PanTo("World/Cat");
-    game->WaitUntil("the finger touches down", [] { return Testing::Driver::Shows("TutorialFinger/Ripple"); });
-    EXPECT_TRUE(Testing::Driver::CanReach("World/Cat/Left"));
-    EXPECT_LT(glm::distance(OnScreen("TutorialFinger/Ripple").Center(), Testing::Driver::PointOf("World/Cat/Left")),
-              200);
+    ExpectTheFingerOnTheNewHouse();
     game->Photograph("show a new house");
     keeper.Open(FirstPen());
     game->Tap("Care/Back");

@@ -31,6 +31,9 @@ constexpr float EdgeMargin = 8;
 // by this much is a card or a backdrop, on which the hand may lie.
 constexpr float CoveredShare = 0.15f;
 constexpr float LargestCoveredPicture = 2;
+// What the hand hides weighs more than what only its ripple rings for a moment, as a count beside a tool does.
+constexpr int UnderHand = 2;
+constexpr int UnderRipple = 1;
 // How far letters reach below and above their baseline, in font sizes.
 constexpr float Descent = 0.25f;
 constexpr float Ascent = 0.75f;
@@ -100,7 +103,7 @@ void UITutorialFinger::Show(Handle<SceneObject> target, float angle, float time)
     currentTarget = target;
     if (!target) return;
 
-    BeginGesture(PointOver(*target, true), angle);
+    BeginGesture(*target, PointOver(*target, true), angle);
     isTapping = true;
     FingerAnimator().SetTrigger("Tap");
     Turn(angle);
@@ -115,7 +118,7 @@ void UITutorialFinger::ShowSwipe(Handle<SceneObject> start, Handle<SceneObject> 
 
     const Vector3 from = PointOver(*start, true);
     const Vector3 to = PointOver(*target, useTargetCenter);
-    BeginGesture(from, angle);
+    BeginGesture(*start, from, angle);
     Turn(angle);
     ShowInternal();
     swipeRoutine = Routine::Create(Swipe(from, to, time, iterations));
@@ -146,7 +149,8 @@ void UITutorialFinger::LateUpdate() {
     if (currentTarget && isTapping) finger->GetTransform().SetPosition(PointOver(*currentTarget, true) + tapShift);
 }
 
-void UITutorialFinger::BeginGesture(Vector3 position, float angle) {
+void UITutorialFinger::BeginGesture(SceneObject& place, Vector3 position, float angle) {
+    restingOn = place;
     KillAndForget(hideRoutine);
     CancelSwipeAnimation();
     isTapping = false;
@@ -229,34 +233,40 @@ Engine::Rect UITutorialFinger::Covers(const Engine::Graphic& graphic) const {
                                                    max + Engine::Vector2(0, Ascent * size)));
 }
 
-// The words and the small pictures in view, other than the target and what holds it, that the hand or its ripple
-// covers: the target's own words, and what lies around it in its window or over every window, as the guide's words do.
+// The words and the small pictures in view, other than what the hand rests on and what holds it, that the hand or its
+// ripple covers: that thing's own words, and what lies around it in its window or over every window, as the guide's
+// words do. A swipe's hand rests on where it starts, as the thing to carry.
 int UITutorialFinger::CountCovered() const {
-    std::vector<Engine::Rect> hand;
+    std::vector<std::tuple<Engine::Rect, int>> hand;
     for (const SceneObject* part : finger->Children()) {
-        if (const auto rect = Engine::RectTransform::Of(part)) hand.push_back(AtTouch(*rect));
+        const int weight = part == &*indicator ? UnderRipple : UnderHand;
+        if (const auto rect = Engine::RectTransform::Of(part)) hand.emplace_back(AtTouch(*rect), weight);
     }
-    const Handle<SceneObject> window = WindowOf(*currentTarget);
+    const Handle<SceneObject> window = WindowOf(*restingOn);
     int covered = 0;
     for (const auto& graphic : Engine::FindComponents<Engine::Graphic>()) {
         const SceneObject& object = graphic->GetSceneObject();
         if (!graphic->IsActiveAndEnabled() || !IsSeen(*graphic) || object.IsChildOf(GetSceneObject())) continue;
-        if (currentTarget->IsChildOf(object) || (&object == &*currentTarget)) continue;
+        if (restingOn->IsChildOf(object) || (&object == &*restingOn)) continue;
         const Handle<SceneObject> own = WindowOf(object);
         if (window && own && own != window) continue;
         const bool isWords = Engine::IsInstanceOf<Engine::Text>(*graphic);
-        if (!isWords && object.IsChildOf(*currentTarget)) continue;
+        if (!isWords && object.IsChildOf(*restingOn)) continue;
         const Engine::Rect rect = Covers(*graphic);
         const float area = rect.width * rect.height;
         if (area <= 0) continue;
-        const bool isCovered = std::ranges::any_of(hand, [&](const Engine::Rect& part) {
+        const auto isCovered = [&](const Engine::Rect& part) {
             const float partArea = part.width * part.height;
             if (!isWords && area > LargestCoveredPicture * partArea) return false;
             const Engine::Rect overlap = Engine::Intersection(part, rect);
             return overlap.width > 0 && overlap.height > 0 &&
                    overlap.width * overlap.height >= CoveredShare * std::min(area, partArea);
-        });
-        if (isCovered) ++covered;
+        };
+        int worst = 0;
+        for (const auto& [part, weight] : hand) {
+            if (isCovered(part)) worst = std::max(worst, weight);
+        }
+        covered += worst;
     }
     return covered;
 }

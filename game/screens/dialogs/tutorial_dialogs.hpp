@@ -50,7 +50,7 @@ private:
     void UpdateDataInternal() override {}
     void PerformDefaultAction() override {}
 
-    void BeginGesture(Engine::Vector3 position, float angle);
+    void BeginGesture(Engine::SceneObject& place, Engine::Vector3 position, float angle);
     void Turn(float angle);
     void PlaceTap(const Engine::SceneObject& target);
     void TurnIntoView(float angle);
@@ -75,6 +75,8 @@ private:
     bool tapOnRim = false;
 
     Engine::Handle<Engine::SceneObject> currentTarget;
+    // Where the hand lies as it turns: a tap's target, or where a swipe starts.
+    Engine::Handle<Engine::SceneObject> restingOn;
     bool isTapping = false;
     Engine::Vector3 tapShift{};
     Job hideRoutine;
