@@ -484,10 +484,13 @@ protected:
     }
 };
 
+// Wide, nearly square, and upright at two sizes.
+constexpr std::pair<int, int> CareScreens[] = {{1280, 720}, {720, 1280}, {1024, 768}, {1080, 1920}};
+
 INSTANTIATE_TEST_SUITE_P(, CareSteps, testing::ValuesIn([] {
                              std::vector<Stay> stays;
                              for (const char* building : {"dog", "cat"}) {
-                                 for (const auto [width, height] : {std::pair{1280, 720}, {720, 1280}, {1024, 768}}) {
+                                 for (const auto [width, height] : CareScreens) {
                                      for (const char* language : {"English", "German"}) {
                                          stays.push_back({building, width, height, language});
                                      }
