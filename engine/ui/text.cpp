@@ -26,6 +26,7 @@ void Text::Describe(Type<Text>& type) {
         .Field("richText", &Text::richText)
         .Field("wrap", &Text::wrap)
         .Field("truncate", &Text::truncate)
+        .Field("balance", &Text::balance)
         .Field("bestFit", &Text::bestFit)
         .Field("minSize", &Text::minSize);
 }
@@ -79,6 +80,8 @@ const ShapedText& Text::Shaped() const {
     return *shaped;
 }
 
-TextFrame Text::Frame() const { return {GetRectTransform().GetRect(), alignment, lineSpacing, wrap, truncate}; }
+TextFrame Text::Frame() const {
+    return {GetRectTransform().GetRect(), alignment, lineSpacing, wrap, truncate, balance};
+}
 
 }  // namespace Engine

@@ -57,6 +57,7 @@ private:
     bool richText = true;
     bool wrap = true;
     bool truncate = false;
+    bool balance = false;
     bool bestFit = false;
     int minSize = 10;
 

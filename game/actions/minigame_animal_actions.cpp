@@ -153,6 +153,13 @@ void StopShowerEffect(const AnimalController& animal, AnimalShowerEffects::Type 
     }
 }
 
+// The enclosure's other guests would stand before the camera in a close-up of this one.
+void SetOtherGuestsActive(const AnimalController& animal, bool active) {
+    for (const auto& agent : AgentsIn(animal.GetAnimalRecord()->Enclosure())) {
+        if (agent != animal.AnimalAgent()) agent->GetSceneObject().SetActive(active);
+    }
+}
+
 }  // namespace
 
 void RegisterMinigameAnimalActions(Engine::TypeRegistry& types) {
@@ -181,6 +188,7 @@ void RegisterMinigameAnimalActions(Engine::TypeRegistry& types) {
     spawned.Function("React", &AnimalController::React);
     spawned.Function("DropItem", Plain<bool>("useRandomItem", true), Plain<Handle<ItemSettings>>("item"), &DropItem);
     spawned.Function("SetIsInteractable", In<bool>("interactable", true), &AnimalController::SetInteractable);
+    spawned.Function("SetOtherGuestsActive", In<bool>("active", true), &SetOtherGuestsActive);
     spawned.Function("MoveToEnclosure", &MoveToEnclosure);
     spawned.Function("MoveToInteractableObject", In<AnyInstance>("interactableRecord"), &MoveToInteractableObject);
     spawned.Function("PlayShowerEffect", Plain<AnimalShowerEffects::Type>("type"), In<Engine::Object>("collider"),

@@ -308,6 +308,9 @@ protected:
         game.Photograph(fmt::format("{}-{}", NameOf({GetParam(), 0}), moment));
     }
 
+    // The other guest of the pen would stand huge before the camera in the close-up of the wash and the grooming.
+    bool OtherGuestShows() const { return Guest(0).Find() != nullptr; }
+
     bool IsCat() const { return GetParam().building == "cat"; }
     std::string ToolMenu() const { return IsCat() ? "CatCare" : "Shower"; }
     Thing Tool(int step) const {
@@ -324,12 +327,13 @@ protected:
         };
     }
 
-    // The care screen is back, the guest in its place, and nothing of the last minigame is left over.
+    // The care screen is back, the guests in their places, and nothing of the last minigame is left over.
     void ExpectBackAtTheEnclosure(int satisfaction) {
         game.WaitForMenu("Care");
         game.WaitFor("Care/Back");
         game.RunSeconds(1);
         EXPECT_EQ(State(), "Wait");
+        EXPECT_TRUE(OtherGuestShows()) << "The other guest stayed away.";
         EXPECT_EQ(enclosure->GetAverageSatisfaction(), satisfaction);
         EXPECT_TRUE(Near(Guest().Find()->GetTransform().Position(), home));
         EXPECT_TRUE(Near(CameraPosition(), pen->Camera()->GetTransform().Position()));
@@ -480,10 +484,13 @@ protected:
     }
 };
 
+// Wide, nearly square, and upright at two sizes.
+constexpr std::pair<int, int> CareScreens[] = {{1280, 720}, {720, 1280}, {1024, 768}, {1080, 1920}};
+
 INSTANTIATE_TEST_SUITE_P(, CareSteps, testing::ValuesIn([] {
                              std::vector<Stay> stays;
                              for (const char* building : {"dog", "cat"}) {
-                                 for (const auto [width, height] : {std::pair{1280, 720}, {720, 1280}, {1024, 768}}) {
+                                 for (const auto [width, height] : CareScreens) {
                                      for (const char* language : {"English", "German"}) {
                                          stays.push_back({building, width, height, language});
                                      }
@@ -606,6 +613,7 @@ TEST_P(Minigames, ArePlayedToTheirEnds) {
     game.WaitForMenu(ToolMenu());
     for (int step = 0; step < 4; ++step) {
         game.WaitFor(Tool(step));
+        EXPECT_FALSE(OtherGuestShows()) << step;
         game.Rub(Tool(step), Guest(), BarFilled(fmt::format("step{}", step + 1)));
     }
     game.RunSeconds(1.6f);
@@ -630,6 +638,7 @@ TEST_P(Minigames, CanBeLeftHalfway) {
 
     game.Drag("Care/Groom/Item", Guest());
     game.WaitFor("Progress/Back");
+    EXPECT_FALSE(OtherGuestShows());
     game.Rub(Tool(0), Guest(), [this, done = forASecond()]() mutable {
         if (!done()) return false;
         game.PressBackKey();

@@ -154,7 +154,8 @@ void LayoutController::SetDirty() { Layout::MarkForRebuild(GetSceneObject()); }
 void ContentSizeFitter::Describe(Type<ContentSizeFitter>& type) {
     type.Base<LayoutController>()
         .Field("horizontalFit", &ContentSizeFitter::horizontalFit)
-        .Field("verticalFit", &ContentSizeFitter::verticalFit);
+        .Field("verticalFit", &ContentSizeFitter::verticalFit)
+        .Field("withinParent", &ContentSizeFitter::withinParent);
 }
 
 void ContentSizeFitter::SetLayout(LayoutAxis axis) {
@@ -165,7 +166,11 @@ std::optional<float> ContentSizeFitter::FittedSize(LayoutAxis axis) const {
     const FitMode mode = axis == Horizontal ? horizontalFit : verticalFit;
     if (mode == FitMode::Unconstrained) return std::nullopt;
     const LayoutSizes sizes = Layout::SizesOf(GetSceneObject(), axis);
-    return mode == FitMode::MinSize ? sizes.min : sizes.preferred;
+    const float fitted = mode == FitMode::MinSize ? sizes.min : sizes.preferred;
+    const RectTransform* parent = RectTransform::Of(GetSceneObject().Parent());
+    if (!withinParent || !parent) return fitted;
+    const float room = (parent->GetRect().Size()[axis] - 2 * *withinParent) / GetRectTransform().LocalScale()[axis];
+    return std::min(fitted, std::max(room, 0.0f));
 }
 
 }  // namespace Engine

@@ -73,7 +73,8 @@ private:
     std::optional<Vector2> settledSize;
 };
 
-// Sizes its object by its content.
+// Sizes its object by its content. With `withinParent`, a margin, the size stays inside the parent's rectangle less
+// that margin on each side, at the object's own scale: a wrapping text there takes another line rather than run out.
 class ContentSizeFitter : public LayoutController {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
@@ -89,6 +90,7 @@ protected:
 private:
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
+    std::optional<float> withinParent;
 };
 
 namespace Layout {

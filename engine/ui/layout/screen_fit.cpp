@@ -66,6 +66,8 @@ void UprightRect::Turn(bool isUpright) {
         if (scale) values.scale = Vector3(*scale);
     }
     Apply(values);
+    // A fitter measures within its parent at its object's scale.
+    if (scale) Layout::MarkForRebuild(GetSceneObject());
     if (isUpright && margin) {
         rect.SetMargin(*margin);
         rect.SetAnchoredPosition(rect.AnchoredPosition() + position.value_or(Vector2()));

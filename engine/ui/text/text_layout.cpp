@@ -14,8 +14,16 @@ constexpr float MaxPixelSize = 400;
 constexpr float SmallPixelSize = 40;
 constexpr float SmallLetterPhases = 3;
 
+// Balanced lines are broken at the narrowest width, to a hundredth of an em, that takes no more of them.
 std::vector<TextLine> BreakLines(const ShapedText& text, const TextFrame& frame, float fontSize) {
-    return text.BreakLines(frame.wrap ? frame.rect.width / fontSize : ShapedText::Unbounded);
+    std::vector<TextLine> lines = text.BreakLines(frame.wrap ? frame.rect.width / fontSize : ShapedText::Unbounded);
+    if (!frame.balance || lines.size() < 2) return lines;
+    float narrow = 0, wide = WidestLine(lines);
+    while (wide - narrow > 0.01f) {
+        const float middle = (narrow + wide) / 2;
+        (text.BreakLines(middle).size() > lines.size() ? narrow : wide) = middle;
+    }
+    return text.BreakLines(wide);
 }
 
 bool FitsHeight(const ShapedText& text, const TextFrame& frame, size_t lineCount, float fontSize) {

@@ -17,6 +17,8 @@ struct TextFrame {
     bool wrap = true;
     // Lines that do not fit below each other are left out; the first always stays.
     bool truncate = false;
+    // Wrapped lines are made as even as the breaks let them be, still as few: no word is left alone on the last.
+    bool balance = false;
 };
 
 // The largest size in the range at which the text fits the frame with no word split, or else the smallest.

@@ -67,6 +67,33 @@ TEST_F(LayoutTest, AFittedColumnGrowsWithItsWrappedTextInTheSameFrame) {
     EXPECT_EQ(ScreenRect("Column/Line")[1], ScreenRect("Column")[1] + 10);
 }
 
+// Within its parent's margin, at its own scale, and growing only upwards from its pivot.
+TEST_F(LayoutTest, AFittedLineTakesAnotherRatherThanRunPastItsParent) {
+    Show(R"(
+- name: Parent
+  rect: {anchor: bottom-left, size: [300, 400]}
+  children:
+    - name: Pill
+      rect: {anchor: bottom, pivot: [0.5, 0]}
+      HorizontalLayoutGroup: {controlWidth: true, controlHeight: true, padding: 10}
+      ContentSizeFitter: {horizontalFit: PreferredSize, verticalFit: PreferredSize, withinParent: 20}
+      children:
+        - {name: Label, Text: {text: Hay, fontSize: 20}})");
+    const std::array<int, 4> oneWord = ScreenRect("Parent/Pill");
+    EXPECT_LT(oneWord[2], 100);
+    const int oneLine = oneWord[3];
+
+    Get<Text>("Parent/Pill/Label").SetText("Hay and water for the pony and the goat");
+    RunFrames();
+    EXPECT_THAT(ScreenRect("Parent/Pill"), ElementsAre(20, 0, 260, testing::Gt(oneLine + 10)));
+
+    At("Parent/Pill").GetTransform().SetLocalScale(Vector3(2));
+    Get<Text>("Parent/Pill/Label").SetText("Hay and water for the pony");
+    RunFrames();
+    EXPECT_EQ(Get("Parent/Pill").Size().x, 130);
+    EXPECT_EQ(ScreenRect("Parent/Pill")[1], 0);
+}
+
 TEST_F(LayoutTest, SettlesALayoutThatAnotherResizesFromAfar) {
     Show(R"(
 - name: Outer

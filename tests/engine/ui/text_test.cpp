@@ -57,6 +57,17 @@ TEST_F(TextTest, WrapsAtSpacesHyphensAndNewLinesAndSplitsOnlyWhatCannotFit) {
     EXPECT_EQ(Label("text: mmm mmm, fontSize: 20, truncate: true", {100, 30}).GetMesh().vertices.size(), 4 * 4);
 }
 
+TEST_F(TextTest, BalancedLinesAreAsFewAsGreedyOnesAndNoWordIsLeftAlone) {
+    const float firstLine = Label("text: Drag the brush through the, fontSize: 20").Measure(Horizontal).preferred;
+    const Vector2 frame(firstLine + 2, 200);
+    const std::string words = "fontSize: 20, text: Drag the brush through the fur.";
+    EXPECT_THAT(Breaks(Label(words, frame)), testing::ElementsAre(27));
+    const std::vector<int> balanced = Breaks(Label(words + ", balance: true", frame));
+    ASSERT_EQ(balanced.size(), 1);
+    EXPECT_THAT(balanced[0], testing::AllOf(testing::Gt(9), testing::Lt(20)));
+    EXPECT_THAT(Breaks(Label("fontSize: 20, text: Hay, balance: true")), testing::IsEmpty());
+}
+
 TEST_F(TextTest, BestFitShrinksALongWordRatherThanSplitIt) {
     Text& text = Label("text: Meerschweinchen, bestFit: true, fontSize: 60", {200, 200});
     EXPECT_THAT(Breaks(text), testing::IsEmpty());
