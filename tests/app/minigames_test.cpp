@@ -308,7 +308,7 @@ protected:
         game.Photograph(fmt::format("{}-{}", NameOf({GetParam(), 0}), moment));
     }
 
-    // The other guest of the pen would stand huge before the camera in the close-up of the wash and the grooming.
+    // The other guest of the pen would stand huge before the camera in the close-ups of the cuddle, wash and grooming.
     bool OtherGuestShows() const { return Guest(0).Find() != nullptr; }
 
     bool IsCat() const { return GetParam().building == "cat"; }
@@ -604,6 +604,8 @@ TEST_P(Minigames, ArePlayedToTheirEnds) {
     EXPECT_EQ(player.CanCycleDay(), CycleDayError::None);
 
     game.Drag("Care/Pet/Item", Guest());
+    game.WaitFor("Progress/Back");
+    EXPECT_FALSE(OtherGuestShows()) << "cuddle";
     game.Stroke(Guest(), BarFilled("petting"));
     game.RunSeconds(0.5f);
     Photograph("petted");
