@@ -20,6 +20,7 @@
 #include "game/world/minigames/minigame_settings.hpp"
 #include "game/world/minigames/minigame_statemachine.hpp"
 #include "game/world/owners/owner.hpp"
+#include "game/world/shared/hidden_in_close_ups.hpp"
 #include "game/world/shared/shared_condition.hpp"
 #include "game/world/upgrades/building_actions.hpp"
 #include "game/world/upgrades/building_statemachine.hpp"
@@ -56,7 +57,7 @@ void RegisterWorld(Engine::Application& application) {
     RegisterBuildings(types);
     RegisterAnimals(types);
     RegisterMinigames(types);
-    types.Add<CollectiblesManager, Collectible, GameLogic::World::Foliage>();
+    types.Add<CollectiblesManager, Collectible, GameLogic::World::Foliage, GameLogic::World::HiddenInCloseUps>();
     types.Add<CameraController, Camerapoint, WorldBounds, ShadowController, Input::EventSystemDragTreshold>();
     types.Add<GameLogic::Shared::Statemachine::Conditions::WaitForFinish>();
 }

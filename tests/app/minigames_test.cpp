@@ -273,6 +273,24 @@ TEST_F(Visit, AClosedEnclosureCanBeLookedAtAndLeft) {
     EXPECT_FALSE(MinigameRuntimeManager::Current());
 }
 
+// They would fly between the close-up's camera and the guest, over its face.
+TEST_F(Visit, TheGroundsButterfliesShowOnlyOnTheGrounds) {
+    const auto butterflies = Thing("Grounds/Butterflies").Find()->GetComponent<Engine::ParticleSystem>();
+    game.RunFrames(2);
+    EXPECT_TRUE(butterflies->visible);
+    Open(Unlock("dog")->FindFirst([](const auto&) { return true; }));
+    game.Drag("Care/Pet/Item", Guest());
+    game.WaitFor("Progress/Back");
+    EXPECT_FALSE(butterflies->visible);
+    EXPECT_GT(butterflies->ParticleCount(), 0);
+    game.Tap("Progress/Back");
+    game.WaitForMenu("Care");
+    game.Tap("Care/Back");
+    game.WaitForMenu("HUD");
+    game.RunFrames(2);
+    EXPECT_TRUE(butterflies->visible);
+}
+
 // A building's id, and the shape and language of the screen. Dogs go into the shower, and cats get their own care.
 struct Stay {
     std::string building;
