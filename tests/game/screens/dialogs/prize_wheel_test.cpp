@@ -51,6 +51,8 @@ protected:
     }
 
     float Speed() const { return wheel->GetComponent<Engine::Rigidbody2D>()->AngularVelocity(); }
+    float Angle() const { return wheel->GetTransform().EulerAngles().z; }
+    float HintSize() { return game.The<Engine::Text>("PrizeWheel/Hint").GetTransform().LocalScale().x; }
 
     std::vector<Handle<ItemSettings>> Prizes() const {
         std::vector<Handle<ItemSettings>> prizes;
@@ -114,31 +116,29 @@ TEST_F(PrizeWheel, AFlingWinsThePrizeUnderThePointer) {
 // it was let go, but wobbles on the way it was turned, and the line that asks for a big spin swells.
 TEST_F(PrizeWheel, AFlickTooGentleToSpinIsAnswered) {
     Open();
-    const auto angle = [&] { return wheel->GetTransform().EulerAngles().z; };
-    const auto hintSize = [&] { return game.The<Engine::Text>("PrizeWheel/Hint").GetTransform().LocalScale().x; };
     for (const float degreesAFrame : {2.0f, -4.0f}) {
         Turn(0, degreesAFrame, 8);
-        const float letGo = angle();
+        const float letGo = Angle();
         Testing::Release();
         float wobble = 0, swell = 1;
         for (int frame = 0; frame < 20; ++frame) {
             game.RunFrames(1);
-            wobble = std::max(wobble, Engine::Math::DeltaAngle(letGo, angle()) * Engine::Math::Sign(degreesAFrame));
-            swell = std::max(swell, hintSize());
+            wobble = std::max(wobble, Engine::Math::DeltaAngle(letGo, Angle()) * Engine::Math::Sign(degreesAFrame));
+            swell = std::max(swell, HintSize());
         }
         EXPECT_FALSE(wheel->IsSpinning());
         EXPECT_GT(wobble, 5) << "on the way it was turned";
         EXPECT_GT(swell, 1.12f);
         game.RunSeconds(0.8f);
-        EXPECT_NEAR(Engine::Math::DeltaAngle(letGo, angle()), 0, 0.5f) << "where it was let go";
-        EXPECT_NEAR(hintSize(), 1, 0.01f);
+        EXPECT_NEAR(Engine::Math::DeltaAngle(letGo, Angle()), 0, 0.5f) << "where it was let go";
+        EXPECT_NEAR(HintSize(), 1, 0.01f);
     }
 
     // A tap is answered alike.
     Testing::Press(Rim(0));
     Testing::Release();
     float swell = 1;
-    for (int frame = 0; frame < 20; ++frame, game.RunFrames(1)) swell = std::max(swell, hintSize());
+    for (int frame = 0; frame < 20; ++frame, game.RunFrames(1)) swell = std::max(swell, HintSize());
     EXPECT_GT(swell, 1.12f) << "after a tap";
     game.RunSeconds(0.8f);
 
@@ -152,30 +152,28 @@ TEST_F(PrizeWheel, AFlickTooGentleToSpinIsAnswered) {
 // the line grown.
 TEST_F(PrizeWheel, ATapInTheMiddleOrASlowDragIsAnsweredVisibly) {
     Open();
-    const auto angle = [&] { return wheel->GetTransform().EulerAngles().z; };
-    const auto hintSize = [&] { return game.The<Engine::Text>("PrizeWheel/Hint").GetTransform().LocalScale().x; };
     // The answer begins in the frame of the release.
     const auto expectAnswered = [&](float letGo, const char* what) {
         float wobbleTime = 0, swellTime = 0;
         for (int frame = 0; frame < 60; ++frame) {
             game.RunFrames(1);
-            if (std::abs(Engine::Math::DeltaAngle(letGo, angle())) > 6) wobbleTime += game.FrameTime;
-            if (hintSize() > 1.12f) swellTime += game.FrameTime;
+            if (std::abs(Engine::Math::DeltaAngle(letGo, Angle())) > 6) wobbleTime += game.FrameTime;
+            if (HintSize() > 1.12f) swellTime += game.FrameTime;
         }
         EXPECT_FALSE(wheel->IsSpinning()) << what;
         EXPECT_GT(wobbleTime, 0.2f) << what;
         EXPECT_GT(swellTime, 0.2f) << what;
-        EXPECT_NEAR(Engine::Math::DeltaAngle(letGo, angle()), 0, 0.5f) << what;
+        EXPECT_NEAR(Engine::Math::DeltaAngle(letGo, Angle()), 0, 0.5f) << what;
         EXPECT_FALSE(game.Shows("Dialogs/Reward")) << what;
     };
 
     for (const Vector2& offset : {Vector2(0, 0), Vector2(30, 20)}) {
-        const float letGo = angle();
+        const float letGo = Angle();
         Testing::Tap(middle + offset);
         expectAnswered(letGo, "after a tap on the paw");
     }
     Turn(30, 1.5f, 60);
-    const float letGo = angle();
+    const float letGo = Angle();
     EXPECT_GT(std::abs(Engine::Math::DeltaAngle(0, letGo)), 45) << "The wheel does not follow the finger.";
     Testing::Release();
     expectAnswered(letGo, "after a slow drag");
