@@ -397,6 +397,13 @@ protected:
 
     static std::string TextOf(const Thing& label) { return label.Find()->GetComponent<Engine::Text>()->GetText(); }
 
+    // How tall its letters stand, once it has settled.
+    float LetterHeightOf(const Thing& label) {
+        game.RunSeconds(0.6f);
+        const Engine::Handle<Engine::SceneObject> object = label.Find();
+        return object->GetComponent<Engine::Text>()->FontSizeUsed() * object->GetTransform().LossyScale().y;
+    }
+
     // The whole rectangle lies in the window.
     static void ExpectInView(const Thing& thing) {
         const auto rectangle = Engine::RectTransform::Of(&*thing.Find());
@@ -524,6 +531,7 @@ TEST_P(CareSteps, SayWhatToDoAndHowFarTheyHaveGot) {
     game.WaitFor("Progress/Back");
     EXPECT_EQ(TextOf("Petting/Hint/Label"), Localizer::Get("Pet.Hint"));
     ExpectInView("Petting/Hint");
+    const float cuddleLetters = LetterHeightOf("Petting/Hint/Label");
     game.Stroke(Guest(), BarFilled("cuddle"));
     ExpectBackAtTheEnclosure(2);
 
@@ -538,6 +546,10 @@ TEST_P(CareSteps, SayWhatToDoAndHowFarTheyHaveGot) {
                   Localizer::Get(StepAt(step).name));
         for (int tool = 0; tool < 4; ++tool) ExpectInView(Tool(tool));
         ExpectInView(hint);
+        if (step == 0) {
+            EXPECT_NEAR(LetterHeightOf(hint.Path() + "/Label"), cuddleLetters, 0.02f * cuddleLetters)
+                << "The cuddle's line reads as well as the others.";
+        }
         ExpectInView("Progress/Meter");
         EXPECT_EQ(Progress(), 0);
 
@@ -578,6 +590,47 @@ TEST_P(CareSteps, SayWhatToDoAndHowFarTheyHaveGot) {
             game.RunFrames(1);
             EXPECT_FALSE(PlaysRefusal()) << "The right tool was answered as wrong in step " << step;
         }
+    }
+    ExpectBackAtTheEnclosure(3);
+}
+
+// A child rubs the guest to and fro along its body, a little past its sides, at a steady speed of a hand. Each step,
+// and the cuddle, is done in a few seconds of that, on every screen.
+TEST_P(CareSteps, FinishUnderANormalRubInAFewSeconds) {
+    constexpr int Fewest = 110, Most = 250;
+    const auto framesToFinish = [this](std::optional<int> step) {
+        const std::optional<Engine::Rect> body = ScreenRectOf(Guest());
+        const float hand = 750 * std::min(Engine::Screen::Width(), Engine::Screen::Height()) / 720.0f;
+        const Engine::Vector2 left = body->PointAt({0, 0.4f}), right = body->PointAt({1, 0.4f});
+        const float length = glm::length(right - left);
+        if (step) {
+            Testing::Press(Testing::Driver::PointOf(Tool(*step)));
+            Testing::MoveTo(left, 12);
+        } else {
+            Testing::Press(left);
+        }
+        int frames = 0;
+        for (float way = 0; game.CanReach("Progress/Back") && frames <= Most; ++frames) {
+            way += hand * Testing::TestApplication::FrameTime;
+            const float along = std::fmod(way, 2 * length) / length;
+            Testing::MoveTo(glm::mix(left, right, along < 1 ? along : 2 - along));
+        }
+        Testing::Release();
+        return frames;
+    };
+    game.Drag("Care/Pet/Item", Guest());
+    game.WaitFor("Progress/Back");
+    game.RunSeconds(0.5f);
+    EXPECT_THAT(framesToFinish(std::nullopt), testing::AllOf(testing::Ge(Fewest), testing::Le(Most))) << "cuddle";
+    ExpectBackAtTheEnclosure(2);
+
+    game.Drag("Care/Groom/Item", Guest());
+    game.WaitForMenu(ToolMenu());
+    for (int step = 0; step < 4; ++step) {
+        game.WaitFor(Tool(step));
+        game.WaitFor("Progress/Back");
+        game.RunSeconds(0.3f);
+        EXPECT_THAT(framesToFinish(step), testing::AllOf(testing::Ge(Fewest), testing::Le(Most))) << step;
     }
     ExpectBackAtTheEnclosure(3);
 }
@@ -676,6 +729,30 @@ TEST_P(Minigames, CanBeLeftHalfway) {
 
     game.PressBackKey();
     ExpectBackOnTheGrounds();
+}
+
+// The pen's dirt would stand huge before the guest in the close-ups of an upright screen. It is there again, as dirty
+// as it was, once they are over.
+TEST_P(Minigames, KeepThePensDirtOutOfTheCloseUps) {
+    const auto dirtDrawn = [this] {
+        const auto renderers = pen->Dirt()->GetComponentsInChildren<Engine::Renderer>();
+        return std::ranges::count_if(renderers, [](const auto& renderer) { return renderer->IsActiveAndEnabled(); });
+    };
+    ASSERT_TRUE(enclosure->IsDirty());
+    const auto drawnInCare = dirtDrawn();
+    ASSERT_GT(drawnInCare, 0);
+    for (const char* tool : {"Care/Pet/Item", "Care/Groom/Item"}) {
+        game.Drag(tool, Guest());
+        game.WaitFor("Progress/Back");
+        EXPECT_EQ(dirtDrawn(), 0) << tool;
+        game.Tap("Progress/Back");
+        game.WaitForMenu("Care");
+        game.WaitFor("Care/Back");
+        EXPECT_EQ(dirtDrawn(), drawnInCare) << tool;
+    }
+    EXPECT_TRUE(enclosure->IsDirty());
+    game.Drag("Care/Clean/Item", pen->Dirt());
+    EXPECT_FALSE(enclosure->IsDirty());
 }
 
 // The soap lathers the guest where it goes, and the water takes the lather off where it falls; what is left when the

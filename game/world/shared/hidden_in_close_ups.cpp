@@ -1,15 +1,41 @@
 #include "game/world/shared/hidden_in_close_ups.hpp"
 
 #include "engine/particles/particle_system.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/render/renderer.hpp"
+#include "game/world/animals/animal_controller.hpp"
+#include "game/world/minigames/minigame_runtime.hpp"
 #include "game/world/minigames/minigame_runtime_manager.hpp"
 
 namespace Nestwell::GameLogic::World {
 
-void HiddenInCloseUps::Describe(Engine::Type<HiddenInCloseUps>& type) { type.Base<CachedComponent>(); }
+void HiddenInCloseUps::Describe(Engine::Type<HiddenInCloseUps>& type) {
+    type.Base<CachedComponent>().Field("inEveryMinigame", &HiddenInCloseUps::inEveryMinigame);
+}
 
 void HiddenInCloseUps::Update() {
-    if (const auto particles = GetComponent<Engine::ParticleSystem>())
-        particles->visible = !Minigames::MinigameRuntimeManager::Current();
+    if (IsCloseUp() == hidden) return;
+    Show(hidden);
+}
+
+void HiddenInCloseUps::OnDisable() {
+    if (hidden) Show(true);
+}
+
+bool HiddenInCloseUps::IsCloseUp() const {
+    const auto minigame = Minigames::MinigameRuntimeManager::Current();
+    return minigame && (inEveryMinigame || minigame->TargetAs<Animals::AnimalController>());
+}
+
+// Whether the models' objects are active is another's to say, as the dirt's animator does for its heap.
+void HiddenInCloseUps::Show(bool show) {
+    hidden = !show;
+    if (const auto particles = GetComponent<Engine::ParticleSystem>()) particles->visible = show;
+    for (const auto& renderer : GetComponentsInChildren<Engine::Renderer>(true)) {
+        // Particles go on with their lives unseen, where a disabled system would stop.
+        if (!dynamic_cast<const Engine::ParticleSystem*>(&*renderer)) renderer->SetEnabled(show);
+    }
+    for (const auto& collider : GetComponentsInChildren<Engine::Collider>(true)) collider->SetEnabled(show);
 }
 
 }  // namespace Nestwell::GameLogic::World

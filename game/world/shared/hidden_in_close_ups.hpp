@@ -4,14 +4,23 @@
 
 namespace Nestwell::GameLogic::World {
 
-// For ambient particles of the grounds, such as butterflies, that would cross between a minigame's close-up camera
-// and its guest: its object's particles are drawn only while no minigame runs. They fly on unseen, so that the grounds
-// are as they were on return.
+// For things of the grounds that would stand between a close-up's camera and its guest: the butterflies, which cross
+// it, and a pen's dirt, which stands huge before it. Its object's particles and models are drawn, and its colliders
+// met, only while no minigame runs on a guest, and with `inEveryMinigame` only while no minigame runs at all, the care
+// screen's included. They are only unseen, so that the grounds are as they were on return.
 class HiddenInCloseUps final : public Kavo::General::CachedComponent {
 public:
     static void Describe(Engine::Type<HiddenInCloseUps>& type);
 
     void Update() override;
+    void OnDisable() override;
+
+private:
+    bool IsCloseUp() const;
+    void Show(bool show);
+
+    bool inEveryMinigame = false;
+    bool hidden = false;
 };
 
 }  // namespace Nestwell::GameLogic::World
