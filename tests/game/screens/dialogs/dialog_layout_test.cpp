@@ -160,6 +160,9 @@ TEST_P(DialogLayout, TextsFitAndButtonsAreLarge) {
     Inspect(UIDailySpinDialog::Instance());
     LocalPlayer::ReviewRequest();
     Inspect(UIMessageBoxDialog::Instance());
+    UIMessageBoxDialog::Instance()->Show("MessageBox.Headline.PageUnopened", "MessageBox.Text.PageUnopened",
+                                         {{"Dialog.Ok", {}}});
+    Inspect(UIMessageBoxDialog::Instance());
     EXPECT_THAT(game.TakeWarnings(), testing::IsEmpty());
 }
 
