@@ -31,7 +31,11 @@ ShapedText::ShapedText(FontLibrary& library, const Font& font, const std::vector
     }
 
     const std::vector<bool> opportunities = library.BreakOpportunities(visible);
-    for (size_t i = 0; i < places.size(); ++i) characters[places[i]].mayBeginLine = opportunities[i];
+    for (size_t i = 0; i < places.size(); ++i) {
+        Character& character = characters[places[i]];
+        character.mayBeginLine = opportunities[i];
+        character.isInsideWord = i > 0 && !IsSpace(visible[i - 1]);
+    }
 
     for (size_t begin = 0, end = 0; begin < faces.size(); begin = end) {
         while (end < faces.size() && faces[end] == faces[begin]) ++end;
@@ -56,18 +60,23 @@ void ShapedText::ShapeRun(const FontFace& face, std::u32string_view run, std::sp
 }
 
 TextLine ShapedText::TakeLine(size_t begin, float maxWidth) const {
-    std::optional<TextLine> lastBreak;
+    std::optional<TextLine> lastBreak, lastBreakInWord;
     float pen = 0;
     float inked = 0;
     for (size_t i = begin; i < characters.size(); ++i) {
         const Character& character = characters[i];
         if (character.source.isMarkup) continue;
         if (character.source.code == U'\n') return {begin, i + 1, inked};
-        if (character.mayBeginLine && inked > 0) lastBreak = TextLine{begin, i, inked};
+        if (character.mayBeginLine && inked > 0) {
+            (character.isInsideWord ? lastBreakInWord : lastBreak) = TextLine{begin, i, inked};
+        }
         pen += character.advance;
         if (IsSpace(character.source.code)) continue;
         const bool overflows = pen > maxWidth + WidthTolerance && character.advance > 0;
-        if (overflows && inked > 0) return lastBreak.value_or(TextLine{begin, i, inked, true});
+        if (overflows && inked > 0) {
+            if (lastBreak) return *lastBreak;
+            return lastBreakInWord.value_or(TextLine{begin, i, inked, true});
+        }
         inked = pen;
     }
     return {begin, characters.size(), inked};

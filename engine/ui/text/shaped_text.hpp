@@ -33,6 +33,9 @@ public:
         StyledCharacter source;
         float advance = 0;
         bool mayBeginLine = false;
+        // A line breaks inside a word, after a hyphen or a slash, only where it has no space to break at, so that
+        // "grown-up" keeps together.
+        bool isInsideWord = false;
         std::optional<Glyph> glyph;
     };
 

@@ -47,9 +47,10 @@ TEST_F(TextTest, BoldAndItalicShowEvenWhereTheFamilyHasNeither) {
     EXPECT_EQ(QuadOf(text, 17).width, QuadOf(text, 0).width);
 }
 
-TEST_F(TextTest, WrapsAtSpacesHyphensAndNewLinesAndSplitsOnlyWhatCannotFit) {
+TEST_F(TextTest, WrapsAtSpacesBeforeHyphensAndSlashesAtNewLinesAndSplitsOnlyWhatCannotFit) {
     const std::pair<std::string, std::vector<int>> cases[] = {
-        {"mmm mmm", {4}}, {"mmm-mmm", {4}}, {"mmm   mmm", {6}}, {"i\\ni\\n", {2, 4}}, {"mmmmmmm", {5}}, {"i i i", {}}};
+        {"mmm mmm", {4}}, {"mmm-mmm", {4}}, {"mmm   mmm", {6}}, {"i\\ni\\n", {2, 4}},     {"mmmmmmm", {5}},
+        {"i i i", {}},    {"m mm-mm", {2}}, {"m mm/mm", {2}},   {"m mm-mm mm-mm", {2, 8}}};
     for (const auto& [text, breaks] : cases) {
         EXPECT_EQ(Breaks(Label("fontSize: 20, text: \"" + text + "\"", {100, 200})), breaks) << text;
     }

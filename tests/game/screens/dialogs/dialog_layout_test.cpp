@@ -2,6 +2,7 @@
 #include "engine/ui/layout/screen_fit.hpp"
 #include "framework/foundation/extensions/interface_extension.hpp"
 #include "framework/interface/widgets/pointer_event_listener.hpp"
+#include "game/model/guest_list.hpp"
 #include "game/model/items/item_settings.hpp"
 #include "game/model/missions/mission_manager.hpp"
 #include "game/model/missions/mission_record.hpp"
@@ -13,6 +14,7 @@
 #include "game/screens/dialogs/options_dialog.hpp"
 #include "game/screens/dialogs/quests_dialog.hpp"
 #include "game/screens/dialogs/shop_dialog.hpp"
+#include "game/world/animals/animal_record.hpp"
 #include "game/world/buildings/building_settings.hpp"
 #include "game/world/buildings/enclosure_record.hpp"
 #include "tests/game/screens/dialogs/dialog_game.hpp"
@@ -22,6 +24,7 @@ namespace {
 
 using Engine::Handle;
 using Engine::RectTransform;
+using GameLogic::Animals::AnimalAttributes;
 using Kavo::Extensions::RectTransformExtension::GetWorldRect;
 
 constexpr int SmallestFont = 20;
@@ -112,8 +115,15 @@ protected:
                                            [&](std::shared_ptr<MissionRecord> it, MissionAcceptResult) { stay = it; });
         game.Tap("Offer/Accept");
         game.WaitUntilGone("Offer");
-        UIMissionFinishDialog::Instance()->Show(stay, {});
-        Inspect(UIMissionFinishDialog::Instance());
+        // Each farewell in turn, from the least happy guests to the happiest.
+        for (int satisfaction = AnimalAttributes::MinSatisfaction; satisfaction <= AnimalAttributes::MaxSatisfaction;
+             ++satisfaction) {
+            for (const auto& guest : GuestList::Resolve(stay->Animals())) {
+                guest->AddRemoveSatisfaction(satisfaction - guest->Satisfaction());
+            }
+            UIMissionFinishDialog::Instance()->Show(stay, {});
+            Inspect(UIMissionFinishDialog::Instance());
+        }
     }
 
     void InspectQuests() {
@@ -149,6 +159,9 @@ TEST_P(DialogLayout, TextsFitAndButtonsAreLarge) {
     UIDailySpinDialog::Instance()->Show();
     Inspect(UIDailySpinDialog::Instance());
     LocalPlayer::ReviewRequest();
+    Inspect(UIMessageBoxDialog::Instance());
+    UIMessageBoxDialog::Instance()->Show("MessageBox.Headline.PageUnopened", "MessageBox.Text.PageUnopened",
+                                         {{"Dialog.Ok", {}}});
     Inspect(UIMessageBoxDialog::Instance());
     EXPECT_THAT(game.TakeWarnings(), testing::IsEmpty());
 }

@@ -71,6 +71,12 @@ TEST(UnlockDialog, UnlocksOnlyForTheFullPrice) {
     game.Record().SetCredits(price);
     game.Tap("World/Cat/Left");
     game.Tap("Unlock/Buy");
+    // The house is seen to rise and stand before the offer of its first guests comes.
+    const auto& house = game.The<Engine::Transform>("World/Cat/House");
+    game.WaitUntil("the house has risen", [&] { return house.LocalScale() == Engine::Vector3(1); });
+    game.RunSeconds(0.25f);
+    EXPECT_FALSE(DialogGame::Shows("Offer"));
+    game.WaitFor("Offer/Accept");
     game.WaitUntilGone("Unlock");
     const auto saved = LocalPlayer::LoadRecord();
     EXPECT_EQ(saved->Credits(), 0);
