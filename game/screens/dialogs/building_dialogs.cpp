@@ -25,11 +25,13 @@ void UIUnlockBuildingDialog::Describe(Engine::Type<UIUnlockBuildingDialog>& type
         .Field("purchaseSound", &UIUnlockBuildingDialog::purchaseSound)
         .Field("defaultBackground", &UIUnlockBuildingDialog::defaultBackground)
         .Field("disabledBackground", &UIUnlockBuildingDialog::disabledBackground)
-        .Field("effect", &UIUnlockBuildingDialog::effect);
+        .Field("effect", &UIUnlockBuildingDialog::effect)
+        .Field("purchaseHold", &UIUnlockBuildingDialog::purchaseHold);
 }
 
 void UIUnlockBuildingDialog::Show(std::shared_ptr<BuildingRecord> building, Callback<> onHide) {
     currentBuilding = std::move(building);
+    if (purchaseHold) purchaseHold->SetActive(false);
     ShowInternal(std::move(onHide));
 }
 
@@ -57,6 +59,7 @@ void UIUnlockBuildingDialog::HandleUnlockClickEvent() {
     AudioManager::Play(purchaseSound);
     SceneObjectPool::Instantiate(effect, GetSceneObject(), GetTransform().Position());
     LocalPlayer::Instance().UnlockBuildings(settings.GetAnimalType());
+    if (purchaseHold) purchaseHold->SetActive(true);
     Hide();
 }
 

@@ -32,6 +32,9 @@ private:
     Engine::Handle<Engine::Sprite> defaultBackground;
     Engine::Handle<Engine::Sprite> disabledBackground;
     Engine::Handle<Engine::SceneObject> effect;
+    // Switched on by a purchase, so that only then the dialog is gone once the house has risen on the grounds and the
+    // offer of its first guests, which follows, does not hide it. A dialog closed unbought goes at once.
+    Engine::Handle<Engine::SceneObject> purchaseHold;
 
     std::shared_ptr<BuildingRecord> currentBuilding;
 };

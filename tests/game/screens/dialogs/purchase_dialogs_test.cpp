@@ -66,7 +66,9 @@ TEST(UnlockDialog, UnlocksOnlyForTheFullPrice) {
     EXPECT_TRUE(IsGrey("Unlock/Buy"));
     EXPECT_FALSE(cattery->IsUnlocked());
     game.Tap("Unlock/Close");
-    game.WaitUntilGone("Unlock");
+    // Unbought, it waits for no house and holds no taps on the grounds.
+    game.RunSeconds(0.6f);
+    EXPECT_FALSE(DialogGame::Shows("Unlock"));
 
     game.Record().SetCredits(price);
     game.Tap("World/Cat/Left");
