@@ -300,13 +300,26 @@ void ExpectTouchesBesideTheWords(const Testing::Thing& button) {
 }
 
 // The hand, at rest or as it taps, lies over none of these words.
-void ExpectHandLeavesInView(const std::vector<std::string>& words) {
-    const Engine::Rect hand = OnScreen("TutorialFinger/Finger/Hand");
-    for (const std::string& each : words) {
-        const Engine::Rect ink = InkOnScreen(each);
-        const Engine::Rect covered = Engine::Intersection(hand, ink);
-        EXPECT_FALSE(covered.width > 4 && covered.height > 4) << each;
+void ExpectHandLeavesInView(const Engine::Rect& ink, std::string_view state, std::string_view words) {
+    const Engine::Rect covered = Engine::Intersection(OnScreen("TutorialFinger/Finger/Hand"), ink);
+    EXPECT_FALSE(covered.width > 4 && covered.height > 4) << state << ": " << words;
+}
+
+void ExpectHandLeavesInView(const std::vector<std::string>& paths, std::string_view state) {
+    for (const std::string& path : paths) ExpectHandLeavesInView(InkOnScreen(path), state, path);
+}
+
+void ExpectHandLeavesInView(const std::vector<const Engine::Text*>& words, std::string_view state) {
+    for (const Engine::Text* each : words) ExpectHandLeavesInView(InkOnScreen(*each), state, each->GetText());
+}
+
+// The names of the house's levels in the upgrade dialog.
+std::vector<const Engine::Text*> LevelNames() {
+    std::vector<const Engine::Text*> names;
+    for (const auto& words : Testing::Thing("Upgrade/Fit").Find()->GetComponentsInChildren<Engine::Text>()) {
+        if (words->Name() == "Name" && words->IsActiveAndEnabled()) names.push_back(&*words);
     }
+    return names;
 }
 
 class FirstDayOnEachShape : public FirstDay, public testing::WithParamInterface<std::tuple<Vector2, const char*>> {
@@ -345,14 +358,23 @@ TEST_P(FirstDayOnEachShape, TheGuideLeavesInViewWhatItIsAbout) {
             ExpectTouchesBesideTheWords(button);
         }
         if (state == "Show how to collect the reward") {
-            ExpectHandLeavesInView({"Chain1/Name", "Chain1/Progress/Label", "Chain0/Name"});
+            ExpectHandLeavesInView(std::vector<std::string>{"Chain1/Name", "Chain1/Progress/Label", "Chain0/Name"},
+                                   state);
+        }
+        // The hand rests where the food's stroke starts, beside the stock that it draws on.
+        if (state == "Show how to feed")
+            ExpectHandLeavesInView(std::vector<std::string>{"Care/Food/Buy/Count", "Care/Treat/Buy/Count"}, state);
+        if (state == "Show how to build") {
+            game->WaitUntil("the finger touches down", [] { return Testing::Driver::Shows("TutorialFinger/Ripple"); });
+            ExpectHandLeavesInView(LevelNames(), state);
         }
         game->DoLesson();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FirstDayOnEachShape,
-                         testing::Combine(testing::Values(Vector2(1280, 720), Vector2(1024, 768), Vector2(720, 1280)),
+                         testing::Combine(testing::Values(Vector2(1280, 720), Vector2(1024, 768), Vector2(720, 1280),
+                                                          Vector2(1080, 1920)),
                                           testing::Values("English", "German")));
 
 TEST_F(FirstDay, LaterLessonsComeOnceEachWhenTheyFirstMakeSense) {
