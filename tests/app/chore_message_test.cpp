@@ -69,7 +69,8 @@ TEST_F(ChoreMessage, ASecondTapNamesTheNextChoreAtOnce) {
     pen->SetFoodBowlState(BowlState::Filled);
     game.RunSeconds(0.5f);
     game.Tap("HUD/NextDay");
-    game.WaitUntil("the message names the water", [&] { return message->GetText() != hungry; }, 0.6f);
+    game.WaitUntil(
+        "the message names the water", [&] { return message->GetText() != hungry; }, 0.6f);
 }
 
 INSTANTIATE_TEST_SUITE_P(AfterAWhile, ChoreMessage, testing::Values(0.2f, 1.0f, 5.0f));
