@@ -1,3 +1,4 @@
+#include "engine/ui/text.hpp"
 #include "game/model/assets.hpp"
 #include "game/model/missions/mission_manager.hpp"
 #include "game/model/player/local_player.hpp"
@@ -54,6 +55,22 @@ TEST_P(ChoreMessage, OneTapAfterTheMessageLedToThePen) {
     game.RunSeconds(GetParam());
     game.Tap("HUD/NextDay");
     EXPECT_TRUE(MessageComesWithin(0.5f));
+}
+
+// Each tap answers with what is still to do now, in place of the message that is on screen.
+TEST_F(ChoreMessage, ASecondTapNamesTheNextChoreAtOnce) {
+    pen->SetWaterBowlState(BowlState::Empty);
+    game.Tap("HUD/NextDay");
+    ASSERT_TRUE(MessageComesWithin(0.5f));
+    const auto message = Testing::Thing("TutorialMessage/Message").Find()->GetComponent<Engine::Text>();
+    game.RunFrames(2);
+    const std::string hungry = message->GetText();
+
+    pen->SetFoodBowlState(BowlState::Filled);
+    game.RunSeconds(0.5f);
+    game.Tap("HUD/NextDay");
+    game.WaitUntil(
+        "the message names the water", [&] { return message->GetText() != hungry; }, 0.6f);
 }
 
 INSTANTIATE_TEST_SUITE_P(AfterAWhile, ChoreMessage, testing::Values(0.2f, 1.0f, 5.0f));

@@ -1,12 +1,14 @@
 #include "tests/app/keeper.hpp"
 
 #include "engine/input/screen.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/scenes.hpp"
 #include "game/world/animals/animal_agent.hpp"
 #include "game/world/animals/animal_controller.hpp"
 #include "game/world/buildings/enclosure.hpp"
 #include "game/world/buildings/furniture.hpp"
 #include "game/world/buildings/interactable_object.hpp"
+#include "game/world/camera/camerapoint.hpp"
 #include "game/world/collectibles/collectible.hpp"
 #include "game/world/minigames/minigame_runtime.hpp"
 #include "game/world/minigames/minigame_runtime_manager.hpp"
@@ -178,6 +180,10 @@ void Keeper::TapOnTheGrounds(const Testing::Thing& thing) {
 void Keeper::Open(const Pen& pen) {
     TapOnTheGrounds(pen->GetEnclosure()->GetSceneObject());
     game.WaitForMenu("Care");
+    // The tools take a drag at once, while the view still glides: aim only once it has come to the pen.
+    const Engine::Vector3 view = pen->GetEnclosure()->Camera()->GetTransform().Position();
+    game.WaitUntil("the camera is at the enclosure",
+                   [&] { return glm::distance(Engine::Camera::Main()->GetTransform().Position(), view) < 0.01f; });
 }
 
 void Keeper::DoChores(const Pen& pen) {

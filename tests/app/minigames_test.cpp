@@ -68,6 +68,8 @@ protected:
         game.Tap(pen->GetSceneObject());
         overview = CameraPosition();
         game.WaitForMenu("Care");
+        game.WaitUntil("the camera is at the enclosure",
+                       [&] { return Near(CameraPosition(), pen->Camera()->GetTransform().Position(), 0.01f); });
     }
 
     Thing Guest(int index = 1) const {

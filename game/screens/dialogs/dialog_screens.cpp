@@ -34,6 +34,9 @@ void DialogScreens::ShowMessageBox(std::string headlineLocaId, std::string textL
 }
 
 void DialogScreens::ShowHint(std::string text, float seconds, Callback<> onTapped) {
+    // Showing with `cancelAll` alone would leave a message on screen whose queue has run out, and the hint would wait
+    // for it to time out: a tap that seems to go unanswered.
+    UITutorialMessage::Instance()->CancelAllMessages();
     UITutorialMessage::Instance()->Show(std::move(text), /*localize=*/false, seconds, /*playSound=*/true,
                                         /*cancelAll=*/true, std::move(onTapped));
 }

@@ -1,0 +1,106 @@
+#include "game/model/assets.hpp"
+#include "game/model/missions/mission_manager.hpp"
+#include "game/model/player/local_player.hpp"
+#include "tests/support/driver.hpp"
+#include "tests/support/test_input.hpp"
+
+namespace Nestwell {
+namespace {
+
+using Testing::Driver;
+using Testing::Thing;
+
+// A child taps a button as soon as it shows: from the frame that it can be seen, it must take the tap.
+class FirstTap : public testing::Test {
+protected:
+    FirstTap() : game({}, 1280, 720, Driver::WithoutTutorial()) {}
+
+    void SetUp() override {
+        game.Tap("MainMenu/Play");
+        game.WaitFor("HUD/NextDay");
+        const auto kennel = player.Record()->Buildings().LoadOrCreateRecord("dog");
+        kennel->SetUnlocked(true);
+        game.RunFrames(3);
+        pen = kennel->FindFirst([](const auto&) { return true; });
+        MissionManager::StartMission(player, pen, FindAsset<MissionSettings>("siblings"));
+        game.Tap("Offer/Accept");
+        game.WaitUntilGone("Offer");
+        pen->OnDayCycled();
+    }
+
+    void TearDown() override { EXPECT_THAT(game.TakeWarnings(), testing::IsEmpty()); }
+
+    void Visit() {
+        game.PanTo(pen->GetEnclosure()->GetSceneObject());
+        game.Tap(pen->GetEnclosure()->GetSceneObject());
+        game.WaitForMenu("Care");
+    }
+
+    // Runs until each button shows, and says which of them could be seen before they took a tap.
+    std::vector<std::string> SeenButDeaf(const std::vector<Thing>& buttons) {
+        std::vector<std::string> deaf;
+        for (float waited = 0; waited < Driver::Patience; waited += Driver::FrameTime) {
+            game.RunFrames(1);
+            bool allShow = true;
+            for (const Thing& button : buttons) {
+                const bool isSeen = Driver::Shows(button) && IsOnScreen(Driver::PointOf(button));
+                allShow = allShow && isSeen;
+                const bool isDeaf = isSeen && Driver::WhatKeepsFrom(button) == "it is not interactable";
+                if (isDeaf && std::ranges::find(deaf, button.Path()) == deaf.end()) deaf.push_back(button.Path());
+            }
+            if (allShow) return deaf;
+        }
+        ADD_FAILURE() << "The buttons do not all show.";
+        return deaf;
+    }
+
+    static bool IsOnScreen(Engine::Vector2 point) {
+        return Engine::Rect::FromPositionSize({}, Engine::Screen::Size()).Contains(point);
+    }
+
+    bool MessageComesWithin(float seconds) {
+        for (float waited = 0; waited < seconds; waited += Driver::FrameTime) {
+            if (Driver::Shows("TutorialMessage/Bubble")) return true;
+            game.RunFrames(1);
+        }
+        return false;
+    }
+
+    void TapAsSoonAsItShows(const Thing& button) {
+        game.WaitUntil("it shows", [&] { return Driver::Shows(button) && IsOnScreen(Driver::PointOf(button)); });
+        Testing::Tap(Driver::PointOf(button));
+    }
+
+    Driver game;
+    LocalPlayer& player = LocalPlayer::Instance();
+    std::shared_ptr<EnclosureRecord> pen;
+};
+
+const std::vector<Thing> DisplayButtons = {"HUD/Home", "HUD/Quests", "HUD/Wheel", "HUD/NextDay"};
+
+TEST_F(FirstTap, TheDisplayTakesTapsFromTheFrameItShows) {
+    Visit();
+    game.Tap("Care/Back");
+    EXPECT_THAT(SeenButDeaf(DisplayButtons), testing::IsEmpty());
+
+    game.Tap("HUD/Quests");
+    game.Tap("Quests/Close");
+    EXPECT_THAT(SeenButDeaf(DisplayButtons), testing::IsEmpty());
+}
+
+TEST_F(FirstTap, TheCareScreenTakesTapsFromTheFrameItShows) {
+    Visit();
+    game.Drag("Care/Pet/Item", pen->GetAnimal(0)->GetAnimalController()->AnimalAgent()->GetSceneObject());
+    game.Tap("Progress/Back");
+    EXPECT_THAT(SeenButDeaf({"Care/Back", "Care/Upgrade", "Care/Quests"}), testing::IsEmpty());
+}
+
+TEST_F(FirstTap, NextDayAnswersTheTapThatMeetsItAsThePenIsLeft) {
+    Visit();
+    game.Tap("Care/Back");
+    TapAsSoonAsItShows("HUD/NextDay");
+    EXPECT_TRUE(MessageComesWithin(2 * Driver::FrameTime));
+}
+
+}  // namespace
+}  // namespace Nestwell
