@@ -1,5 +1,6 @@
 #include "tests/app/keeper.hpp"
 
+#include "engine/animation/animation.hpp"
 #include "engine/input/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scenes.hpp"
@@ -173,8 +174,21 @@ void Keeper::EndDay() {
 }
 
 void Keeper::TapOnTheGrounds(const Testing::Thing& thing) {
+    WaitForTheDisplayToSettle();
     if (!game.CanReach(thing)) game.PanTo(thing);
     game.Tap(thing);
+}
+
+// The display takes taps at once on the way back from a pen, while the view still glides and its buttons pop in, and
+// a button that grows under a tap aimed beside it would take its release.
+void Keeper::WaitForTheDisplayToSettle() {
+    const Engine::Transform& view = Engine::Camera::Main()->GetTransform();
+    const auto display = Testing::Thing("HUD").Find()->GetComponent<Engine::Animation>();
+    Engine::Vector3 last = view.Position();
+    game.WaitUntil("the display settles", [&] {
+        const bool isViewStill = glm::distance(std::exchange(last, view.Position()), view.Position()) < 0.001f;
+        return isViewStill && !display->IsPlaying();
+    });
 }
 
 void Keeper::Open(const Pen& pen) {

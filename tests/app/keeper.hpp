@@ -44,6 +44,7 @@ public:
 private:
     void TakeWayOut();
     void TapOnTheGrounds(const Testing::Thing& thing);
+    void WaitForTheDisplayToSettle();
     void WaitForCareScreen();
     void MakeRound(bool spoils);
     void Spoil(const Pen& pen);
