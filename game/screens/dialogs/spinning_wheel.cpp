@@ -15,7 +15,7 @@ namespace Math = Engine::Math;
 // In degrees a second.
 constexpr float SlowestSpin = 360;
 constexpr float RestingSpeed = 1;
-// How far back a release looks for the flick's speed, in game seconds.
+// How far back from the drag's last move a release looks for the flick's speed, in game seconds.
 constexpr float FlickMemory = 0.5f;
 
 float DirectionOf(Vector3 vector) { return std::atan2(vector.y, vector.x) * Math::RadToDeg; }
@@ -115,9 +115,9 @@ void UISpinningWheel::OnPointerClick(Engine::PointerEventData& pointer) {
 }
 
 // The fastest turn of the drag's last moments, since a hand slows down before it lifts, and a swipe straight across the
-// wheel turns it fast where it passes the middle but slowly at its end.
-float UISpinningWheel::FlickSpeed() {
-    ForgetOldTurns();
+// wheel turns it fast where it passes the middle but slowly at its end. They end at the last move, as a slow frame or
+// two may pass before the release is seen.
+float UISpinningWheel::FlickSpeed() const {
     const auto fastest =
         std::ranges::max_element(recentTurns, {}, [](const Turn& turn) { return std::abs(turn.speed); });
     return fastest == recentTurns.end() ? 0 : fastest->speed;

@@ -216,35 +216,40 @@ TEST_F(PrizeWheel, AFlickSpinsAlsoWhenTheHandRestsBeforeItLifts) {
     }
 }
 
-// As a loaded machine plays a swipe straight across the wheel's upper half: 45 ms frames, a move in each, then the hand
-// at rest for three frames before it lifts. A straight swipe turns the wheel fast where it passes the middle and slowly
-// at its end, so its last moving frame alone is far below a spin, while the swipe as a whole is well above it.
+// As a loaded machine plays a swipe straight across the wheel's upper half: a move in each of its slow frames, then the
+// hand at rest for a few frames before it lifts. A straight swipe turns the wheel fast where it passes the middle and
+// slowly at its end, so its last moving frame alone is far below a spin, while the swipe as a whole is well above it.
 TEST_F(PrizeWheel, ASwipeAcrossTheWheelSpinsItThoughItEndsSlowly) {
-    constexpr float SlowFrame = 0.045f;
-    constexpr int MovingFrames = 10;
-    const auto step = [&](std::initializer_list<Engine::InputEvent> events) {
-        for (const Engine::InputEvent& event : events) Engine::Input::Post(event);
-        game.Step(SlowFrame);
+    struct Frames {
+        float seconds;
+        int moving;
+        int resting;
     };
-    for (const float delay : {0.1f, 1.2f, 3.0f}) {
-        game.Tap("HUD/Wheel");
-        game.RunSeconds(delay);
-        middle = Testing::Driver::PointOf("PrizeWheel/Wheel");
-        wheel = game.The<UISpinningWheel>("PrizeWheel");
-        const Vector2 from = middle + Vector2(-210, 110), to = middle + Vector2(240, 160);
-        step({Engine::InputEvents::MouseMoved{from}, Engine::InputEvents::KeyDown{Engine::KeyCode::Mouse0}});
-        for (int frame = 1; frame <= MovingFrames; ++frame) {
-            step({Engine::InputEvents::MouseMoved{Engine::Lerp(from, to, static_cast<float>(frame) / MovingFrames)}});
-        }
-        for (int frame = 0; frame < 3; ++frame) step({});
-        step({Engine::InputEvents::KeyUp{Engine::KeyCode::Mouse0}});
-        game.RunFrames(3);
-        EXPECT_TRUE(wheel->IsSpinning()) << delay << " s after the tap";
-        EXPECT_LT(Speed(), -360) << "clockwise, as the swipe went";
+    for (const auto& [seconds, moving, resting] : {Frames{0.045f, 10, 3}, {0.1f, 4, 4}}) {
+        const auto step = [&](std::initializer_list<Engine::InputEvent> events) {
+            for (const Engine::InputEvent& event : events) Engine::Input::Post(event);
+            game.Step(seconds);
+        };
+        for (const float delay : {0.1f, 1.2f, 3.0f}) {
+            game.Tap("HUD/Wheel");
+            game.RunSeconds(delay);
+            middle = Testing::Driver::PointOf("PrizeWheel/Wheel");
+            wheel = game.The<UISpinningWheel>("PrizeWheel");
+            const Vector2 from = middle + Vector2(-210, 110), to = middle + Vector2(240, 160);
+            step({Engine::InputEvents::MouseMoved{from}, Engine::InputEvents::KeyDown{Engine::KeyCode::Mouse0}});
+            for (int frame = 1; frame <= moving; ++frame) {
+                step({Engine::InputEvents::MouseMoved{Engine::Lerp(from, to, static_cast<float>(frame) / moving)}});
+            }
+            for (int frame = 0; frame < resting; ++frame) step({});
+            step({Engine::InputEvents::KeyUp{Engine::KeyCode::Mouse0}});
+            game.RunFrames(3);
+            EXPECT_TRUE(wheel->IsSpinning()) << delay << " s after the tap, in frames of " << seconds << " s";
+            EXPECT_LT(Speed(), -360) << "clockwise, as the swipe went";
 
-        wheel->Initialize({}, 1, {});
-        game.PressBackKey();
-        game.WaitUntilGone("PrizeWheel");
+            wheel->Initialize({}, 1, {});
+            game.PressBackKey();
+            game.WaitUntilGone("PrizeWheel");
+        }
     }
 }
 
