@@ -15,6 +15,8 @@ namespace Math = Engine::Math;
 // In degrees a second.
 constexpr float SlowestSpin = 360;
 constexpr float RestingSpeed = 1;
+// How far back from the drag's last move a release looks for the flick's speed, in game seconds.
+constexpr float FlickMemory = 0.5f;
 
 float DirectionOf(Vector3 vector) { return std::atan2(vector.y, vector.x) * Math::RadToDeg; }
 
@@ -79,6 +81,7 @@ void UISpinningWheel::OnBeginDrag(Engine::PointerEventData& pointer) {
     lastAngle = DirectionOf(GetTransform().Right());
     baseAngle = AngleAt(pointer.pressPosition) - lastAngle;
     velocity = 0;
+    recentTurns.clear();
     Hold();
 }
 
@@ -88,12 +91,15 @@ void UISpinningWheel::OnDrag(Engine::PointerEventData& pointer) {
     GetTransform().SetRotation(AboutViewAxis(angle));
     if (const float seconds = Engine::Time::DeltaTime(); seconds > 0) {
         velocity = Math::DeltaAngle(lastAngle, angle) / seconds;
+        recentTurns.push_back({Engine::Time::Now(), velocity});
+        ForgetOldTurns();
     }
     lastAngle = angle;
 }
 
 void UISpinningWheel::OnEndDrag(Engine::PointerEventData&) {
     if (state != State::None) return;
+    velocity = FlickSpeed();
     if (std::abs(velocity) > SlowestSpin) {
         state = State::StartSpin;
         return;
@@ -106,6 +112,20 @@ void UISpinningWheel::OnPointerClick(Engine::PointerEventData& pointer) {
     if (state != State::None || pointer.dragging) return;
     velocity = 0;
     AnswerTooGentle();
+}
+
+// The fastest turn of the drag's last moments, since a hand slows down before it lifts, and a swipe straight across the
+// wheel turns it fast where it passes the middle but slowly at its end. They end at the last move, as a slow frame or
+// two may pass before the release is seen.
+float UISpinningWheel::FlickSpeed() const {
+    const auto fastest =
+        std::ranges::max_element(recentTurns, {}, [](const Turn& turn) { return std::abs(turn.speed); });
+    return fastest == recentTurns.end() ? 0 : fastest->speed;
+}
+
+void UISpinningWheel::ForgetOldTurns() {
+    const float since = Engine::Time::Now() - FlickMemory;
+    std::erase_if(recentTurns, [since](const Turn& turn) { return turn.time < since; });
 }
 
 void UISpinningWheel::AnswerTooGentle() {

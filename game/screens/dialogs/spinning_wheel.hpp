@@ -32,9 +32,10 @@ private:
     Engine::Color color;
 };
 
-// Follows the finger and, let go fast enough, turns as a rigid body until its angular drag stops it. The slot at the
-// top wins. Let go too slowly, it stays where it is with a wobble, as if it had wanted to go on. Angles are in degrees,
-// counter-clockwise. A tap is answered as a flick too gentle to spin it.
+// Follows the finger and, let go fast enough, turns as a rigid body until its angular drag stops it. A flick is as fast
+// as its fastest moment in the last half second of its drag. The slot at the top wins. Let go too slowly, it
+// stays where it is with a wobble, as if it had wanted to go on. Angles are in degrees, counter-clockwise. A tap is
+// answered as a flick too gentle to spin it.
 class UISpinningWheel final : public Kavo::General::CachedComponent,
                               public Engine::IPointerClickHandler,
                               public Engine::IBeginDragHandler,
@@ -71,8 +72,16 @@ public:
     Engine::Multicast<> OnTooGentle;
 
 private:
+    // One moving frame of a drag.
+    struct Turn {
+        float time;
+        float speed;
+    };
+
     Engine::Handle<UISpinningWheelItem> AddSlot(float degreesClockwise, float radius);
     float AngleAt(Engine::Vector2 screenPoint) const;
+    float FlickSpeed() const;
+    void ForgetOldTurns();
     void Hold() const;
     void AnswerTooGentle();
     void Wobble();
@@ -87,6 +96,7 @@ private:
     float baseAngle = 0;
     float lastAngle = 0;
     float velocity = 0;
+    std::vector<Turn> recentTurns;
     State state = State::None;
     int tick = 0;
     std::vector<Engine::Handle<UISpinningWheelItem>> items;

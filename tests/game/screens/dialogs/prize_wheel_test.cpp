@@ -1,4 +1,5 @@
 #include "engine/core/time.hpp"
+#include "engine/input/input.hpp"
 #include "engine/physics2d/rigidbody_2d.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -212,6 +213,43 @@ TEST_F(PrizeWheel, AFlickSpinsAlsoWhenTheHandRestsBeforeItLifts) {
         LetGo();
         EXPECT_TRUE(wheel->IsSpinning()) << "after " << restingFrames << " frames at rest";
         wheel->Initialize({}, 1, {});
+    }
+}
+
+// As a loaded machine plays a swipe straight across the wheel's upper half: a move in each of its slow frames, then the
+// hand at rest for a few frames before it lifts. A straight swipe turns the wheel fast where it passes the middle and
+// slowly at its end, so its last moving frame alone is far below a spin, while the swipe as a whole is well above it.
+TEST_F(PrizeWheel, ASwipeAcrossTheWheelSpinsItThoughItEndsSlowly) {
+    struct Frames {
+        float seconds;
+        int moving;
+        int resting;
+    };
+    for (const auto& [seconds, moving, resting] : {Frames{0.045f, 10, 3}, {0.1f, 4, 4}}) {
+        const auto step = [&](std::initializer_list<Engine::InputEvent> events) {
+            for (const Engine::InputEvent& event : events) Engine::Input::Post(event);
+            game.Step(seconds);
+        };
+        for (const float delay : {0.1f, 1.2f, 3.0f}) {
+            game.Tap("HUD/Wheel");
+            game.RunSeconds(delay);
+            middle = Testing::Driver::PointOf("PrizeWheel/Wheel");
+            wheel = game.The<UISpinningWheel>("PrizeWheel");
+            const Vector2 from = middle + Vector2(-210, 110), to = middle + Vector2(240, 160);
+            step({Engine::InputEvents::MouseMoved{from}, Engine::InputEvents::KeyDown{Engine::KeyCode::Mouse0}});
+            for (int frame = 1; frame <= moving; ++frame) {
+                step({Engine::InputEvents::MouseMoved{Engine::Lerp(from, to, static_cast<float>(frame) / moving)}});
+            }
+            for (int frame = 0; frame < resting; ++frame) step({});
+            step({Engine::InputEvents::KeyUp{Engine::KeyCode::Mouse0}});
+            game.RunFrames(3);
+            EXPECT_TRUE(wheel->IsSpinning()) << delay << " s after the tap, in frames of " << seconds << " s";
+            EXPECT_LT(Speed(), -360) << "clockwise, as the swipe went";
+
+            wheel->Initialize({}, 1, {});
+            game.PressBackKey();
+            game.WaitUntilGone("PrizeWheel");
+        }
     }
 }
 
