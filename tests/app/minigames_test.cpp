@@ -264,6 +264,35 @@ TEST_P(UpgradeOnShape, APenThatAnUpgradeOpensComesIntoViewBeforeTheVisitGoesOn) 
 INSTANTIATE_TEST_SUITE_P(, UpgradeOnShape, testing::Values(ScreenSize(1024, 768), ScreenSize(720, 1280)),
                          [](const auto& test) { return fmt::format("{}x{}", test.param.first, test.param.second); });
 
+class TrayLine : public Visit, public testing::WithParamInterface<ScreenSize> {
+protected:
+    TrayLine() : Visit(GetParam().first, GetParam().second) {}
+
+    static bool LineShows() {
+        const auto line = Thing("Care/Say").Find();
+        return line && line->GetTransform().LocalScale().x > 0.1f;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, TrayLine, testing::Values(ScreenSize(1280, 720), ScreenSize(720, 1280)),
+                         [](const auto& test) { return fmt::format("{}x{}", test.param.first, test.param.second); });
+
+// The line above the tray answers a tap on an item, and says nothing of a chore once it is done.
+TEST_P(TrayLine, ShowsOnlyAfterATapUntilItsChoreIsDone) {
+    player.AddItem(std::make_shared<ItemRecord>(FindAsset<ItemSettings>("food-dog")));
+    Open(Unlock("dog")->FindFirst([](const auto&) { return true; }));
+    game.RunSeconds(1);
+    EXPECT_FALSE(LineShows()) << "The line is there before a tap.";
+    game.Tap("Care/Food/Item");
+    game.RunSeconds(0.5f);
+    EXPECT_TRUE(LineShows());
+    EXPECT_EQ(Thing("Care/Say/Label").Find()->GetComponent<Engine::Text>()->GetText(),
+              Kavo::Localization::Localizer::Get("Care.Food.Hint"));
+    game.Drag("Care/Food/Item", pen->FoodBowl()->GetSceneObject());
+    game.RunFrames(3);
+    EXPECT_FALSE(LineShows()) << "The line still asks for the food.";
+}
+
 TEST_F(Visit, AClosedEnclosureCanBeLookedAtAndLeft) {
     game.Tap("World/Dog/Right");
     game.WaitFor("Care/Upgrade");
