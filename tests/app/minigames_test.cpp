@@ -621,6 +621,15 @@ TEST_P(CareSteps, SayWhatToDoAndHowFarTheyHaveGot) {
         }
     }
     ExpectBackAtTheEnclosure(3);
+
+    game.Tap(Toy());
+    game.WaitFor("Progress/Back");
+    EXPECT_EQ(TextOf("Toy/Hint/Label"), Localizer::Get("Toy.Hint"));
+    ExpectInView("Toy/Hint");
+    game.WaitUntil("the play is over", BarFilled("toy"));
+    ExpectBackAtTheEnclosure(4);
+    game.Tap("Care/Back");
+    ExpectBackOnTheGrounds();
 }
 
 // A child rubs the guest to and fro along its body, a little past its sides, at a steady speed of a hand. Each step,
