@@ -433,6 +433,18 @@ protected:
         return object->GetComponent<Engine::Text>()->FontSizeUsed() * object->GetTransform().LossyScale().y;
     }
 
+    // Its rectangle on the screen.
+    static Engine::Rect OnScreen(const Thing& thing) {
+        const auto rectangle = Engine::RectTransform::Of(&*thing.Find());
+        const auto camera = rectangle->GetComponentInParent<Engine::Canvas>()->WorldCamera();
+        const auto toScreen = [&](Engine::Vector2 corner) {
+            const Engine::Vector3 world = rectangle->TransformPoint({corner, 0});
+            return camera ? Engine::Vector2(camera->WorldToScreenPoint(world)) : Engine::Vector2(world);
+        };
+        const Engine::Vector2 low = toScreen(rectangle->GetRect().Min()), high = toScreen(rectangle->GetRect().Max());
+        return Engine::Rect::FromMinMax(glm::min(low, high), glm::max(low, high));
+    }
+
     // The whole rectangle lies in the window.
     static void ExpectInView(const Thing& thing) {
         const auto rectangle = Engine::RectTransform::Of(&*thing.Find());
@@ -515,15 +527,20 @@ protected:
         const std::string state = State();
         bool refused = false;
         float hopTime = 0, growthTime = 0, tilt = 0;
+        // How far the tool's icon reaches into the line above it, whose letters begin a little above its edge.
+        const Thing hint = ToolMenu() + "/Hint/Label";
+        float reach = -Engine::Math::Infinity;
         for (int frame = 0; frame < 50; ++frame) {
             refused |= PlaysRefusal();
             if (HintGrew()) growthTime += Testing::TestApplication::FrameTime;
             const Vector3 way = PlaceOf(step) - place;
             if (way.y > 0 && glm::length(way) > FarHop) hopTime += Testing::TestApplication::FrameTime;
             if (wrongStep) tilt = std::max(tilt, TiltOf(*wrongStep));
+            reach = std::max(reach, OnScreen(Tool(step).Path() + "/Icon").YMax() - OnScreen(hint).y);
             game.RunFrames(1);
         }
         EXPECT_EQ(refused, isRefused) << step;
+        EXPECT_LT(reach, 12) << step << ": the hopping tool covers the line.";
         EXPECT_GT(hopTime, SeenTime) << step << ": the hop is too small or too short to be seen.";
         EXPECT_GT(growthTime, SeenTime) << step << ": the line's swell is too small or too short to be seen.";
         if (wrongStep) {
