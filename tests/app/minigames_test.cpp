@@ -266,6 +266,35 @@ TEST_P(UpgradeOnShape, APenThatAnUpgradeOpensComesIntoViewBeforeTheVisitGoesOn) 
 INSTANTIATE_TEST_SUITE_P(, UpgradeOnShape, testing::Values(ScreenSize(1024, 768), ScreenSize(720, 1280)),
                          [](const auto& test) { return fmt::format("{}x{}", test.param.first, test.param.second); });
 
+class TrayLine : public Visit, public testing::WithParamInterface<ScreenSize> {
+protected:
+    TrayLine() : Visit(GetParam().first, GetParam().second) {}
+
+    static bool LineShows() {
+        const auto line = Thing("Care/Say").Find();
+        return line && line->GetTransform().LocalScale().x > 0.1f;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, TrayLine, testing::Values(ScreenSize(1280, 720), ScreenSize(720, 1280)),
+                         [](const auto& test) { return fmt::format("{}x{}", test.param.first, test.param.second); });
+
+// The line above the tray answers a tap on an item, and says nothing of a chore once it is done.
+TEST_P(TrayLine, ShowsOnlyAfterATapUntilItsChoreIsDone) {
+    player.AddItem(std::make_shared<ItemRecord>(FindAsset<ItemSettings>("food-dog")));
+    Open(Unlock("dog")->FindFirst([](const auto&) { return true; }));
+    game.RunSeconds(1);
+    EXPECT_FALSE(LineShows()) << "The line is there before a tap.";
+    game.Tap("Care/Food/Item");
+    game.RunSeconds(0.5f);
+    EXPECT_TRUE(LineShows());
+    EXPECT_EQ(Thing("Care/Say/Label").Find()->GetComponent<Engine::Text>()->GetText(),
+              Kavo::Localization::Localizer::Get("Care.Food.Hint"));
+    game.Drag("Care/Food/Item", pen->FoodBowl()->GetSceneObject());
+    game.RunFrames(3);
+    EXPECT_FALSE(LineShows()) << "The line still asks for the food.";
+}
+
 TEST_F(Visit, AClosedEnclosureCanBeLookedAtAndLeft) {
     game.Tap("World/Dog/Right");
     game.WaitFor("Care/Upgrade");
@@ -406,6 +435,18 @@ protected:
         return object->GetComponent<Engine::Text>()->FontSizeUsed() * object->GetTransform().LossyScale().y;
     }
 
+    // Its rectangle on the screen.
+    static Engine::Rect OnScreen(const Thing& thing) {
+        const auto rectangle = Engine::RectTransform::Of(&*thing.Find());
+        const auto camera = rectangle->GetComponentInParent<Engine::Canvas>()->WorldCamera();
+        const auto toScreen = [&](Engine::Vector2 corner) {
+            const Engine::Vector3 world = rectangle->TransformPoint({corner, 0});
+            return camera ? Engine::Vector2(camera->WorldToScreenPoint(world)) : Engine::Vector2(world);
+        };
+        const Engine::Vector2 low = toScreen(rectangle->GetRect().Min()), high = toScreen(rectangle->GetRect().Max());
+        return Engine::Rect::FromMinMax(glm::min(low, high), glm::max(low, high));
+    }
+
     // The whole rectangle lies in the window.
     static void ExpectInView(const Thing& thing) {
         const auto rectangle = Engine::RectTransform::Of(&*thing.Find());
@@ -488,15 +529,20 @@ protected:
         const std::string state = State();
         bool refused = false;
         float hopTime = 0, growthTime = 0, tilt = 0;
+        // How far the tool's icon reaches into the line above it, whose letters begin a little above its edge.
+        const Thing hint = ToolMenu() + "/Hint/Label";
+        float reach = -Engine::Math::Infinity;
         for (int frame = 0; frame < 50; ++frame) {
             refused |= PlaysRefusal();
             if (HintGrew()) growthTime += Testing::TestApplication::FrameTime;
             const Vector3 way = PlaceOf(step) - place;
             if (way.y > 0 && glm::length(way) > FarHop) hopTime += Testing::TestApplication::FrameTime;
             if (wrongStep) tilt = std::max(tilt, TiltOf(*wrongStep));
+            reach = std::max(reach, OnScreen(Tool(step).Path() + "/Icon").YMax() - OnScreen(hint).y);
             game.RunFrames(1);
         }
         EXPECT_EQ(refused, isRefused) << step;
+        EXPECT_LT(reach, 12) << step << ": the hopping tool covers the line.";
         EXPECT_GT(hopTime, SeenTime) << step << ": the hop is too small or too short to be seen.";
         EXPECT_GT(growthTime, SeenTime) << step << ": the line's swell is too small or too short to be seen.";
         if (wrongStep) {
@@ -594,6 +640,15 @@ TEST_P(CareSteps, SayWhatToDoAndHowFarTheyHaveGot) {
         }
     }
     ExpectBackAtTheEnclosure(3);
+
+    game.Tap(Toy());
+    game.WaitFor("Progress/Back");
+    EXPECT_EQ(TextOf("Toy/Hint/Label"), Localizer::Get("Toy.Hint"));
+    ExpectInView("Toy/Hint");
+    game.WaitUntil("the play is over", BarFilled("toy"));
+    ExpectBackAtTheEnclosure(4);
+    game.Tap("Care/Back");
+    ExpectBackOnTheGrounds();
 }
 
 // A child rubs the guest to and fro along its body, a little past its sides, at a steady speed of a hand. Each step,

@@ -15,6 +15,7 @@
 #include "game/model/player/local_player.hpp"
 #include "game/screens/dialogs/building_dialogs.hpp"
 #include "game/screens/dialogs/shop_dialog.hpp"
+#include "game/screens/dialogs/tutorial_dialogs.hpp"
 #include "game/screens/extensions.hpp"
 #include "game/world/animals/animal_agent.hpp"
 #include "game/world/animals/animal_controller.hpp"
@@ -272,28 +273,46 @@ void UIMinigameEnclosure::Shake(Item item) {
     answer = Extensions::TransformExtension::ShakeNo(item->GetTransform().Parent());
 }
 
+// Pip's words are the line while he speaks: the hop alone answers then.
 void UIMinigameEnclosure::Say(std::string_view key) {
     constexpr float GrowTime = 0.25f;
     constexpr float ReadTime = 2.5f;
     constexpr float ShrinkTime = 0.2f;
     constexpr auto Unscaled = Engine::UpdateMode::Unscaled;
+    const auto guide = Dialogs::UITutorialMessage::Instance();
+    if (guide && guide->IsActive()) return;
     tapHint->SetKey(std::string(key));
     const Handle<Engine::Transform> pill = tapHint->GetTransform().Parent();
     Tween::KillAll(pill);
+    if (!pill->GetSceneObject().IsActiveSelf()) {
+        // Coming in, it takes the scale that the screen's shape gives it.
+        pill->GetSceneObject().SetActive(true);
+        tapHintScale = pill->LocalScale();
+        pill->SetLocalScale(Vector3(0));
+    }
     Tween::Start(pill, GrowTime, {.ease = Engine::Ease::BackOut, .updateMode = Unscaled})
-        .Add(Engine::Tweened::Scale(pill, Vector3(1)));
+        .Add(Engine::Tweened::Scale(pill, tapHintScale));
     Tween::Start(pill, ShrinkTime, {.delay = GrowTime + ReadTime, .ease = Engine::Ease::QuadIn, .updateMode = Unscaled})
-        .Add(Engine::Tweened::Scale(pill, Vector3(0)));
+        .Add(Engine::Tweened::Scale(pill, Vector3(0)))
+        .OnComplete(Engine::Bind(this, &UIMinigameEnclosure::PutAwayHint));
 }
 
 void UIMinigameEnclosure::Hush() {
     Settle(answer);
-    const Handle<Engine::Transform> pill = tapHint->GetTransform().Parent();
-    Tween::KillAll(pill);
-    pill->SetLocalScale(Vector3(0));
+    PutAwayHint();
 }
 
+void UIMinigameEnclosure::PutAwayHint() {
+    const Handle<Engine::Transform> pill = tapHint->GetTransform().Parent();
+    Tween::KillAll(pill);
+    if (!pill->GetSceneObject().IsActiveSelf()) return;
+    pill->SetLocalScale(tapHintScale);
+    pill->GetSceneObject().SetActive(false);
+}
+
+// Whatever the line said is done, or under way.
 void UIMinigameEnclosure::HandleTargetHit(HitHandler handler, HitObject hit) {
+    Hush();
     if (const auto enclosure = CurrentEnclosure()) (this->*handler)(*enclosure, hit);
 }
 

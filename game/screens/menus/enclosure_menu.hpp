@@ -12,7 +12,7 @@ namespace Nestwell::UI::Menus::MinigameEnclosure {
 // The care screen. An item that reaches its target sets a trigger on the running minigame, whose graph does the rest.
 // It keeps no enclosure: that is the running minigame's target, and without one there is nothing to do.
 // A tap on an item, which starts nothing, is answered: the item hops towards its target and the hint says to drag it
-// there, or, when its chore is done, it shakes and the hint says so.
+// there, or, when its chore is done, it shakes and the hint says so. While the guide speaks, the hop alone answers.
 class UIMinigameEnclosure final : public AbstractPlayerMenu<UIMinigameEnclosure> {
 public:
     static void Describe(Engine::Type<UIMinigameEnclosure>& type);
@@ -50,6 +50,7 @@ private:
     void Shake(Item item);
     void Say(std::string_view key);
     void Hush();
+    void PutAwayHint();
 
     void HandleTargetHit(HitHandler handler, HitObject hit);
     void HandleFoodButtonClickEvent(EnclosureController& enclosure, HitObject);
@@ -92,8 +93,10 @@ private:
     Engine::Handle<Engine::SceneObject> dropItemFailFX;
     Engine::Handle<Kavo::Audio::AudioObject> dropItemSFX;
     Engine::Handle<Kavo::Audio::AudioObject> dropItemFailSFX;
-    // Shown for a while after a tap on an item.
+    // Shown for a while after a tap on an item, and put away once an item reaches its target.
     Engine::Handle<Kavo::UI::Localization::LocalizeLabel> tapHint;
+    // Its pill's scale while shown, which the screen's shape sets.
+    Engine::Vector3 tapHintScale{1};
     Engine::Handle<Kavo::Audio::AudioObject> tapSFX;
     // The answer to the last tap. Each ends where it began, so that one can cut another short.
     Engine::Handle<Engine::Tween> answer;

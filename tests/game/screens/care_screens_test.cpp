@@ -147,7 +147,10 @@ TEST_F(CareScreen, ADropOnAFullBowlFailsButStillSetsItsTrigger) {
 // A tap starts nothing, so the item hops towards where it goes and the hint says to drag it there; a chore that is done
 // shakes and says so instead. A drag that comes to nothing is not a tap.
 TEST_F(CareScreen, ATapOnAnItemIsAnsweredWithWhereToDragIt) {
-    const auto hintScale = [] { return Thing("Care/Say").Find()->GetTransform().LocalScale().x; };
+    const auto hintScale = [] {
+        const auto line = Thing("Care/Say").Find();
+        return line ? line->GetTransform().LocalScale().x : 0;
+    };
     const Vector2 food = game.WaitFor("Care/Food/Item");
     Lift("Care/Food/Item");
     Release();
