@@ -424,6 +424,34 @@ TEST_F(FirstDay, TheNewHouseIsShownOnceTheCoinsOpenIt) {
     EXPECT_TRUE(Record().Buildings().LoadOrCreateRecord("cat")->IsUnlocked());
 }
 
+// Pip tells of the house before the view glides to it, and no house takes a tap while the view moves, as one would
+// open another than meant. A game shut down mid-glide leaves the houses free.
+TEST_F(FirstDay, TheNewHouseIsToldOfBeforeTheViewGlidesToIt) {
+    Keeper keeper = PastTheFirstDay();
+    const auto waitForState = [&](std::string_view state) {
+        game->WaitUntil(state, [&] { return game->TutorialState() == state; });
+    };
+    LocalPlayer::Instance().AddCredits(Record().Buildings().LoadOrCreateRecord("cat")->Settings()->UnlockCosts(), true);
+    waitForState("Aim to show a new house");
+    Start();
+    game->PanTo("World/Cat");
+    game->Tap("World/Cat/Left");
+    game->Tap("Unlock/Close");
+    game->WaitUntilGone("Unlock");
+    keeper.DoAllChores();
+    keeper.EndDay();
+
+    waitForState("Say how to show a new house");
+    EXPECT_TRUE(Testing::Driver::Shows("Canvas/Hints/Bubble/Words"));
+    waitForState("Aim to show a new house");
+    Testing::Tap(Testing::Driver::PointOf("World/Dog/Left"));
+    waitForState("Show how to show a new house");
+    EXPECT_FALSE(Testing::Driver::Shows("Care/Back"));
+    ExpectTheFingerOnTheNewHouse();
+    game->Tap("World/Cat/Left");
+    Learn("open the house");
+}
+
 // The cuddle does not wait for the treat: a child who lets the treat go is shown it at the next visit.
 TEST_F(FirstDay, TheCuddleComesForASadGuestWithoutTheTreat) {
     Keeper keeper = PastTheFirstDay();
