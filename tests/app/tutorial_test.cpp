@@ -47,10 +47,15 @@ protected:
         return keeper;
     }
 
-    // The first sad guest's chores done, and its treat taught.
+    // The first sad guest's chores done, and its treat taught: with none in stock, first how to buy one.
     void ShowTheTreat(Keeper& keeper) {
         keeper.Open(FirstPen());
         keeper.DoChores(FirstPen());
+        ASSERT_EQ(LocalPlayer::Instance().GetNumberOfItems(FirstPen()->Settings()->TreatItem()), 0);
+        Learn("buy a treat");
+        game->WaitFor("Shop/Buy");
+        game->Tap("Shop/Buy");
+        game->Tap("Shop/Close");
         game->WaitUntil("the treat is shown", [&] { return game->TutorialState() == "Show how to give a treat"; });
     }
 
@@ -468,14 +473,9 @@ TEST_F(FirstDay, TheCuddleComesForASadGuestWithoutTheTreat) {
 // not open a house, so the new house may still be shown.
 TEST_F(FirstDay, NoLessonTeachesWhatWasDoneAlone) {
     const std::set<std::string> doneAlone = {
-        "Show how to give a treat",
-        "Show how to give a cuddle",
-        "Show how to give a wash",
-        "Show how to spin the wheel",
-        "Show how to flick the wheel",
-        "Show how to fetch the reward",
-        "Show how to look round the grounds",
-        "Show how to collect a finished reward",
+        "Show how to buy a treat",      "Show how to give a treat",           "Show how to give a cuddle",
+        "Show how to give a wash",      "Show how to spin the wheel",         "Show how to flick the wheel",
+        "Show how to fetch the reward", "Show how to look round the grounds", "Show how to collect a finished reward",
     };
     const auto expectNoneOf = [&](std::string_view where) {
         if (!game->WaitForLesson()) return;
@@ -611,7 +611,19 @@ TEST_F(FirstDay, TheGroundsAreTaughtFromTheThirdDay) {
     game->Tap("Care/Back");
 
     keeper.SpendEverything();
+    ExpectNoLesson();
+}
+
+// Where coins come from is told once, when the guest waits for food that is gone and the coins do not buy more.
+TEST_F(FirstDay, TheCoinsAreToldOfWhenTheyDoNotBuyTheFood) {
+    Keeper keeper = PastTheFirstDay();
+    Record().ClearInventory();
+    Record().SetCredits(5);
+    keeper.Open(FirstPen());
     HearWords("tell where coins come from");
+    game->Tap("Care/Back");
+    game->WaitForMenu("HUD");
+    keeper.Open(FirstPen());
     ExpectNoLesson();
 }
 
