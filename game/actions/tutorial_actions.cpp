@@ -3,6 +3,7 @@
 #include "framework/statemachine/comparer.hpp"
 #include "game/actions/groups.hpp"
 #include "game/actions/lookups.hpp"
+#include "game/model/items/item_settings.hpp"
 #include "game/model/player/local_player.hpp"
 #include "game/model/quests/quest_record.hpp"
 #include "game/model/tutorial/tutorial_statemachine.hpp"
@@ -19,6 +20,7 @@
 #include "game/world/buildings/enclosure.hpp"
 #include "game/world/buildings/enclosure_controller.hpp"
 #include "game/world/buildings/enclosure_record.hpp"
+#include "game/world/buildings/enclosure_settings.hpp"
 #include "game/world/minigames/minigame_runtime.hpp"
 #include "game/world/minigames/minigame_runtime_manager.hpp"
 
@@ -111,6 +113,23 @@ bool VisitedGuestCare(const EnclosureRecord& enclosure, Handle<MinigameSettings>
     const auto guest = enclosure.GetAnimal(0);
     const auto settings = guest ? guest->Settings() : nullptr;
     return minigame && settings && settings->CustomMinigame() == minigame;
+}
+
+// The pen's food, or its treat, as the chore takes.
+Handle<ItemSettings> ItemFor(const EnclosureRecord& enclosure, Chore chore) {
+    const auto settings = enclosure.Settings();
+    if (!settings) return nullptr;
+    return chore == Chore::Treat ? settings->TreatItem() : settings->FoodItem();
+}
+
+bool VisitedItemInStock(const EnclosureRecord& enclosure, Chore chore, bool equals) {
+    const auto item = ItemFor(enclosure, chore);
+    return item && (LocalPlayer::Instance().GetNumberOfItems(item) > 0) == equals;
+}
+
+bool CanBuyVisitedItem(const EnclosureRecord& enclosure, Chore chore, bool equals) {
+    const auto item = ItemFor(enclosure, chore);
+    return item && LocalRecord()->CanAfford(item->Price()) == equals;
 }
 
 FoundObject GetVisitedGuest(EnclosureRecord& enclosure) {
@@ -243,6 +262,8 @@ void RegisterTutorialActions(Engine::TypeRegistry& types) {
 
     const Family<Targeting<AbstractTutorialCondition, &VisitedEnclosure>> visited(types, Conditions);
     visited.Function("VisitedChoreStatus", Plain<Chore>("chore"), Plain<bool>("equals", true), &VisitedChoreStatus);
+    visited.Function("VisitedItemInStock", Plain<Chore>("chore"), Plain<bool>("equals", true), &VisitedItemInStock);
+    visited.Function("CanBuyVisitedItem", Plain<Chore>("chore"), Plain<bool>("equals", true), &CanBuyVisitedItem);
     visited.Function("VisitedGuestCare", Plain<Handle<MinigameSettings>>("minigame"), &VisitedGuestCare);
     visited.Function("CompareSatisfaction", Plain<int>("satisfaction"), comparer,
                      [](const EnclosureRecord& enclosure, int satisfaction, Comparer how) {

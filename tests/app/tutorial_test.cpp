@@ -47,10 +47,15 @@ protected:
         return keeper;
     }
 
-    // The first sad guest's chores done, and its treat taught.
+    // The first sad guest's chores done, and its treat taught: with none in stock, first how to buy one.
     void ShowTheTreat(Keeper& keeper) {
         keeper.Open(FirstPen());
         keeper.DoChores(FirstPen());
+        ASSERT_EQ(LocalPlayer::Instance().GetNumberOfItems(FirstPen()->Settings()->TreatItem()), 0);
+        Learn("buy a treat");
+        game->WaitFor("Shop/Buy");
+        game->Tap("Shop/Buy");
+        game->Tap("Shop/Close");
         game->WaitUntil("the treat is shown", [&] { return game->TutorialState() == "Show how to give a treat"; });
     }
 
@@ -424,6 +429,34 @@ TEST_F(FirstDay, TheNewHouseIsShownOnceTheCoinsOpenIt) {
     EXPECT_TRUE(Record().Buildings().LoadOrCreateRecord("cat")->IsUnlocked());
 }
 
+// Pip tells of the house before the view glides to it, and no house takes a tap while the view moves, as one would
+// open another than meant. A game shut down mid-glide leaves the houses free.
+TEST_F(FirstDay, TheNewHouseIsToldOfBeforeTheViewGlidesToIt) {
+    Keeper keeper = PastTheFirstDay();
+    const auto waitForState = [&](std::string_view state) {
+        game->WaitUntil(state, [&] { return game->TutorialState() == state; });
+    };
+    LocalPlayer::Instance().AddCredits(Record().Buildings().LoadOrCreateRecord("cat")->Settings()->UnlockCosts(), true);
+    waitForState("Aim to show a new house");
+    Start();
+    game->PanTo("World/Cat");
+    game->Tap("World/Cat/Left");
+    game->Tap("Unlock/Close");
+    game->WaitUntilGone("Unlock");
+    keeper.DoAllChores();
+    keeper.EndDay();
+
+    waitForState("Say how to show a new house");
+    EXPECT_TRUE(Testing::Driver::Shows("Canvas/Hints/Bubble/Words"));
+    waitForState("Aim to show a new house");
+    Testing::Tap(Testing::Driver::PointOf("World/Dog/Left"));
+    waitForState("Show how to show a new house");
+    EXPECT_FALSE(Testing::Driver::Shows("Care/Back"));
+    ExpectTheFingerOnTheNewHouse();
+    game->Tap("World/Cat/Left");
+    Learn("open the house");
+}
+
 // The cuddle does not wait for the treat: a child who lets the treat go is shown it at the next visit.
 TEST_F(FirstDay, TheCuddleComesForASadGuestWithoutTheTreat) {
     Keeper keeper = PastTheFirstDay();
@@ -440,14 +473,9 @@ TEST_F(FirstDay, TheCuddleComesForASadGuestWithoutTheTreat) {
 // not open a house, so the new house may still be shown.
 TEST_F(FirstDay, NoLessonTeachesWhatWasDoneAlone) {
     const std::set<std::string> doneAlone = {
-        "Show how to give a treat",
-        "Show how to give a cuddle",
-        "Show how to give a wash",
-        "Show how to spin the wheel",
-        "Show how to flick the wheel",
-        "Show how to fetch the reward",
-        "Show how to look round the grounds",
-        "Show how to collect a finished reward",
+        "Show how to buy a treat",      "Show how to give a treat",           "Show how to give a cuddle",
+        "Show how to give a wash",      "Show how to spin the wheel",         "Show how to flick the wheel",
+        "Show how to fetch the reward", "Show how to look round the grounds", "Show how to collect a finished reward",
     };
     const auto expectNoneOf = [&](std::string_view where) {
         if (!game->WaitForLesson()) return;
@@ -583,7 +611,19 @@ TEST_F(FirstDay, TheGroundsAreTaughtFromTheThirdDay) {
     game->Tap("Care/Back");
 
     keeper.SpendEverything();
+    ExpectNoLesson();
+}
+
+// Where coins come from is told once, when the guest waits for food that is gone and the coins do not buy more.
+TEST_F(FirstDay, TheCoinsAreToldOfWhenTheyDoNotBuyTheFood) {
+    Keeper keeper = PastTheFirstDay();
+    Record().ClearInventory();
+    Record().SetCredits(5);
+    keeper.Open(FirstPen());
     HearWords("tell where coins come from");
+    game->Tap("Care/Back");
+    game->WaitForMenu("HUD");
+    keeper.Open(FirstPen());
     ExpectNoLesson();
 }
 
