@@ -1,14 +1,23 @@
+#include <ranges>
+#include <set>
+
 #include "engine/input/screen.hpp"
+#include "engine/pointer/raycaster.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/ui/image.hpp"
 #include "game/model/assets.hpp"
 #include "game/model/game_settings.hpp"
 #include "game/model/player/local_player.hpp"
 #include "game/model/player/player_record.hpp"
+#include "game/screens/messages/floating_messages.hpp"
+#include "game/screens/messages/ui_canvas.hpp"
+#include "game/world/buildings/building_record.hpp"
 #include "game/world/collectibles/collectible.hpp"
 #include "game/world/collectibles/collectible_record.hpp"
 #include "game/world/collectibles/collectibles_manager.hpp"
+#include "tests/app/keeper.hpp"
 #include "tests/support/driver.hpp"
 
 namespace Nestwell {
@@ -48,6 +57,41 @@ bool Blocks(const Engine::MeshRenderer& renderer, const Engine::Ray& sight, floa
     return false;
 }
 
+Engine::Bounds ModelsOf(const Collectible& find) {
+    std::vector<Vector3> ends;
+    for (const auto& renderer : find.GetComponentsInChildren<Engine::MeshRenderer>()) {
+        ends.push_back(renderer->GetBounds().Min());
+        ends.push_back(renderer->GetBounds().Max());
+    }
+    return ends.empty() ? Engine::Bounds() : Engine::Bounds::Around(ends);
+}
+
+// The controls that take a tap anywhere within the oval that fits a find's outline on the screen, each named once.
+std::set<std::string> ControlsOver(const Collectible& find) {
+    constexpr int Steps = 4;
+    const Engine::Bounds models = ModelsOf(find);
+    const auto camera = Engine::Camera::Main();
+    std::vector<Engine::Vector2> corners;
+    for (const int corner : std::views::iota(0, 8)) {
+        const Vector3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        corners.emplace_back(camera->WorldToScreenPoint(models.center + side * models.extents));
+    }
+    const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&Engine::Vector2::x));
+    const auto [bottom, top] = std::ranges::minmax(corners | std::views::transform(&Engine::Vector2::y));
+    const Engine::Vector2 middle((left + right) / 2, (bottom + top) / 2), half((right - left) / 2, (top - bottom) / 2);
+
+    std::set<std::string> controls;
+    for (int x = -Steps; x <= Steps; ++x) {
+        for (int y = -Steps; y <= Steps; ++y) {
+            const Engine::Vector2 offset = Engine::Vector2(x, y) / float(Steps);
+            if (glm::dot(offset, offset) > 1) continue;
+            const std::vector<Engine::PointerHit> hits = Engine::Raycaster::HitsAt(middle + offset * half);
+            if (!hits.empty() && hits.front().isGraphic) controls.insert(hits.front().sceneObject->Path());
+        }
+    }
+    return controls;
+}
+
 // What the first view shows of a find: all of it, part of it, or none.
 enum class Sight { Whole, Part, None };
 
@@ -56,13 +100,8 @@ Sight SightOf(const Collectible& find) {
     const auto camera = Engine::Camera::Main();
     const Vector3 eye = camera->GetTransform().Position();
     const Engine::Rect window = Engine::Rect::FromPositionSize({0, 0}, Engine::Screen::Size());
-    std::vector<Vector3> ends;
-    for (const auto& renderer : find.GetComponentsInChildren<Engine::MeshRenderer>()) {
-        ends.push_back(renderer->GetBounds().Min());
-        ends.push_back(renderer->GetBounds().Max());
-    }
-    if (ends.empty()) return Sight::None;
-    const Engine::Bounds models = Engine::Bounds::Around(ends);
+    const Engine::Bounds models = ModelsOf(find);
+    if (models.extents == Vector3(0)) return Sight::None;
     int seen = 0, points = 0;
     for (const Vector3& offset :
          {Vector3(0), Vector3(0.5f, 0, 0), Vector3(-0.5f, 0, 0), Vector3(0, 0.5f, 0), Vector3(0, -0.5f, 0)}) {
@@ -104,13 +143,13 @@ protected:
     LocalPlayer& player = LocalPlayer::Instance();
 };
 
-// A find half behind a house or at the window's edge is easily missed; so that a player who never looks round finds
-// some, fewer lie out of this view than can be out at once.
-TEST_P(FindsInTheFirstView, ShowWholeOrNotAtAllAndMostShow) {
+// A find half behind a house or at the window's edge is easily missed, and one under a button cannot be tapped; so that
+// a player who never looks round finds some, fewer lie out of this view than can be out at once.
+TEST_P(FindsInTheFirstView, ShowWholeAndClearOfTheControlsOrNotAtAll) {
     const auto shape = fmt::format("{}x{}", GetParam().first, GetParam().second);
     const auto& spawnpoints = CollectiblesManager::Instance()->Spawnpoints();
     const size_t batch = GameSettings::MaxCollectiblesSpawn();
-    std::vector<std::string> halfSeen;
+    std::vector<std::string> halfSeen, covered;
     int unseen = 0;
     for (size_t first = 0; first < spawnpoints.size(); first += batch) {
         for (size_t index = first; index < std::min(first + batch, spawnpoints.size()); ++index) {
@@ -124,16 +163,76 @@ TEST_P(FindsInTheFirstView, ShowWholeOrNotAtAllAndMostShow) {
             const Sight sight = SightOf(*find);
             if (sight == Sight::Part) halfSeen.push_back(fmt::format("the find at {}, {}", place.x, place.z));
             if (sight == Sight::None) ++unseen;
+            for (const std::string& control : ControlsOver(*find)) {
+                covered.push_back(fmt::format("the find at {}, {} lies under {}", place.x, place.z, control));
+            }
         }
         CollectAll();
     }
     EXPECT_THAT(halfSeen, testing::IsEmpty());
+    EXPECT_THAT(covered, testing::IsEmpty());
     EXPECT_LT(unseen, GameSettings::MaxCollectiblesSpawn());
 }
 
 INSTANTIATE_TEST_SUITE_P(, FindsInTheFirstView,
-                         testing::Values(ScreenSize(1280, 720), ScreenSize(1024, 768), ScreenSize(720, 1280)),
+                         testing::Values(ScreenSize(1024, 768), ScreenSize(1280, 720), ScreenSize(1366, 768),
+                                         ScreenSize(1920, 1080), ScreenSize(2560, 1440), ScreenSize(720, 1280),
+                                         ScreenSize(1080, 1920), ScreenSize(768, 1024)),
                          [](const auto& test) { return fmt::format("{}x{}", test.param.first, test.param.second); });
+
+// Each piece of a collect message ends its flight where the item went and is seen: on a display that counts it, or, for
+// stock that nothing on view counts, just above where the find lay. A piece that lands on a hidden menu shows nothing.
+TEST(FindsCollected, EveryKindLandsWhereItIsSeen) {
+    Testing::Driver game({}, 1280, 720, Testing::Driver::WithoutTutorial());
+    game.Tap("MainMenu/Play");
+    game.WaitFor("HUD/NextDay");
+    LocalPlayer& player = LocalPlayer::Instance();
+    player.Record()->SetNextCollectibleSpawn(Engine::DateTime::Now() + Engine::TimeSpan::FromDays(1));
+    for (const auto& find : std::vector(player.Record()->Collectibles())) player.Collect(find);
+    Keeper keeper(game);
+    keeper.Open(player.Record()->Buildings().LoadOrCreateRecord("dog")->FindFirst([](const auto&) { return true; }));
+    keeper.ReturnToDisplay();
+
+    const Engine::Transform& canvas = UI::UICanvas::Instance()->GetTransform();
+    const auto onCanvas = [&](Vector3 world) { return Engine::Vector2(canvas.InverseTransformPoint(world)); };
+    const auto& spawnpoint = CollectiblesManager::Instance()->Spawnpoints()[1];
+    std::vector<std::string> lost;
+    for (const char* kind : {"coins", "gift", "food-dog", "food-cat", "treat-dog", "treat-cat"}) {
+        const auto item = FindAsset<ItemSettings>(kind);
+        CollectiblesManager::SpawnCollectible(player, spawnpoint.Position(), spawnpoint.Rotation(), item, false);
+        game.RunFrames(3);
+        const auto find = Engine::FindComponents<Collectible>().front();
+        const Engine::Vector2 lay = onCanvas(UI::UICanvas::GetPositionOver(find->GetSceneObject()));
+        game.Tap(find->GetSceneObject());
+
+        std::map<const Engine::SceneObject*, Engine::Vector2> lastSeen, landed;
+        for (int frame = 0; frame < 180; ++frame) {
+            std::map<const Engine::SceneObject*, Engine::Vector2> seen;
+            for (const auto& message : Engine::FindComponents<UI::Shared::UIItemCollectMessage>()) {
+                for (const auto& picture : message->GetComponentsInChildren<Engine::Image>()) {
+                    if (picture->IsActiveAndEnabled() && picture->GetSprite())
+                        seen[&message->GetSceneObject()] = onCanvas(picture->GetTransform().Position());
+                }
+            }
+            for (const auto& [message, place] : lastSeen) {
+                if (!seen.contains(message)) landed.insert_or_assign(message, place);
+            }
+            lastSeen = seen;
+            game.RunFrames(1);
+        }
+        const auto display = UI::UICanvas::GetTargetDisplay(item);
+        const bool countedOnView = display && display->IsActiveInHierarchy();
+        const Engine::Vector2 shown = countedOnView ? onCanvas(display->GetTransform().Position()) : lay;
+        const float near = countedOnView ? 60 : 200;
+        for (const auto& [message, place] : landed) {
+            if (glm::distance(place, shown) > near) {
+                lost.push_back(fmt::format("a piece of {} landed at {:.0f}, {:.0f}", kind, place.x, place.y));
+            }
+        }
+        if (landed.empty()) lost.push_back(fmt::format("nothing of {} flew", kind));
+    }
+    EXPECT_THAT(lost, testing::IsEmpty());
+}
 
 }  // namespace
 }  // namespace Nestwell

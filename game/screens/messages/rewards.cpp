@@ -2,6 +2,7 @@
 
 #include "engine/ui/rect_transform.hpp"
 #include "game/model/items/item_record.hpp"
+#include "game/model/items/item_settings.hpp"
 #include "game/screens/menus/enclosure_menu.hpp"
 #include "game/screens/menus/hud_menu.hpp"
 
@@ -24,6 +25,14 @@ void HighlightCollect(const ItemRecord& item) {
     UIMinigameEnclosure::Instance()->HighlightCollect(item);
 }
 
+// Stock that no menu on view counts: its picture rises from where it lay, over its name.
+void PopUp(const ItemSettings& settings, std::string text, Vector3 from, Callback<> onCompleted) {
+    constexpr float Rise = 140;
+    const Vector3 above = from + UICanvas::Instance()->GetTransform().TransformVector({0, Rise, 0});
+    UICanvas::ShowItemCollectMessage(settings.Image(), std::move(text), settings.PickSound(), settings.RewardSound(),
+                                     from, above, std::move(onCompleted));
+}
+
 }  // namespace
 
 void ShowCoins(UICanvas::Sprite coin, int count, UICanvas::Sound arrivalSound, Vector3 from, Callback<> onCompleted) {
@@ -35,8 +44,11 @@ void ShowCoins(UICanvas::Sprite coin, int count, UICanvas::Sound arrivalSound, V
 void ShowItem(std::shared_ptr<ItemRecord> item, Vector3 from, Callback<> onCompleted) {
     const Engine::Handle<ItemSettings> settings = item->ItemSettings();
     if (!settings) return onCompleted();
-    const Vector3 to = UICanvas::GetTargetPosition(settings);
     const std::string text = fmt::format("x{} {}", item->Count(), item->GetLocalizedName());
+    const auto display = UICanvas::GetTargetDisplay(settings);
+    if (display && !display->IsActiveInHierarchy()) return PopUp(*settings, text, from, std::move(onCompleted));
+
+    const Vector3 to = UICanvas::GetTargetPosition(settings);
     UICanvas::ShowItemCollectMessage({}, text, settings->PickSound(), {}, from, to);
 
     const auto highlight = [item] { HighlightCollect(*item); };

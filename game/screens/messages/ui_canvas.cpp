@@ -23,11 +23,16 @@ void UICanvas::Describe(Engine::Type<UICanvas>& type) {
 
 void UICanvas::OnAwake() { collectMessageTemplate->SetActive(false); }
 
-Vector3 UICanvas::GetTargetPosition(Handle<ItemSettings> item) {
-    if (item->GetComponent<CoinComponent>()) return UIHUDMenu::Instance()->CoinsDisplay()->Position();
+Handle<SceneObject> UICanvas::GetTargetDisplay(Handle<ItemSettings> item) {
+    if (item->GetComponent<CoinComponent>()) return UIHUDMenu::Instance()->CoinsDisplay()->GetSceneObject();
     const auto careScreen = UIMinigameEnclosure::Instance();
-    if (item->GetComponent<FoodComponent>()) return careScreen->FoodImage()->GetTransform().Position();
-    if (item->GetComponent<TreatComponent>()) return careScreen->TreatImage()->GetTransform().Position();
+    if (item->GetComponent<FoodComponent>()) return careScreen->FoodImage()->GetSceneObject();
+    if (item->GetComponent<TreatComponent>()) return careScreen->TreatImage()->GetSceneObject();
+    return nullptr;
+}
+
+Vector3 UICanvas::GetTargetPosition(Handle<ItemSettings> item) {
+    if (const auto display = GetTargetDisplay(item)) return display->GetTransform().Position();
     return Kavo::Extensions::RectTransformExtension::ViewportPointToWorldPoint(*Instance()->GetRectTransform(), {0, 1});
 }
 

@@ -15,6 +15,8 @@ public:
 
     static void Describe(Engine::Type<UICanvas>& type);
 
+    // The picture on the menus that shows how many of that kind of item there are, or none.
+    static Engine::Handle<Engine::SceneObject> GetTargetDisplay(Engine::Handle<ItemSettings> item);
     // Where the menus show that kind of item, also while they are hidden.
     static Engine::Vector3 GetTargetPosition(Engine::Handle<ItemSettings> item);
     // The point that lies over the object on the screen.
