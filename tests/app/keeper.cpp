@@ -183,11 +183,12 @@ void Keeper::TapOnTheGrounds(const Testing::Thing& thing) {
 // a button that grows under a tap aimed beside it would take its release.
 void Keeper::WaitForTheDisplayToSettle() {
     const Engine::Transform& view = Engine::Camera::Main()->GetTransform();
-    const auto display = Testing::Thing("HUD").Find()->GetComponent<Engine::Animation>();
+    const auto display = Testing::Thing("HUD").Find();
+    const auto popIn = display ? display->GetComponent<Engine::Animation>() : nullptr;
     Engine::Vector3 last = view.Position();
     game.WaitUntil("the display settles", [&] {
         const bool isViewStill = glm::distance(std::exchange(last, view.Position()), view.Position()) < 0.001f;
-        return isViewStill && !display->IsPlaying();
+        return isViewStill && !(popIn && popIn->IsPlaying());
     });
 }
 
