@@ -105,6 +105,7 @@ void UIMinigameEnclosure::Describe(Engine::Type<UIMinigameEnclosure>& type) {
         .Field("feedingHook", &Self::feedingHook, Required)
         .Field("drinkingHook", &Self::drinkingHook, Required)
         .Field("cleanHook", &Self::cleanHook, Required)
+        .Field("pettingHook", &Self::pettingHook, Required)
         .Field("satisfactionImage", &Self::satisfactionImage, Required)
         .Field("satsifacionEffect", &Self::satsifacionEffect, Required)
         .Field("dropItemFX", &Self::dropItemFX)
@@ -166,13 +167,17 @@ void UIMinigameEnclosure::HandlePlayerRecordEvent(const PlayerRecordEvent& event
 void UIMinigameEnclosure::UpdateData() {
     const auto enclosure = CurrentEnclosure();
     if (!enclosure) {
-        for (const auto& part : {customMinigameButton, feedingHook, drinkingHook, cleanHook}) part->SetActive(false);
+        for (const auto& part : {customMinigameButton, feedingHook, drinkingHook, cleanHook, pettingHook}) {
+            part->SetActive(false);
+        }
         return;
     }
 
     ShowChore(foodDragDrop, feedingHook, enclosure->FoodBowlState() != BowlState::Empty);
     ShowChore(waterDragDrop, drinkingHook, enclosure->WaterBowlState() != BowlState::Empty);
     ShowChore(cleanDragDrop, cleanHook, !enclosure->IsDirty());
+    // Cuddles are still welcome once the day's are done.
+    pettingHook->SetActive(enclosure->Record()->PetAnimal());
     ShowFoodStock(FoodOf(*enclosure));
     ShowTreatStock(TreatOf(*enclosure));
     ShowCustomMinigame(CustomMinigameOf(*enclosure));
@@ -349,6 +354,7 @@ void UIMinigameEnclosure::HandleCustomMinigameButtonClickEvent(EnclosureControll
 
 void UIMinigameEnclosure::HandleStartPetEvent(EnclosureController& enclosure, HitObject hit) {
     enclosure.Record()->SetPetAnimal(true);
+    UpdateData();
     if (const auto animal = hit->GetComponentInParent<AbstractAnimalAgent>()) {
         Machine().SetInstance("Animal", animal->Record());
     }

@@ -86,6 +86,7 @@ private:
     Engine::Handle<Engine::SceneObject> feedingHook;
     Engine::Handle<Engine::SceneObject> drinkingHook;
     Engine::Handle<Engine::SceneObject> cleanHook;
+    Engine::Handle<Engine::SceneObject> pettingHook;
     Engine::Handle<Engine::Image> satisfactionImage;
     // Shown at the highest satisfaction.
     Engine::Handle<Engine::SceneObject> satsifacionEffect;

@@ -202,6 +202,10 @@ TEST_F(CareScreen, FollowsTheStayTheStockTheChoresAndTheCredits) {
     EXPECT_TRUE(game.Shows("Care/Food/Done") && game.Shows("Care/Guests/Bliss"));
     EXPECT_FALSE(game.CanReach("Care/Food/Item"));
 
+    EXPECT_FALSE(game.Shows("Care/Pet/Done"));
+    game.Drag("Care/Pet/Item", Dog());
+    EXPECT_TRUE(game.Shows("Care/Pet/Done") && game.CanReach("Care/Pet/Item"));
+
     player.AddCredits(99, true);
     EXPECT_FALSE(game.Shows("Care/Upgrade/Badge"));
     player.AddCredits(1, true);
