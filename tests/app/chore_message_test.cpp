@@ -1,7 +1,5 @@
 #include "engine/ui/text.hpp"
-#include "game/model/assets.hpp"
-#include "game/model/missions/mission_manager.hpp"
-#include "game/model/player/local_player.hpp"
+#include "tests/app/two_dogs.hpp"
 #include "tests/support/driver.hpp"
 
 namespace Nestwell {
@@ -15,16 +13,7 @@ protected:
     ChoreMessage() : game({}, 1280, 720, Driver::WithoutTutorial()) {}
 
     void SetUp() override {
-        game.Tap("MainMenu/Play");
-        game.WaitFor("HUD/NextDay");
-        const auto kennel = player.Record()->Buildings().LoadOrCreateRecord("dog");
-        kennel->SetUnlocked(true);
-        game.RunFrames(3);
-        pen = kennel->FindFirst([](const auto&) { return true; });
-        MissionManager::StartMission(player, pen, FindAsset<MissionSettings>("siblings"));
-        game.Tap("Offer/Accept");
-        game.WaitUntilGone("Offer");
-        pen->OnDayCycled();
+        pen = PlayWithTwoDogsStaying(game);
         pen->SetDirty(false);
         pen->SetWaterBowlState(BowlState::Filled);
     }
@@ -40,7 +29,6 @@ protected:
     }
 
     Driver game;
-    LocalPlayer& player = LocalPlayer::Instance();
     std::shared_ptr<EnclosureRecord> pen;
 };
 

@@ -1,6 +1,4 @@
-#include "game/model/assets.hpp"
-#include "game/model/missions/mission_manager.hpp"
-#include "game/model/player/local_player.hpp"
+#include "tests/app/two_dogs.hpp"
 #include "tests/support/driver.hpp"
 #include "tests/support/test_input.hpp"
 
@@ -15,18 +13,7 @@ class FirstTap : public testing::Test {
 protected:
     FirstTap() : game({}, 1280, 720, Driver::WithoutTutorial()) {}
 
-    void SetUp() override {
-        game.Tap("MainMenu/Play");
-        game.WaitFor("HUD/NextDay");
-        const auto kennel = player.Record()->Buildings().LoadOrCreateRecord("dog");
-        kennel->SetUnlocked(true);
-        game.RunFrames(3);
-        pen = kennel->FindFirst([](const auto&) { return true; });
-        MissionManager::StartMission(player, pen, FindAsset<MissionSettings>("siblings"));
-        game.Tap("Offer/Accept");
-        game.WaitUntilGone("Offer");
-        pen->OnDayCycled();
-    }
+    void SetUp() override { pen = PlayWithTwoDogsStaying(game); }
 
     void TearDown() override { EXPECT_THAT(game.TakeWarnings(), testing::IsEmpty()); }
 
@@ -72,7 +59,6 @@ protected:
     }
 
     Driver game;
-    LocalPlayer& player = LocalPlayer::Instance();
     std::shared_ptr<EnclosureRecord> pen;
 };
 

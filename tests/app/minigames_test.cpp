@@ -366,6 +366,15 @@ protected:
         constexpr const char* Slots[2][4] = {{"Wet", "Soap", "Rinse", "Dry"}, {"Ears", "Brush", "Powder", "Comb"}};
         return fmt::format("{}/{}/Item", ToolMenu(), Slots[IsCat()][step]);
     }
+    // The wash or the grooming, up to its first tool's screen.
+    void BeginTheCare() {
+        game.Drag("Care/Groom/Item", Guest());
+        game.WaitForMenu(ToolMenu());
+    }
+    void AwaitStep(int step) {
+        game.WaitFor(Tool(step));
+        game.WaitFor("Progress/Back");
+    }
 
     // Holds once the bar, which is on the screen, has been filled. It takes a picture on the way.
     Testing::Driver::Predicate BarFilled(std::string moment) {
@@ -583,12 +592,10 @@ TEST_P(CareSteps, SayWhatToDoAndHowFarTheyHaveGot) {
     game.Stroke(Guest(), BarFilled("cuddle"));
     ExpectBackAtTheEnclosure(2);
 
-    game.Drag("Care/Groom/Item", Guest());
-    game.WaitForMenu(ToolMenu());
+    BeginTheCare();
     const Thing hint = ToolMenu() + "/Hint";
     for (int step = 0; step < 4; ++step) {
-        game.WaitFor(Tool(step));
-        game.WaitFor("Progress/Back");
+        AwaitStep(step);
         EXPECT_EQ(TextOf(hint.Path() + "/Label"), Localizer::Get(StepAt(step).hint)) << step;
         EXPECT_EQ(TextOf(fmt::format("{}/Name", Tool(step).Path().substr(0, Tool(step).Path().rfind("/Item")))),
                   Localizer::Get(StepAt(step).name));
@@ -681,11 +688,9 @@ TEST_P(CareSteps, FinishUnderANormalRubInAFewSeconds) {
     EXPECT_THAT(framesToFinish(std::nullopt), testing::AllOf(testing::Ge(Fewest), testing::Le(Most))) << "cuddle";
     ExpectBackAtTheEnclosure(2);
 
-    game.Drag("Care/Groom/Item", Guest());
-    game.WaitForMenu(ToolMenu());
+    BeginTheCare();
     for (int step = 0; step < 4; ++step) {
-        game.WaitFor(Tool(step));
-        game.WaitFor("Progress/Back");
+        AwaitStep(step);
         game.RunSeconds(0.3f);
         EXPECT_THAT(framesToFinish(step), testing::AllOf(testing::Ge(Fewest), testing::Le(Most))) << step;
     }
@@ -706,11 +711,9 @@ TEST_P(Minigames, FinishAStepWhenAStrokeEndsNearlyFull) {
     EXPECT_FALSE(game.CanReach("Progress/Back")) << "The cuddle waits for one more stroke.";
     ExpectBackAtTheEnclosure(2);
 
-    game.Drag("Care/Groom/Item", Guest());
-    game.WaitForMenu(ToolMenu());
+    BeginTheCare();
     for (int step = 0; step < 4; ++step) {
-        game.WaitFor(Tool(step));
-        game.WaitFor("Progress/Back");
+        AwaitStep(step);
         game.Rub(Tool(step), Guest(), upTo(0.5f));
         game.RunSeconds(0.5f);
         EXPECT_TRUE(game.CanReach("Progress/Back")) << step;
@@ -739,8 +742,7 @@ TEST_P(Minigames, ArePlayedToTheirEnds) {
     Photograph("petted");
     ExpectBackAtTheEnclosure(2);
 
-    game.Drag("Care/Groom/Item", Guest());
-    game.WaitForMenu(ToolMenu());
+    BeginTheCare();
     for (int step = 0; step < 4; ++step) {
         game.WaitFor(Tool(step));
         EXPECT_FALSE(OtherGuestShows()) << step;
@@ -843,8 +845,7 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, Wash, testing::Values(Stay{"dog"}, Stay{"dog", 720, 1280}), NameOf);
 
 TEST_P(Wash, TheRinseTakesTheLatherWhereTheWaterFalls) {
-    game.Drag("Care/Groom/Item", Guest());
-    game.WaitForMenu(ToolMenu());
+    BeginTheCare();
     game.WaitFor(Tool(0));
     game.Rub(Tool(0), Guest(), BarFilled("wet"));
     game.WaitFor(Tool(1));
