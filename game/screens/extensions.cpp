@@ -54,6 +54,7 @@ using Punch = std::function<std::unique_ptr<Engine::TweenProperty>()>;
 struct Punches {
     PunchTable wobbles;
     PunchTable shakes;
+    PunchTable swells;
 };
 
 void Stop(PunchTable& table, Handle<Transform> transform) {
@@ -118,17 +119,20 @@ Handle<Tween> Hop(Handle<Transform> transform, Vector3 direction) {
         .Add(Engine::Tweened::Position(transform, direction * HopLength, {.relative = true, .local = true}));
 }
 
+// A swell begun during another starts from where the other began, so that neither leaves its transform grown.
 Handle<Tween> Swell(Handle<Transform> transform) {
     constexpr float GrowTime = 0.25f;
-    constexpr float Growth = 0.2f;
-    Tween::KillAll(transform);
-    transform->SetLocalScale(Vector3(1));
-    return Tween::Start(transform, GrowTime,
-                        {.ease = Engine::Ease::QuadOut,
-                         .updateMode = Engine::UpdateMode::Unscaled,
-                         .iterations = 2,
-                         .loopType = Engine::LoopType::PingPong})
-        .Add(Engine::Tweened::Scale(transform, Vector3(Growth), {.relative = true}));
+    constexpr float Growth = 1.2f;
+    Stop(Engine::Service<Punches>().swells, transform);
+    const Vector3 rest = transform->LocalScale();
+    const Handle<Tween> swell = Tween::Start(transform, GrowTime,
+                                             {.ease = Engine::Ease::QuadOut,
+                                              .updateMode = Engine::UpdateMode::Unscaled,
+                                              .iterations = 2,
+                                              .loopType = Engine::LoopType::PingPong})
+                                    .Add(Engine::Tweened::Scale(transform, rest * Growth));
+    Engine::Service<Punches>().swells[transform] = swell;
+    return swell;
 }
 
 void Settle(Handle<Tween>& punch) {

@@ -53,7 +53,8 @@ void StopShakeLoop(Engine::Handle<Engine::Transform> transform);
 Engine::Handle<Engine::Tween> ShakeNo(Engine::Handle<Engine::Transform> transform);
 // Twice, a hop along `direction`, a unit vector in the parent's space, and back: "this goes there". Unscaled time too.
 Engine::Handle<Engine::Tween> Hop(Engine::Handle<Engine::Transform> transform, Engine::Vector3 direction);
-// Once, a swell of its scale and back, as if what it says were said again. Unscaled time too.
+// Once, a swell of its scale by a fifth and back to the scale it rests at, as if what it says were said again.
+// Unscaled time too.
 Engine::Handle<Engine::Tween> Swell(Engine::Handle<Engine::Transform> transform);
 // Ends any of these, or any punch, with its transform back at rest.
 void Settle(Engine::Handle<Engine::Tween>& punch);

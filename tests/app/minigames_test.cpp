@@ -322,6 +322,47 @@ TEST_F(Visit, TheGroundsButterfliesShowOnlyOnTheGrounds) {
     EXPECT_TRUE(butterflies->visible);
 }
 
+// The parameter is the screen's size and its language.
+class EmptyPen : public Visit, public testing::WithParamInterface<std::tuple<int, int, const char*>> {
+protected:
+    EmptyPen() : Visit(std::get<0>(GetParam()), std::get<1>(GetParam()), std::get<2>(GetParam())) {}
+};
+
+// A pen with no guest says so where the guests' names stand, and says nothing of it once guests have moved in.
+TEST_P(EmptyPen, SaysItHasNoGuestYet) {
+    const auto record = Unlock("dog")->FindFirst([](const auto&) { return true; });
+    const Thing pen = record->GetEnclosure()->GetSceneObject();
+    game.PanTo(pen);
+    game.Tap(pen);
+    game.WaitForMenu("Care");
+    game.RunSeconds(0.5f);
+    game.Photograph(
+        fmt::format("empty-pen-{}x{}-{}", Engine::Screen::Width(), Engine::Screen::Height(), std::get<2>(GetParam())));
+    ASSERT_TRUE(game.Shows("Care/Empty"));
+    EXPECT_EQ(Thing("Care/Empty/Label").Find()->GetComponent<Engine::Text>()->GetText(),
+              Kavo::Localization::Localizer::Get("Care.Empty"));
+    EXPECT_FALSE(game.Shows("Care/Guests"));
+    const Engine::Rect window = Engine::Rect::FromPositionSize({0, 0}, Engine::Screen::Size());
+    const auto note = Engine::RectTransform::Of(&*Thing("Care/Empty").Find());
+    const auto camera = note->GetComponentInParent<Engine::Canvas>()->WorldCamera();
+    for (const Vector3& corner : note->WorldCorners()) {
+        const Engine::Vector2 point = camera ? camera->WorldToScreenPoint(corner) : corner;
+        EXPECT_TRUE(window.Contains(point)) << point.x << ", " << point.y;
+    }
+    game.Tap("Care/Back");
+    game.WaitForMenu("HUD");
+
+    Open(record);
+    EXPECT_FALSE(game.Shows("Care/Empty"));
+    EXPECT_TRUE(game.Shows("Care/Guests"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, EmptyPen, testing::Values(std::tuple{1280, 720, "English"}, std::tuple{720, 1280, "German"}),
+                         [](const auto& test) {
+                             return fmt::format("{}x{}_{}", std::get<0>(test.param), std::get<1>(test.param),
+                                                std::get<2>(test.param));
+                         });
+
 // A building's id, and the shape and language of the screen. Dogs go into the shower, and cats get their own care.
 struct Stay {
     std::string building;
@@ -513,8 +554,21 @@ protected:
 
     Vector3 PlaceOf(int step) const { return Tool(step).Find()->GetTransform().Parent()->LocalPosition(); }
 
+    // The pill that holds the line rests larger on an upright screen.
+    float HintRestScale() const { return GetParam().width < GetParam().height ? 1.4f : 1.0f; }
+    float HintScale() const { return Thing(ToolMenu() + "/Hint").Find()->GetTransform().LocalScale().x; }
+
     // Whether the line has grown enough to be seen.
-    bool HintGrew() const { return Thing(ToolMenu() + "/Hint/Label").Find()->GetTransform().LocalScale().x > 1.12f; }
+    bool HintGrew() const { return HintScale() > 1.12f * HintRestScale(); }
+
+    // The line's words lie within its pill.
+    static void ExpectLineWithinPill(const Thing& pill) {
+        const Engine::Rect bubble = OnScreen(pill), words = OnScreen(pill.Path() + "/Label");
+        constexpr float Slack = 1;
+        EXPECT_TRUE(words.x >= bubble.x - Slack && words.XMax() <= bubble.XMax() + Slack &&
+                    words.y >= bubble.y - Slack && words.YMax() <= bubble.YMax() + Slack)
+            << "The line spills out of its pill.";
+    }
 
     // How far the tool's holder is turned from rest, in degrees.
     float TiltOf(int step) const {
@@ -543,7 +597,10 @@ protected:
         float reach = -Engine::Math::Infinity;
         for (int frame = 0; frame < 50; ++frame) {
             refused |= PlaysRefusal();
-            if (HintGrew()) growthTime += Testing::TestApplication::FrameTime;
+            if (HintGrew()) {
+                growthTime += Testing::TestApplication::FrameTime;
+                ExpectLineWithinPill(ToolMenu() + "/Hint");
+            }
             const Vector3 way = PlaceOf(step) - place;
             if (way.y > 0 && glm::length(way) > FarHop) hopTime += Testing::TestApplication::FrameTime;
             if (wrongStep) tilt = std::max(tilt, TiltOf(*wrongStep));
@@ -560,6 +617,7 @@ protected:
         EXPECT_EQ(State(), state);
         game.RunSeconds(0.6f);
         EXPECT_TRUE(Near(PlaceOf(step), place));
+        EXPECT_NEAR(HintScale(), HintRestScale(), 0.001f) << step << ": the line's pill is not back at rest.";
         if (wrongStep) {
             EXPECT_LT(TiltOf(*wrongStep), 0.1f);
         }
@@ -612,6 +670,11 @@ TEST_P(CareSteps, SayWhatToDoAndHowFarTheyHaveGot) {
         const Vector3 place = PlaceOf(step);
         const int wrongStep = (step + 1) % 4;
         Testing::Tap(Testing::Driver::PointOf(Tool(wrongStep)));
+        if (step == 0) {
+            // Answered again while the first answer still swells the line.
+            game.RunFrames(6);
+            Testing::Tap(Testing::Driver::PointOf(Tool(wrongStep)));
+        }
         ExpectAnswered(step, place, wrongStep);
         Testing::Tap(Testing::Driver::PointOf(Tool(step)));
         ExpectShownTheWay(step, place);

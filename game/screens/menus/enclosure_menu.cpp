@@ -108,6 +108,7 @@ void UIMinigameEnclosure::Describe(Engine::Type<UIMinigameEnclosure>& type) {
         .Field("pettingHook", &Self::pettingHook, Required)
         .Field("satisfactionImage", &Self::satisfactionImage, Required)
         .Field("satsifacionEffect", &Self::satsifacionEffect, Required)
+        .Field("emptyNote", &Self::emptyNote, Required)
         .Field("dropItemFX", &Self::dropItemFX)
         .Field("dropItemFailFX", &Self::dropItemFailFX)
         .Field("dropItemSFX", &Self::dropItemSFX)
@@ -167,7 +168,7 @@ void UIMinigameEnclosure::HandlePlayerRecordEvent(const PlayerRecordEvent& event
 void UIMinigameEnclosure::UpdateData() {
     const auto enclosure = CurrentEnclosure();
     if (!enclosure) {
-        for (const auto& part : {customMinigameButton, feedingHook, drinkingHook, cleanHook, pettingHook}) {
+        for (const auto& part : {customMinigameButton, feedingHook, drinkingHook, cleanHook, pettingHook, emptyNote}) {
             part->SetActive(false);
         }
         return;
@@ -202,6 +203,7 @@ void UIMinigameEnclosure::ShowStay(const EnclosureRecord& enclosure) {
     const auto stay = LocalPlayer::Instance().Record()->Missions().FindFirst(
         [&](const auto& mission) { return mission->Enclosure().get() == &enclosure; });
     infoContainer->SetActive(stay != nullptr);
+    emptyNote->SetActive(!stay && enclosure.IsEmpty());
     if (!stay) return;
 
     const int satisfaction = enclosure.GetAverageSatisfaction();

@@ -90,6 +90,8 @@ private:
     Engine::Handle<Engine::Image> satisfactionImage;
     // Shown at the highest satisfaction.
     Engine::Handle<Engine::SceneObject> satsifacionEffect;
+    // Stands in for the guests while the pen has none.
+    Engine::Handle<Engine::SceneObject> emptyNote;
     Engine::Handle<Engine::SceneObject> dropItemFX;
     Engine::Handle<Engine::SceneObject> dropItemFailFX;
     Engine::Handle<Kavo::Audio::AudioObject> dropItemSFX;

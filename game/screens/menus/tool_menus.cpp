@@ -171,7 +171,8 @@ void ToolMenu::ShowTheWay() {
 
 void ToolMenu::RepeatHint() {
     answeredAt = Engine::Time::UnscaledNow();
-    Extensions::TransformExtension::Swell(hint->GetTransform());
+    // The whole pill, so that the words stay within it.
+    Extensions::TransformExtension::Swell(hint->GetTransform().Parent());
 }
 
 // Up, unless the animal is to be seen elsewhere.
