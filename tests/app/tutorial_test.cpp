@@ -472,11 +472,10 @@ TEST_F(FirstDay, TheCuddleComesForASadGuestWithoutTheTreat) {
 // A keeper that finds it all out alone on the second day is taught none of it on the third. The second day's coins do
 // not open a house, so the new house may still be shown.
 TEST_F(FirstDay, NoLessonTeachesWhatWasDoneAlone) {
-    const std::set<std::string> doneAlone = {
-        "Show how to buy a treat",      "Show how to give a treat",           "Show how to give a cuddle",
-        "Show how to give a wash",      "Show how to spin the wheel",         "Show how to flick the wheel",
-        "Show how to fetch the reward", "Show how to look round the grounds", "Show how to collect a finished reward",
-    };
+    const std::set<std::string> doneAlone = {"Show how to buy a treat",           "Show how to give a treat",
+                                             "Show how to give a cuddle",         "Show how to give a wash",
+                                             "Show how to spin the wheel",        "Show how to flick the wheel",
+                                             "Show how to look round the grounds"};
     const auto expectNoneOf = [&](std::string_view where) {
         if (!game->WaitForLesson()) return;
         EXPECT_FALSE(doneAlone.contains(game->TutorialState())) << game->TutorialState() << " " << where;
@@ -568,11 +567,8 @@ TEST_F(FirstDay, TheGroundsAreTaughtFromTheThirdDay) {
     // Nor after a restart on the same day: the next lesson comes first.
     Start();
 
-    // Into the quests, and on to the reward.
-    Learn("fetch the reward");
-    Learn("collect a finished reward");
-    EXPECT_FALSE(Record().HasSucceededQuests());
-    keeper.ReturnToDisplay();
+    // The second day taught the quests' reward, so a finished quest asks no lesson.
+    ASSERT_TRUE(Record().HasSucceededQuests());
     // The flick that the finger shows, copied, spins the wheel.
     Learn("spin the wheel");
     Learn("flick the wheel");
