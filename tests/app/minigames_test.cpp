@@ -949,5 +949,26 @@ TEST_P(Cuddle, FillsAsFastOnEveryShape) {
     EXPECT_NEAR(Progress(), stroked / target, 0.03f);
 }
 
+// On the size of screen where a tap on the first tool as the screen slid in was once not answered.
+class OpeningCare : public CareSteps {};
+
+INSTANTIATE_TEST_SUITE_P(, OpeningCare, testing::Values(Stay{"dog", 1366, 768}, Stay{"cat", 1366, 768}), NameOf);
+
+// The screen is on its way in before the first step begins; a tap on the first tool then is answered all the same.
+TEST_P(OpeningCare, AnswersATapOnTheFirstToolAsItComes) {
+    game.Drag("Care/Groom/Item", Guest());
+    game.WaitUntil("the first tool shows",
+                   [this] { return Testing::Driver::Shows(Tool(0)) && !Testing::Driver::Shows("Shutter/Cover"); });
+    const Vector3 place = PlaceOf(0);
+    Testing::Tap(Testing::Driver::PointOf(Tool(0)));
+    bool hopped = false, grew = false;
+    for (int frame = 0; frame < 40; ++frame) {
+        hopped |= glm::length(PlaceOf(0) - place) > 40;
+        grew |= HintGrew();
+        game.RunFrames(1);
+    }
+    EXPECT_TRUE(hopped && grew) << "The tap on the first tool went unanswered.";
+    EXPECT_FALSE(PlaysRefusal());
+}
 }  // namespace
 }  // namespace Nestwell

@@ -70,6 +70,7 @@ void ToolMenu::OnEnable() {
     wasPressed = Kavo::Input::InputHelper::IsInputAvailable();
     hasCarried = wasPressed;
     hasTouched = false;
+    waitingPress.reset();
     minigame = MinigameRuntimeManager::Current();
     if (!minigame) return;
     PrepareMachine(*minigame->Controller());
@@ -90,12 +91,20 @@ void ToolMenu::WatchBarePresses() {
         hasTouched |= IsToolOnAnimal();
     }
     if (!isReleased) return;
-    const bool carried = std::exchange(hasCarried, false);
-    const bool touched = std::exchange(hasTouched, false);
-    if (!currentTool) return;
-
     const auto pointer = Kavo::Input::AdvancedInputModule::PrimaryPointer();
-    const Engine::PointerHit& pressed = pointer ? pointer->pressHit : Engine::PointerHit{};
+    const BarePress press{.carried = std::exchange(hasCarried, false),
+                          .touched = std::exchange(hasTouched, false),
+                          .pressed = pointer ? pointer->pressHit : Engine::PointerHit{}};
+    // While the screen still slides in, the first step has not begun: the press is answered as soon as it has.
+    if (!currentTool) {
+        waitingPress = press;
+        return;
+    }
+    Answer(press);
+}
+
+void ToolMenu::Answer(const BarePress& press) {
+    const auto& [carried, touched, pressed] = press;
     const bool isCurrentTool = pressed.sceneObject == Handle<Engine::SceneObject>(currentTool->GetSceneObject());
     // The right tool let go beside the animal, never having met it, is shown the way as if it had been tapped.
     if (carried) {
@@ -143,7 +152,9 @@ void ToolMenu::HandleStateEnterEvent(Handle<Kavo::StateMachine::StateMachineRunt
         UpdateTool(step->tool, step == current, step < current);
     }
     currentTool = current == course.steps.end() ? nullptr : current->tool;
-    if (currentTool) hint->SetKey(std::string(current->hint));
+    if (!currentTool) return;
+    hint->SetKey(std::string(current->hint));
+    if (waitingPress) Answer(*std::exchange(waitingPress, std::nullopt));
 }
 
 void ToolMenu::HandleToolPressedEvent(Handle<Engine::SceneObject> pressed) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/pointer/pointer_event_data.hpp"
 #include "game/screens/menus/care_drag_items.hpp"
 #include "game/screens/menus/close_up_menu.hpp"
 
@@ -65,11 +66,19 @@ protected:
 private:
     using State = Engine::Handle<Kavo::StateMachine::SerializedState>;
 
+    // A press that has ended without a tool having been carried, or with the current tool let go.
+    struct BarePress {
+        bool carried = false;
+        bool touched = false;
+        Engine::PointerHit pressed;
+    };
+
     void HandleStateEnterEvent(Engine::Handle<Kavo::StateMachine::StateMachineRuntime>, State state, State previous);
     void HandleToolPressedEvent(Engine::Handle<Engine::SceneObject> pressed);
+    void WatchBarePresses();
     // Answers a press that ends without a tool having been carried: on the animal, beside it, a tap on the tool, or
     // another tool let go; and the current tool let go where it has not met the animal.
-    void WatchBarePresses();
+    void Answer(const BarePress& press);
     bool IsTool(Engine::Handle<Engine::SceneObject> object) const;
     // The minigame's graph tells what the carried tool is over.
     bool IsToolOnAnimal() const;
@@ -93,6 +102,8 @@ private:
     bool hasCarried = false;
     // Whether a carried tool has met the animal since the last press began.
     bool hasTouched = false;
+    // One that ended before the first step began.
+    std::optional<BarePress> waitingPress;
     // When the last answer began, on the unscaled clock.
     float answeredAt = -Engine::Math::Infinity;
     // The current tool's hop or shake, on its holder, which stays when the tool is carried off.
