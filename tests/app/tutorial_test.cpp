@@ -366,9 +366,11 @@ TEST_P(FirstDayOnEachShape, TheGuideLeavesInViewWhatItIsAbout) {
             ExpectHandLeavesInView(std::vector<std::string>{"Chain1/Name", "Chain1/Progress/Label", "Chain0/Name"},
                                    state);
         }
-        // The hand rests where the food's stroke starts, beside the stock that it draws on.
-        if (state == "Show how to feed")
-            ExpectHandLeavesInView(std::vector<std::string>{"Care/Food/Buy/Count", "Care/Treat/Buy/Count"}, state);
+        // The hand rests where the food's stroke starts, beside the tool's name and the stock that it draws on.
+        if (state == "Show how to feed") {
+            ExpectHandLeavesInView(
+                std::vector<std::string>{"Care/Food/Name", "Care/Food/Buy/Count", "Care/Treat/Buy/Count"}, state);
+        }
         if (state == "Show how to build") {
             game->WaitUntil("the finger touches down", [] { return Testing::Driver::Shows("TutorialFinger/Ripple"); });
             ExpectHandLeavesInView(LevelNames(), state);
