@@ -370,6 +370,7 @@ TEST_P(FirstDayOnEachShape, TheGuideLeavesInViewWhatItIsAbout) {
         if (state == "Show how to feed") {
             ExpectHandLeavesInView(
                 std::vector<std::string>{"Care/Food/Name", "Care/Food/Buy/Count", "Care/Treat/Buy/Count"}, state);
+            ExpectHandLeavesInView(OnScreen("Care/Food/Buy/Plus"), state, "the food's plus");
         }
         if (state == "Show how to build") {
             game->WaitUntil("the finger touches down", [] { return Testing::Driver::Shows("TutorialFinger/Ripple"); });
