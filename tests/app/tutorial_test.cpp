@@ -382,7 +382,7 @@ TEST_P(FirstDayOnEachShape, TheGuideLeavesInViewWhatItIsAbout) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FirstDayOnEachShape,
                          testing::Combine(testing::Values(Vector2(1280, 720), Vector2(1024, 768), Vector2(720, 1280),
-                                                          Vector2(1080, 1920)),
+                                                          Vector2(768, 1024), Vector2(1080, 1920)),
                                           testing::Values("English", "German")));
 
 TEST_F(FirstDay, LaterLessonsComeOnceEachWhenTheyFirstMakeSense) {

@@ -31,9 +31,10 @@ constexpr float EdgeMargin = 8;
 // by this much is a card or a backdrop, on which the hand may lie.
 constexpr float CoveredShare = 0.15f;
 constexpr float LargestCoveredPicture = 2;
-// What the hand hides weighs more than what only its ripple rings for a moment, as a count beside a tool does, and
-// hidden words weigh the most: a picture half in view is still known, a word half in view is not read.
-constexpr int WordsUnderHand = 3;
+// What the hand hides weighs more than what only its ripple rings for a moment, as a count beside a tool does. The
+// words beside what it rests on, as its name or its price, are what the lesson is about: the hand hides them only when
+// every other turn hides several things.
+constexpr int OwnWordsUnderHand = 6;
 constexpr int UnderHand = 2;
 constexpr int UnderRipple = 1;
 // How far letters reach below and above their baseline, in font sizes.
@@ -247,6 +248,7 @@ int UITutorialFinger::CountCovered() const {
         if (const auto rect = Engine::RectTransform::Of(part)) hand.emplace_back(AtTouch(*rect), isRipple);
     }
     const Handle<SceneObject> window = WindowOf(*restingOn);
+    const SceneObject* holder = restingOn->Parent();
     int covered = 0;
     for (const auto& graphic : Engine::FindComponents<Engine::Graphic>()) {
         const SceneObject& object = graphic->GetSceneObject();
@@ -256,6 +258,7 @@ int UITutorialFinger::CountCovered() const {
         if (window && own && own != window) continue;
         const bool isWords = Engine::IsInstanceOf<Engine::Text>(*graphic);
         if (!isWords && object.IsChildOf(*restingOn)) continue;
+        const int underHand = isWords && holder && object.IsChildOf(*holder) ? OwnWordsUnderHand : UnderHand;
         const Engine::Rect rect = Covers(*graphic);
         const float area = rect.width * rect.height;
         if (area <= 0) continue;
@@ -268,7 +271,7 @@ int UITutorialFinger::CountCovered() const {
         };
         int worst = 0;
         for (const auto& [part, isRipple] : hand) {
-            if (isCovered(part)) worst = std::max(worst, isRipple ? UnderRipple : isWords ? WordsUnderHand : UnderHand);
+            if (isCovered(part)) worst = std::max(worst, isRipple ? UnderRipple : underHand);
         }
         covered += worst;
     }
