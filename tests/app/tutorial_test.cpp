@@ -366,9 +366,12 @@ TEST_P(FirstDayOnEachShape, TheGuideLeavesInViewWhatItIsAbout) {
             ExpectHandLeavesInView(std::vector<std::string>{"Chain1/Name", "Chain1/Progress/Label", "Chain0/Name"},
                                    state);
         }
-        // The hand rests where the food's stroke starts, beside the stock that it draws on.
-        if (state == "Show how to feed")
-            ExpectHandLeavesInView(std::vector<std::string>{"Care/Food/Buy/Count", "Care/Treat/Buy/Count"}, state);
+        // The hand rests where the food's stroke starts, beside the tool's name and the stock that it draws on.
+        if (state == "Show how to feed") {
+            ExpectHandLeavesInView(
+                std::vector<std::string>{"Care/Food/Name", "Care/Food/Buy/Count", "Care/Treat/Buy/Count"}, state);
+            ExpectHandLeavesInView(OnScreen("Care/Food/Buy/Plus"), state, "the food's plus");
+        }
         if (state == "Show how to build") {
             game->WaitUntil("the finger touches down", [] { return Testing::Driver::Shows("TutorialFinger/Ripple"); });
             ExpectHandLeavesInView(LevelNames(), state);
@@ -379,7 +382,7 @@ TEST_P(FirstDayOnEachShape, TheGuideLeavesInViewWhatItIsAbout) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FirstDayOnEachShape,
                          testing::Combine(testing::Values(Vector2(1280, 720), Vector2(1024, 768), Vector2(720, 1280),
-                                                          Vector2(1080, 1920)),
+                                                          Vector2(768, 1024), Vector2(1080, 1920)),
                                           testing::Values("English", "German")));
 
 TEST_F(FirstDay, LaterLessonsComeOnceEachWhenTheyFirstMakeSense) {

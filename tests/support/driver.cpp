@@ -133,7 +133,10 @@ bool FingerIs(std::string_view state) {
 // As a hand sees it: a finger that has begun to lift is no longer pressing.
 bool FingerPresses() { return FingerIs("Pressing") && !Finger::Instance()->FingerAnimator().IsInTransition(); }
 
-Vector2 Fingertip() { return OnScreen(Finger::Instance()->FingerAnimator().GetTransform()); }
+// Where the finger touches, as its ripple shows: a tap touches down a little past the finger's own point.
+Vector2 Fingertip() {
+    return OnScreen(Finger::Instance()->FingerAnimator().GetSceneObject().FindChild("Ripple")->GetTransform());
+}
 
 ApplicationSettings WithShippedContent(ApplicationSettings settings) {
     settings.contentFolder = NESTWELL_SOURCE_DIR "/content";

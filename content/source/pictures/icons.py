@@ -148,6 +148,12 @@ def pointing_finger():
     return group(hand, line("#c9aaa8", 2, "M49 40V53M60.5 43V54M71.5 48V56"), candy(ORANGE, box(37, 82, 40, 13, 5), depth=2))
 
 
+def cut_to_hand():
+    """The pointing finger with no empty margin, so that the rectangle it is placed and measured by is the hand."""
+    left, top, width, height = 16, 3, 93.5, 122.5
+    return Picture(width, height, at(-left, -top, 1, badge(pointing_finger(), 128).body))
+
+
 def pictures():
     drawings = symbols() | tools()
     for name, colour, width, shape in GLYPHS:
@@ -156,4 +162,4 @@ def pictures():
         yield name + "_white", Picture(96, 96, centred(48, 47, 0.88, shadow, stroke(WHITE, width, shape)))
     for name, drawing in drawings.items():
         yield name, badge(drawing)
-    yield "finger", badge(pointing_finger(), 128)
+    yield "finger", cut_to_hand()

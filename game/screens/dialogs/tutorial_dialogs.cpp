@@ -31,7 +31,10 @@ constexpr float EdgeMargin = 8;
 // by this much is a card or a backdrop, on which the hand may lie.
 constexpr float CoveredShare = 0.15f;
 constexpr float LargestCoveredPicture = 2;
-// What the hand hides weighs more than what only its ripple rings for a moment, as a count beside a tool does.
+// What the hand hides weighs more than what only its ripple rings for a moment, as a count beside a tool does. The
+// words beside what it rests on, as its name or its price, are what the lesson is about: the hand hides them only when
+// every other turn hides several things.
+constexpr int OwnWordsUnderHand = 6;
 constexpr int UnderHand = 2;
 constexpr int UnderRipple = 1;
 // How far letters reach below and above their baseline, in font sizes.
@@ -235,14 +238,17 @@ Engine::Rect UITutorialFinger::Covers(const Engine::Graphic& graphic) const {
 
 // The words and the small pictures in view, other than what the hand rests on and what holds it, that the hand or its
 // ripple covers: that thing's own words, and what lies around it in its window or over every window, as the guide's
-// words do. A swipe's hand rests on where it starts, as the thing to carry.
+// words do. A swipe's hand rests on where it starts, as the thing to carry; its ripple shows only under the moving
+// press, so it hides nothing there.
 int UITutorialFinger::CountCovered() const {
-    std::vector<std::tuple<Engine::Rect, int>> hand;
+    std::vector<std::tuple<Engine::Rect, bool>> hand;
     for (const SceneObject* part : finger->Children()) {
-        const int weight = part == &*indicator ? UnderRipple : UnderHand;
-        if (const auto rect = Engine::RectTransform::Of(part)) hand.emplace_back(AtTouch(*rect), weight);
+        const bool isRipple = part == &*indicator;
+        if (isRipple && !isTapping) continue;
+        if (const auto rect = Engine::RectTransform::Of(part)) hand.emplace_back(AtTouch(*rect), isRipple);
     }
     const Handle<SceneObject> window = WindowOf(*restingOn);
+    const SceneObject* holder = restingOn->Parent();
     int covered = 0;
     for (const auto& graphic : Engine::FindComponents<Engine::Graphic>()) {
         const SceneObject& object = graphic->GetSceneObject();
@@ -252,6 +258,7 @@ int UITutorialFinger::CountCovered() const {
         if (window && own && own != window) continue;
         const bool isWords = Engine::IsInstanceOf<Engine::Text>(*graphic);
         if (!isWords && object.IsChildOf(*restingOn)) continue;
+        const int underHand = isWords && holder && object.IsChildOf(*holder) ? OwnWordsUnderHand : UnderHand;
         const Engine::Rect rect = Covers(*graphic);
         const float area = rect.width * rect.height;
         if (area <= 0) continue;
@@ -263,8 +270,8 @@ int UITutorialFinger::CountCovered() const {
                    overlap.width * overlap.height >= CoveredShare * std::min(area, partArea);
         };
         int worst = 0;
-        for (const auto& [part, weight] : hand) {
-            if (isCovered(part)) worst = std::max(worst, weight);
+        for (const auto& [part, isRipple] : hand) {
+            if (isCovered(part)) worst = std::max(worst, isRipple ? UnderRipple : underHand);
         }
         covered += worst;
     }
