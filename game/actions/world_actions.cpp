@@ -138,6 +138,8 @@ void RegisterWorldActions(Engine::TypeRegistry& types) {
     const Family<SharedEnclosureAction> enclosure(types, World);
     const Plain<BowlState> state("state", BowlState::Filled);
     enclosure.Function("GetIsDirty", Out<bool>("result"), &EnclosureRecord::IsDirty);
+    enclosure.Function("GetEnclosureObject", Out<SceneObject>("result"),
+                       [](const EnclosureRecord& record) { return ObjectOf(record.GetEnclosure()); });
     enclosure.Function("SetFoodBowlState", state, &EnclosureRecord::SetFoodBowlState);
     enclosure.Function("SetWaterBowlState", state, &EnclosureRecord::SetWaterBowlState);
     enclosure.Function("GiveFood",

@@ -14,6 +14,7 @@
 #include "game/model/game_settings.hpp"
 #include "game/model/missions/mission_manager.hpp"
 #include "game/model/player/local_player.hpp"
+#include "game/screens/dialogs/overlays.hpp"
 #include "game/world/animals/animal_agent.hpp"
 #include "game/world/animals/animal_controller.hpp"
 #include "game/world/buildings/enclosure.hpp"
@@ -167,11 +168,15 @@ std::vector<std::string> FindsInViewBefore(float depth) {
     return seen;
 }
 
-// The fences of an enclosure are part of its building's model, beside it: the corners of the box around them.
-std::vector<Vector3> FenceOnScreen(const Enclosure& pen) {
+// The fences of an enclosure are part of its building's model, beside it.
+std::optional<Engine::Bounds> FenceOf(const Enclosure& pen) {
     const Engine::SceneObject& object = pen.GetSceneObject();
-    const std::optional<Engine::Bounds> box =
-        ModelBoundsOf(Thing(fmt::format("{}/{}Pen", object.Parent()->Path(), object.Name())));
+    return ModelBoundsOf(Thing(fmt::format("{}/{}Pen", object.Parent()->Path(), object.Name())));
+}
+
+// The corners of the box around the fences.
+std::vector<Vector3> FenceOnScreen(const Enclosure& pen) {
+    const std::optional<Engine::Bounds> box = FenceOf(pen);
     std::vector<Vector3> corners;
     if (!box) return corners;
     for (int corner = 0; corner < 8; ++corner) {
@@ -238,6 +243,21 @@ bool IsWhollyOnScreen(const Enclosure& pen) {
     });
 }
 
+std::string LevelTag() {
+    const auto label = Thing("Care/Upgrade/Tag/Label").Find();
+    return label ? label->GetComponent<Engine::Text>()->GetText() : "";
+}
+
+// Sparkles within the enclosure's fences.
+bool SparklesShowOver(const Enclosure& pen) {
+    const std::optional<Engine::Bounds> box = FenceOf(pen);
+    return box && std::ranges::any_of(Engine::FindComponents<Engine::ParticleSystem>(), [&](const auto& effect) {
+               const Vector3 at = effect->GetTransform().Position();
+               return effect->GetSceneObject().Name() == "WorldSparkles" && effect->ParticleCount() > 0 &&
+                      box->Min().x <= at.x && at.x <= box->Max().x && box->Min().z <= at.z && at.z <= box->Max().z;
+           });
+}
+
 class UpgradeOnShape : public VisitOnEveryShape {};
 
 TEST_P(UpgradeOnShape, APenThatAnUpgradeOpensComesIntoViewBeforeTheVisitGoesOn) {
@@ -250,7 +270,16 @@ TEST_P(UpgradeOnShape, APenThatAnUpgradeOpensComesIntoViewBeforeTheVisitGoesOn) 
 
     game.Tap("Care/Upgrade");
     game.Tap("Dialogs/Upgrade/Buy");
-    game.WaitUntil("the new pen is in view", [&] { return IsWhollyOnScreen(*newPen); });
+    game.WaitUntil("the banner shows", [] { return !UI::Dialogs::UILevelUpDialog::Instance()->IsHiding(); });
+    EXPECT_EQ(LevelTag(), "Built up: 1 of 3") << "The tag disagrees with the banner.";
+    EXPECT_EQ(building->GetCurrentLevel(), 0);
+
+    const Engine::Transform& newPenCamera = newPen->Camera()->GetTransform();
+    game.WaitUntil("the view has arrived at the new pen",
+                   [&] { return Near(CameraPosition(), newPenCamera.Position(), 0.01f); });
+    EXPECT_TRUE(IsWhollyOnScreen(*newPen));
+    game.RunSeconds(0.2f);
+    EXPECT_TRUE(SparklesShowOver(*newPen)) << "Nothing marks the new pen.";
     game.RunSeconds(0.6f);
     game.Photograph("new-pen-" + shape);
 
@@ -263,7 +292,8 @@ TEST_P(UpgradeOnShape, APenThatAnUpgradeOpensComesIntoViewBeforeTheVisitGoesOn) 
     EXPECT_TRUE(Near(CameraPosition(), overview, 0.1f));
 }
 
-INSTANTIATE_TEST_SUITE_P(, UpgradeOnShape, testing::Values(ScreenSize(1024, 768), ScreenSize(720, 1280)),
+INSTANTIATE_TEST_SUITE_P(, UpgradeOnShape,
+                         testing::Values(ScreenSize(1024, 768), ScreenSize(1366, 768), ScreenSize(720, 1280)),
                          [](const auto& test) { return fmt::format("{}x{}", test.param.first, test.param.second); });
 
 class TrayLine : public Visit, public testing::WithParamInterface<ScreenSize> {

@@ -56,7 +56,18 @@ void UILevelUpDialog::Show(std::shared_ptr<BuildingRecord> building, Handle<Upgr
     ShowInternal();
     AudioManager::Play(levelUpSound);
     SceneObjectPool::Instantiate(levelUpEffect, GetSceneObject(), GetTransform().Position());
+    Announce(building, upgradeState->Level());
     Routine::Create(Upgrade(std::move(building), upgradeState));
+}
+
+std::optional<int> UILevelUpDialog::AnnouncedLevel(const BuildingRecord& building) const {
+    return announcedBuilding.get() == &building ? announcedLevel : std::nullopt;
+}
+
+void UILevelUpDialog::Announce(std::shared_ptr<BuildingRecord> building, std::optional<int> level) {
+    announcedBuilding = level ? std::move(building) : nullptr;
+    announcedLevel = level;
+    onAnnounced();
 }
 
 Engine::Coroutine UILevelUpDialog::Upgrade(std::shared_ptr<BuildingRecord> building,
@@ -64,6 +75,7 @@ Engine::Coroutine UILevelUpDialog::Upgrade(std::shared_ptr<BuildingRecord> build
     co_yield Engine::WaitForSeconds(LevelUpPause);
     // The state belongs to the building's running machine, and is gone once that game has been shut down.
     if (upgradeState) LocalPlayer::Instance().UpgradeBuilding(building, upgradeState);
+    Announce(building, std::nullopt);
     co_yield Engine::WaitForSeconds(LevelUpPause);
     Hide();
 }

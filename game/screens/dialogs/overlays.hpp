@@ -45,15 +45,25 @@ public:
 
     void Show(std::shared_ptr<BuildingRecord> building, Engine::Handle<UpgradeState> upgradeState);
 
+    // The level that the notice announces for the building, from its show until the building has been upgraded, so
+    // that every level shown agrees with it.
+    std::optional<int> AnnouncedLevel(const BuildingRecord& building) const;
+    Engine::Multicast<>& OnAnnounced() { return onAnnounced; }
+
 private:
     void UpdateDataInternal() override {}
     void PerformDefaultAction() override {}
 
     Engine::Coroutine Upgrade(std::shared_ptr<BuildingRecord> building, Engine::Handle<UpgradeState> upgradeState);
+    void Announce(std::shared_ptr<BuildingRecord> building, std::optional<int> level);
 
     Engine::Handle<Engine::SceneObject> levelUpEffect;
     Engine::Handle<Engine::Text> levelUpText;
     Sound levelUpSound;
+
+    std::shared_ptr<BuildingRecord> announcedBuilding;
+    std::optional<int> announcedLevel;
+    Engine::Multicast<> onAnnounced;
 };
 
 // An icon with a bar that follows its caller's value. Its close button only tells the caller.

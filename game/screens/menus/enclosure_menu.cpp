@@ -14,6 +14,7 @@
 #include "game/model/game_settings.hpp"
 #include "game/model/player/local_player.hpp"
 #include "game/screens/dialogs/building_dialogs.hpp"
+#include "game/screens/dialogs/overlays.hpp"
 #include "game/screens/dialogs/shop_dialog.hpp"
 #include "game/screens/dialogs/tutorial_dialogs.hpp"
 #include "game/screens/extensions.hpp"
@@ -156,6 +157,9 @@ void UIMinigameEnclosure::Listen(bool isListening) {
     for (auto* event : {&LocalPlayer::OnItemAdded(), &LocalPlayer::OnItemRemoved()}) {
         isListening ? event->Add(this, Refresh) : event->Remove(this, Refresh);
     }
+    if (const auto levelUp = Dialogs::UILevelUpDialog::Instance()) {
+        isListening ? levelUp->OnAnnounced().Add(this, Refresh) : levelUp->OnAnnounced().Remove(this, Refresh);
+    }
     if (isListening) UpdateData();
     if (!isListening) Hush();
 }
@@ -183,10 +187,17 @@ void UIMinigameEnclosure::UpdateData() {
     ShowTreatStock(TreatOf(*enclosure));
     ShowCustomMinigame(CustomMinigameOf(*enclosure));
     ShowStay(*enclosure->Record());
-    levelText->SetText(Kavo::Extensions::StringExtension::Substitute(
-        Kavo::Localization::Localizer::Get("Level"), "LEVEL", BuildingOf(*enclosure)->GetCurrentLevel()));
+    ShowLevel(*BuildingOf(*enclosure));
     interactionContainer->SetActive(!enclosure->IsEmpty() && enclosure->IsUnlocked());
     UpdateUpgradeIndicator();
+}
+
+// The level that the level-up notice announces counts from the moment that it is bought.
+void UIMinigameEnclosure::ShowLevel(const BuildingRecord& building) {
+    const auto levelUp = Dialogs::UILevelUpDialog::Instance();
+    const int level = (levelUp ? levelUp->AnnouncedLevel(building) : std::nullopt).value_or(building.GetCurrentLevel());
+    levelText->SetText(
+        Kavo::Extensions::StringExtension::Substitute(Kavo::Localization::Localizer::Get("Level"), "LEVEL", level));
 }
 
 void UIMinigameEnclosure::ShowChore(Item item, Handle<Engine::SceneObject> doneMark, bool isDone) {

@@ -34,6 +34,7 @@ private:
     static void ShowChore(Item item, Engine::Handle<Engine::SceneObject> doneMark, bool isDone);
     void ShowCustomMinigame(Engine::Handle<MinigameSettings> minigame);
     void ShowStay(const EnclosureRecord& enclosure);
+    void ShowLevel(const BuildingRecord& building);
     void UpdateUpgradeIndicator();
 
     void HandleBackButtonClickEvent();
