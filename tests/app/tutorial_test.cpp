@@ -391,10 +391,8 @@ TEST_F(FirstDay, LaterLessonsComeOnceEachWhenTheyFirstMakeSense) {
     keeper.Open(FirstPen());
     keeper.DoChores(FirstPen());
     keeper.Buy("Treat");
+    // The first day taught the cuddle, so the wash follows the treat.
     Learn("give a treat");
-    Learn("give a cuddle");
-    game->Tap("Progress/Back");
-    game->WaitForMenu("Care");
     Learn("give a wash");
     game->Tap("Progress/Back");
     game->Tap("Care/Back");
@@ -460,25 +458,12 @@ TEST_F(FirstDay, TheNewHouseIsToldOfBeforeTheViewGlidesToIt) {
     Learn("open the house");
 }
 
-// The cuddle does not wait for the treat: a child who lets the treat go is shown it at the next visit.
-TEST_F(FirstDay, TheCuddleComesForASadGuestWithoutTheTreat) {
-    Keeper keeper = PastTheFirstDay();
-
-    ShowTheTreat(keeper);
-    game->Tap("Care/Back");
-    game->WaitForMenu("HUD");
-    ASSERT_LT(FirstPen()->GetAverageSatisfaction(), GameLogic::Animals::AnimalAttributes::MaxSatisfaction);
-    keeper.Open(FirstPen());
-    Learn("give a cuddle");
-}
-
 // A keeper that finds it all out alone on the second day is taught none of it on the third. The second day's coins do
 // not open a house, so the new house may still be shown.
 TEST_F(FirstDay, NoLessonTeachesWhatWasDoneAlone) {
-    const std::set<std::string> doneAlone = {"Show how to buy a treat",           "Show how to give a treat",
-                                             "Show how to give a cuddle",         "Show how to give a wash",
-                                             "Show how to spin the wheel",        "Show how to flick the wheel",
-                                             "Show how to look round the grounds"};
+    const std::set<std::string> doneAlone = {"Show how to buy a treat",     "Show how to give a treat",
+                                             "Show how to give a wash",     "Show how to spin the wheel",
+                                             "Show how to flick the wheel", "Show how to look round the grounds"};
     const auto expectNoneOf = [&](std::string_view where) {
         if (!game->WaitForLesson()) return;
         EXPECT_FALSE(doneAlone.contains(game->TutorialState())) << game->TutorialState() << " " << where;
@@ -602,9 +587,6 @@ TEST_F(FirstDay, TheGroundsAreTaughtFromTheThirdDay) {
     keeper.DoChores(catPen);
     keeper.Buy("Treat");
     Learn("give a treat");
-    Learn("give a cuddle");
-    game->Tap("Progress/Back");
-    game->WaitForMenu("Care");
     Learn("groom");
     game->Tap("Progress/Back");
     game->Tap("Care/Back");
