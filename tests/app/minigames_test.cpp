@@ -787,6 +787,9 @@ TEST_P(CareSteps, FinishUnderANormalRubInAFewSeconds) {
         game.RunSeconds(0.3f);
         EXPECT_THAT(framesToFinish(step), testing::AllOf(testing::Ge(Fewest), testing::Le(Most))) << step;
     }
+    // With the last step done, its line asks for nothing more while the guest cheers.
+    game.RunSeconds(0.3f);
+    EXPECT_FALSE(Testing::Driver::Shows(ToolMenu() + "/Hint"));
     ExpectBackAtTheEnclosure(3);
 }
 

@@ -71,6 +71,7 @@ void ToolMenu::OnEnable() {
     hasCarried = wasPressed;
     hasTouched = false;
     waitingPress.reset();
+    HintPill().SetActive(true);
     minigame = MinigameRuntimeManager::Current();
     if (!minigame) return;
     PrepareMachine(*minigame->Controller());
@@ -152,6 +153,8 @@ void ToolMenu::HandleStateEnterEvent(Handle<Kavo::StateMachine::StateMachineRunt
         UpdateTool(step->tool, step == current, step < current);
     }
     currentTool = current == course.steps.end() ? nullptr : current->tool;
+    // Once the last step is done the line has nothing left to ask.
+    HintPill().SetActive(currentTool != nullptr);
     if (!currentTool) return;
     hint->SetKey(std::string(current->hint));
     if (waitingPress) Answer(*std::exchange(waitingPress, std::nullopt));
@@ -185,6 +188,8 @@ void ToolMenu::RepeatHint() {
     // The whole pill, so that the words stay within it.
     Extensions::TransformExtension::Swell(hint->GetTransform().Parent());
 }
+
+Engine::SceneObject& ToolMenu::HintPill() const { return hint->GetTransform().Parent()->GetSceneObject(); }
 
 // Up, unless the animal is to be seen elsewhere.
 Engine::Vector3 ToolMenu::TowardsAnimal(const Engine::Transform& holder) const {

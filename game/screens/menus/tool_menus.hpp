@@ -79,6 +79,7 @@ private:
     // Answers a press that ends without a tool having been carried: on the animal, beside it, a tap on the tool, or
     // another tool let go; and the current tool let go where it has not met the animal.
     void Answer(const BarePress& press);
+    Engine::SceneObject& HintPill() const;
     bool IsTool(Engine::Handle<Engine::SceneObject> object) const;
     // The minigame's graph tells what the carried tool is over.
     bool IsToolOnAnimal() const;
