@@ -31,6 +31,7 @@
 #include "game/world/buildings/enclosure.hpp"
 #include "game/world/buildings/enclosure_controller.hpp"
 #include "game/world/buildings/enclosure_record.hpp"
+#include "game/world/buildings/interactable_object.hpp"
 #include "game/world/collectibles/collectible.hpp"
 #include "game/world/collectibles/collectible_record.hpp"
 #include "game/world/collectibles/collectibles_manager.hpp"
@@ -292,6 +293,10 @@ protected:
         ExpectDialog<UIQuestsDialog>("quests");
         game->Tap("HUD/Wheel");
         ExpectDialog<UIDailySpinDialog>("prize-wheel");
+        // The wait for the next spin is told while there is one.
+        Keeper::Record().SetNextSpinTime(Engine::DateTime::Now() + Engine::TimeSpan::FromMinutes(2));
+        UIDailySpinBoostDialog::Instance()->Show();
+        ExpectDialog<UIDailySpinBoostDialog>("prize-wheel-wait");
         const auto house = Keeper::Record().Buildings().LoadOrCreateRecord("cat");
         UIUnlockBuildingDialog::Instance()->Show(house);
         ExpectDialog<UIUnlockBuildingDialog>("unlock");
@@ -341,6 +346,16 @@ protected:
         game->Tap("Progress/Back");
         game->WaitForMenu("Care");
         ExpectGrooming(guest, fmt::format("grooming-{}", species));
+        ExpectTheToy(*pen, species);
+    }
+
+    // While the guest plays, its Back stops the play.
+    void ExpectTheToy(const EnclosureRecord& pen, std::string_view species) {
+        game->Tap(pen.GetEnclosure()->InteractableObjects().front()->GetSceneObject());
+        game->WaitFor("Progress/Back");
+        Expect(fmt::format("toy-{}", species));
+        game->Tap("Progress/Back");
+        game->WaitForMenu("Care");
     }
 
     // From the care screen, and back to it.
