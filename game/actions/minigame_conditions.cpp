@@ -3,6 +3,7 @@
 #include "engine/pointer/pointer_event_data.hpp"
 #include "framework/interface/widgets/drag_drop.hpp"
 #include "framework/media/input/input_helper.hpp"
+#include "framework/statemachine/comparer.hpp"
 #include "framework/statemachine/conditions/gesture_condition.hpp"
 #include "game/actions/animal_events.hpp"
 #include "game/world/buildings/building_record.hpp"
@@ -177,6 +178,12 @@ bool HoldsOrIsMissing(const AnyInstance& value) {
     return !record || ((*record).*Query)();
 }
 
+bool CompareUnlockedInteractables(const AnyInstance& value, int count, Kavo::StateMachine::Comparer comparer) {
+    const auto enclosure = value.Exactly<EnclosureRecord>();
+    return enclosure && Kavo::StateMachine::StateMachineUtils::CompareInt(enclosure->UnlockedInteractableObjectCount(),
+                                                                          count, comparer);
+}
+
 bool IsEnclosureTarget(const AbstractMinigameCondition& condition, const AnyInstance& value, bool equals) {
     const auto minigame = condition.Runtime();
     const auto enclosure = value.Exactly<EnclosureRecord>();
@@ -201,6 +208,9 @@ void RegisterMinigameConditions(Engine::TypeRegistry& types) {
     buildings.Function("IsEnclosureEmpty", enclosure, &HoldsOrIsMissing<EnclosureRecord, &EnclosureRecord::IsEmpty>);
     buildings.Function("IsEnclosureUnlocked", enclosure,
                        &HoldsOrIsMissing<EnclosureRecord, &EnclosureRecord::IsUnlocked>);
+    buildings.Function("CompareUnlockedInteractables", enclosure, In<int>("count"),
+                       Plain<Kavo::StateMachine::Comparer>("comparer", Kavo::StateMachine::Comparer::Greater),
+                       &CompareUnlockedInteractables);
     buildings.Function("IsEnclosureTarget", Self, In<AnyInstance>("enclosure"), Plain<bool>("equals", true),
                        &IsEnclosureTarget);
 }

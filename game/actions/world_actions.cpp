@@ -140,6 +140,8 @@ void RegisterWorldActions(Engine::TypeRegistry& types) {
     enclosure.Function("GetIsDirty", Out<bool>("result"), &EnclosureRecord::IsDirty);
     enclosure.Function("GetEnclosureObject", Out<SceneObject>("result"),
                        [](const EnclosureRecord& record) { return ObjectOf(record.GetEnclosure()); });
+    enclosure.Function("GetUnlockedInteractableCount", Out<int>("result"),
+                       &EnclosureRecord::UnlockedInteractableObjectCount);
     enclosure.Function("SetFoodBowlState", state, &EnclosureRecord::SetFoodBowlState);
     enclosure.Function("SetWaterBowlState", state, &EnclosureRecord::SetWaterBowlState);
     enclosure.Function("GiveFood",

@@ -258,38 +258,61 @@ bool SparklesShowOver(const Enclosure& pen) {
            });
 }
 
-class UpgradeOnShape : public VisitOnEveryShape {};
+class UpgradeOnShape : public VisitOnEveryShape {
+protected:
+    std::string Shape() const { return fmt::format("{}x{}", GetParam().first, GetParam().second); }
+
+    // Buys the next level during a visit to the building's first pen, which brings something to its other pen.
+    std::shared_ptr<BuildingRecord> VisitAndBuy(int level) {
+        player.AddCredits(100000, true);
+        const auto building = Unlock("dog");
+        for (int earlier = 1; earlier < level; ++earlier) {
+            player.UpgradeBuilding(building, building->GetUpgradeState(earlier, true));
+        }
+        game.RunSeconds(1);
+        Open(building->FindFirst([](const auto&) { return true; }));
+        game.Tap("Care/Upgrade");
+        game.Tap("Dialogs/Upgrade/Buy");
+        game.WaitUntil("the banner shows", [] { return !UI::Dialogs::UILevelUpDialog::Instance()->IsHiding(); });
+        return building;
+    }
+
+    // The view glides to the other pen and marks it, and then the visit goes on at its own pen.
+    void ExpectTheOtherPenShown(const Enclosure& otherPen, std::string_view photograph) {
+        const Engine::Transform& otherPenCamera = otherPen.Camera()->GetTransform();
+        game.WaitUntil("the view has arrived at the other pen",
+                       [&] { return Near(CameraPosition(), otherPenCamera.Position(), 0.01f); });
+        EXPECT_TRUE(IsWhollyOnScreen(otherPen));
+        game.WaitUntil("sparkles mark the other pen", [&] { return SparklesShowOver(otherPen); });
+        EXPECT_TRUE(UI::Dialogs::UILevelUpDialog::Instance()->IsHiding()) << "The banner hides the sparkles.";
+        game.RunSeconds(0.6f);
+        game.Photograph(fmt::format("{}-{}", photograph, Shape()));
+
+        game.WaitForMenu("Care");
+        game.WaitUntil("the visit's pen is in view again",
+                       [&] { return Near(CameraPosition(), pen->Camera()->GetTransform().Position(), 0.01f); });
+        game.Tap("Care/Back");
+        game.WaitForMenu("HUD");
+        game.RunSeconds(1);
+        EXPECT_TRUE(Near(CameraPosition(), overview, 0.1f));
+    }
+};
 
 TEST_P(UpgradeOnShape, APenThatAnUpgradeOpensComesIntoViewBeforeTheVisitGoesOn) {
-    const auto shape = fmt::format("{}x{}", GetParam().first, GetParam().second);
-    player.AddCredits(100000, true);
-    const auto building = Unlock("dog");
-    Open(building->FindFirst([](const auto&) { return true; }));
+    const auto building = VisitAndBuy(1);
     const Engine::Handle<Enclosure> newPen = building->GetNextEnclosure(enclosure, false)->GetEnclosure();
-    ASSERT_FALSE(IsWhollyOnScreen(*newPen));
-
-    game.Tap("Care/Upgrade");
-    game.Tap("Dialogs/Upgrade/Buy");
-    game.WaitUntil("the banner shows", [] { return !UI::Dialogs::UILevelUpDialog::Instance()->IsHiding(); });
     EXPECT_EQ(LevelTag(), "Built up: 1 of 3") << "The tag disagrees with the banner.";
     EXPECT_EQ(building->GetCurrentLevel(), 0);
+    ASSERT_FALSE(IsWhollyOnScreen(*newPen));
+    ExpectTheOtherPenShown(*newPen, "new-pen");
+}
 
-    const Engine::Transform& newPenCamera = newPen->Camera()->GetTransform();
-    game.WaitUntil("the view has arrived at the new pen",
-                   [&] { return Near(CameraPosition(), newPenCamera.Position(), 0.01f); });
-    EXPECT_TRUE(IsWhollyOnScreen(*newPen));
-    game.RunSeconds(0.2f);
-    EXPECT_TRUE(SparklesShowOver(*newPen)) << "Nothing marks the new pen.";
-    game.RunSeconds(0.6f);
-    game.Photograph("new-pen-" + shape);
-
-    game.WaitForMenu("Care");
-    game.WaitUntil("the visit's pen is in view again",
-                   [&] { return Near(CameraPosition(), pen->Camera()->GetTransform().Position(), 0.01f); });
-    game.Tap("Care/Back");
-    game.WaitForMenu("HUD");
-    game.RunSeconds(1);
-    EXPECT_TRUE(Near(CameraPosition(), overview, 0.1f));
+TEST_P(UpgradeOnShape, AToyThatAnUpgradeGivesTheOtherPenComesIntoView) {
+    const auto building = VisitAndBuy(2);
+    const auto otherPen = building->GetNextEnclosure(enclosure, false);
+    ExpectTheOtherPenShown(*otherPen->GetEnclosure(), "new-toy");
+    EXPECT_EQ(otherPen->UnlockedInteractableObjectCount(), 1);
+    EXPECT_EQ(enclosure->UnlockedInteractableObjectCount(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, UpgradeOnShape,

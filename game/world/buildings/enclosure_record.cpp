@@ -104,6 +104,15 @@ std::shared_ptr<InteractableObjectRecord> EnclosureRecord::LoadOrCreateInteracta
     return interactableObjects.emplace_back(std::make_shared<InteractableObjectRecord>(settings, shared_from_this()));
 }
 
+int EnclosureRecord::UnlockedInteractableObjectCount() const {
+    const auto settings = Settings();
+    if (!settings) return 0;
+    return static_cast<int>(std::ranges::count_if(settings->InteractableObjects(), [this](const auto& toy) {
+        const auto record = TryGetInteractableObject(toy);
+        return record ? record->IsUnlocked() : IsUnlocked() && toy->IsUnlocked();
+    }));
+}
+
 std::vector<std::shared_ptr<AnimalRecord>> EnclosureRecord::Guests() const { return GuestList::Resolve(animals); }
 
 std::shared_ptr<AnimalRecord> EnclosureRecord::GetAnimal(int index) const { return GuestList::At(animals, index); }

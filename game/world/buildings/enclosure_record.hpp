@@ -54,6 +54,8 @@ public:
         Engine::Handle<InteractableObjectSettings> settings) const;
     std::shared_ptr<InteractableObjectRecord> LoadOrCreateInteractableObject(
         Engine::Handle<InteractableObjectSettings> settings);
+    // The toys that show, of those the settings give it.
+    int UnlockedInteractableObjectCount() const;
 
     bool IsEmpty() const { return animals.empty(); }
     const std::vector<AnimalRecordRef>& Animals() const { return animals; }
