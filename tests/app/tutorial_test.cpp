@@ -22,6 +22,24 @@ namespace {
 using Engine::Vector2;
 using testing::IsEmpty;
 
+Engine::Rect OnScreen(const Engine::RectTransform& rect) {
+    const Engine::Handle<Engine::Camera> camera = rect.GetComponentInParent<Engine::Canvas>()->WorldCamera();
+    const auto corners = rect.WorldCorners();
+    const Vector2 min = camera->WorldToScreenPoint(corners[0]);
+    const Vector2 max = camera->WorldToScreenPoint(corners[2]);
+    return Engine::Rect::FromMinMax(glm::min(min, max), glm::max(min, max));
+}
+
+Engine::Rect OnScreen(const Testing::Thing& thing) { return OnScreen(*Engine::RectTransform::Of(&*thing.Find())); }
+
+// Pip's words at the top of the care screen leave the guests' names and faces in view.
+void ExpectTheHintLeavesTheGuestsInView(std::string_view state) {
+    const auto hints = Testing::Thing("Canvas/Hints").Find();
+    if (hints->Children().empty() || !Testing::Driver::Shows("Care/Guests")) return;
+    const Engine::Rect words = OnScreen(*Engine::RectTransform::Of(&*hints->Children().front()->FindChild("Bubble")));
+    EXPECT_FALSE(words.Overlaps(OnScreen("Care/Guests"))) << state;
+}
+
 class FirstDay : public testing::Test {
 protected:
     void TearDown() override { EXPECT_THAT(game->TakeWarnings(), IsEmpty()); }
@@ -39,8 +57,8 @@ protected:
     }
 
     // Through the first day's lessons, to the grounds of the second day.
-    Keeper PastTheFirstDay() {
-        Start();
+    Keeper PastTheFirstDay(std::string language = "English", int width = 1280, int height = 720) {
+        Start(std::move(language), width, height);
         game->FollowTutorial();
         Keeper keeper(*game);
         keeper.ReturnToDisplay();
@@ -93,6 +111,7 @@ protected:
                         [&] { return game->TutorialState() == state; });
         ASSERT_TRUE(game->WaitForLesson()) << "instead of " << lesson;
         ASSERT_EQ(game->TutorialState(), state);
+        ExpectTheHintLeavesTheGuestsInView(state);
         game->Photograph(lesson);
         game->DoLesson();
     }
@@ -257,16 +276,6 @@ TEST_F(FirstDay, EveryRewardThatWaitsIsCollectedBeforeTheQuestsClose) {
     game->WaitUntil("the rewards are paid", [&] { return Record().Credits() == credits + rewards; });
 }
 
-Engine::Rect OnScreen(const Engine::RectTransform& rect) {
-    const Engine::Handle<Engine::Camera> camera = rect.GetComponentInParent<Engine::Canvas>()->WorldCamera();
-    const auto corners = rect.WorldCorners();
-    const Vector2 min = camera->WorldToScreenPoint(corners[0]);
-    const Vector2 max = camera->WorldToScreenPoint(corners[2]);
-    return Engine::Rect::FromMinMax(glm::min(min, max), glm::max(min, max));
-}
-
-Engine::Rect OnScreen(const Testing::Thing& thing) { return OnScreen(*Engine::RectTransform::Of(&*thing.Find())); }
-
 // Where a text's letters are set, which may be far less than its rectangle.
 Engine::Rect InkOnScreen(const Engine::Text& words) {
     const auto pens = words.PenPositions();
@@ -343,12 +352,7 @@ TEST_P(FirstDayOnEachShape, TheGuideLeavesInViewWhatItIsAbout) {
     Start(Language(), Shape().x, Shape().y);
     while (game->WaitForLesson()) {
         const std::string state = game->TutorialState();
-        const auto hints = Testing::Thing("Canvas/Hints").Find();
-        if (!hints->Children().empty() && Testing::Driver::Shows("Care/Guests")) {
-            const Engine::Rect words =
-                OnScreen(*Engine::RectTransform::Of(&*hints->Children().front()->FindChild("Bubble")));
-            EXPECT_FALSE(words.Overlaps(OnScreen("Care/Guests"))) << state;
-        }
+        ExpectTheHintLeavesTheGuestsInView(state);
         game->Photograph(fmt::format("{}x{} {} {}", Shape().x, Shape().y, Language(), state));
         // The guide's dialog has a form for each shape, so that its words are as large on both.
         if (Testing::Driver::Shows("TutorialDialog/Ok")) {
@@ -403,6 +407,16 @@ TEST_F(FirstDay, LaterLessonsComeOnceEachWhenTheyFirstMakeSense) {
     Start();
     keeper.Open(FirstPen());
     ExpectNoLesson();
+}
+
+// The care lessons of the later days, on the shapes where Pip's words are tightest: every lesson checks that its
+// words leave the guests in view.
+TEST_P(FirstDayOnEachShape, TheLaterCareLessonsLeaveTheGuestsInView) {
+    Keeper keeper = PastTheFirstDay(Language(), Shape().x, Shape().y);
+    ShowTheTreat(keeper);
+    keeper.Buy("Treat");
+    Learn("give a treat");
+    Learn("give a wash");
 }
 
 // Treats bought while the treat is taught are for the lesson: it goes on once the shop has closed.
