@@ -15,6 +15,8 @@
 #include "game/world/animals/animal_controller.hpp"
 #include "game/world/animals/animal_record.hpp"
 #include "game/world/animals/animal_settings.hpp"
+#include "game/world/buildings/building.hpp"
+#include "game/world/buildings/building_controller.hpp"
 #include "game/world/buildings/building_record.hpp"
 #include "game/world/buildings/building_settings.hpp"
 #include "game/world/buildings/enclosure.hpp"
@@ -161,8 +163,19 @@ bool CanUnlockShownBuilding(PlayerRecord& player) {
     return dialog && dialog->Building() && IsAffordable(player, *dialog->Building());
 }
 
-// The first enclosure of the cheapest building that the player can open, which a tap opens the offer of.
-FoundObject GetAffordableHouse(PlayerRecord& player) {
+// The house that a building's model shows above its enclosures, or the building itself.
+Handle<SceneObject> HouseOf(const BuildingRecord& building) {
+    const auto controller = building.Controller();
+    const auto component = controller ? controller->Building() : nullptr;
+    if (!component) return nullptr;
+    const auto model = component->GetModel();
+    const auto house = model ? model->FindChild("House") : nullptr;
+    return house ? house : Handle<SceneObject>(&component->GetSceneObject());
+}
+
+// The first enclosure of the cheapest building that the player can open, which a tap opens the offer of, and the
+// house of that building.
+std::optional<std::pair<Handle<SceneObject>, Handle<SceneObject>>> GetAffordableHouse(PlayerRecord& player) {
     std::shared_ptr<BuildingRecord> cheapest;
     for (const auto& building : player.Buildings()) {
         if (!IsAffordable(player, *building)) continue;
@@ -170,7 +183,8 @@ FoundObject GetAffordableHouse(PlayerRecord& player) {
     }
     const auto pen = cheapest ? cheapest->FindFirst([](const auto&) { return true; }) : nullptr;
     const auto enclosure = pen ? pen->GetEnclosure() : nullptr;
-    return ObjectOf(enclosure);
+    if (!enclosure) return std::nullopt;
+    return std::pair(Handle<SceneObject>(&enclosure->GetSceneObject()), HouseOf(*cheapest));
 }
 
 // The row of the first quest, in the order of the chains, whose reward waits to be collected. A row that is sliding out
@@ -239,7 +253,8 @@ void RegisterTutorialActions(Engine::TypeRegistry& types) {
     const Family<Targeting<AbstractTutorialAction, &VisitedEnclosure>> visit(types, Tutorial);
     visit.Function("GetVisitedGuest", Out<SceneObject>("result"), &GetVisitedGuest);
     const Family<Targeting<AbstractTutorialAction, &LocalRecord>> ownPlayer(types, Tutorial);
-    ownPlayer.Function("GetAffordableHouse", Out<SceneObject>("result"), &GetAffordableHouse);
+    ownPlayer.Function("GetAffordableHouse", Out<SceneObject>("result"), Out<SceneObject>("house"),
+                       &GetAffordableHouse);
 
     constexpr std::string_view Conditions = "Nestwell.GameLogic.World.Tutorial.Conditions";
     const Plain<Comparer> comparer("comparer", Comparer::GreaterOrEqual);

@@ -2,6 +2,9 @@
 #include <random>
 #include <set>
 
+#include "engine/input/screen.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/layout/screen_fit.hpp"
 #include "game/model/assets.hpp"
@@ -32,12 +35,32 @@ Engine::Rect OnScreen(const Engine::RectTransform& rect) {
 
 Engine::Rect OnScreen(const Testing::Thing& thing) { return OnScreen(*Engine::RectTransform::Of(&*thing.Find())); }
 
+// Where Pip's words are, while there are any.
+std::optional<Engine::Rect> HintOnScreen() {
+    const auto hints = Testing::Thing("Canvas/Hints").Find();
+    if (hints->Children().empty()) return std::nullopt;
+    return OnScreen(*Engine::RectTransform::Of(&*hints->Children().front()->FindChild("Bubble")));
+}
+
+// Where the main camera shows the models below it.
+Engine::Rect ModelOnScreen(const Testing::Thing& thing) {
+    std::vector<Engine::Vector3> corners;
+    for (const auto& renderer : thing.Find()->GetComponentsInChildren<Engine::Renderer>()) {
+        const Engine::Bounds box = renderer->GetBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Engine::Vector3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+            corners.push_back(Engine::Camera::Main()->WorldToScreenPoint(box.center + side * box.extents));
+        }
+    }
+    const Engine::Bounds box = Engine::Bounds::Around(corners);
+    return Engine::Rect::FromMinMax(Vector2(box.Min()), Vector2(box.Max()));
+}
+
 // Pip's words at the top of the care screen leave the guests' names and faces in view.
 void ExpectTheHintLeavesTheGuestsInView(std::string_view state) {
-    const auto hints = Testing::Thing("Canvas/Hints").Find();
-    if (hints->Children().empty() || !Testing::Driver::Shows("Care/Guests")) return;
-    const Engine::Rect words = OnScreen(*Engine::RectTransform::Of(&*hints->Children().front()->FindChild("Bubble")));
-    EXPECT_FALSE(words.Overlaps(OnScreen("Care/Guests"))) << state;
+    const std::optional<Engine::Rect> words = HintOnScreen();
+    if (!words || !Testing::Driver::Shows("Care/Guests")) return;
+    EXPECT_FALSE(words->Overlaps(OnScreen("Care/Guests"))) << state;
 }
 
 class FirstDay : public testing::Test {
@@ -296,12 +319,13 @@ Engine::Rect InkOnScreen(const Testing::Thing& thing) {
     return InkOnScreen(*thing.Find()->GetComponent<Engine::Text>());
 }
 
-// Wherever the camera was, it has brought the house into view for the finger.
+// Wherever the camera was, it has brought the house into view for the finger, which taps about where its pen is.
 void FirstDay::ExpectTheFingerOnTheNewHouse() {
     game->WaitUntil("the finger touches down", [] { return Testing::Driver::Shows("TutorialFinger/Ripple"); });
     EXPECT_TRUE(Testing::Driver::CanReach("World/Cat/Left"));
+    const float penSize = 0.28f * std::min(Engine::Screen::Width(), Engine::Screen::Height());
     EXPECT_LT(glm::distance(OnScreen("TutorialFinger/Ripple").Center(), Testing::Driver::PointOf("World/Cat/Left")),
-              200);
+              penSize);
 }
 
 // Where the finger's ripple spreads, on the button but not on its words' letters.
@@ -417,6 +441,18 @@ TEST_P(FirstDayOnEachShape, TheLaterCareLessonsLeaveTheGuestsInView) {
     keeper.Buy("Treat");
     Learn("give a treat");
     Learn("give a wash");
+}
+
+// The house that the coins open shows below Pip's words, with the finger on its pen.
+TEST_P(FirstDayOnEachShape, TheNewHouseShowsBelowPipsWords) {
+    Keeper keeper = PastTheFirstDay(Language(), Shape().x, Shape().y);
+    LocalPlayer::Instance().AddCredits(Record().Buildings().LoadOrCreateRecord("cat")->Settings()->UnlockCosts(), true);
+    game->WaitUntil("the new house is shown", [&] { return game->TutorialState() == "Show how to show a new house"; });
+    ExpectTheFingerOnTheNewHouse();
+    game->Photograph(fmt::format("{}x{} {} new house", Shape().x, Shape().y, Language()));
+    const Vector2 house = ModelOnScreen("World/Cat/House").Center();
+    EXPECT_TRUE(Engine::Rect::FromPositionSize({}, Shape()).Contains(house));
+    EXPECT_LT(house.y, HintOnScreen().value().y);
 }
 
 // Treats bought while the treat is taught are for the lesson: it goes on once the shop has closed.
