@@ -6,7 +6,9 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "framework/interface/widgets/drag_drop.hpp"
 #include "framework/interface/widgets/pointer_event_listener.hpp"
 #include "framework/interface/window/menu_manager.hpp"
@@ -23,6 +25,7 @@
 #include "game/screens/dialogs/quests_dialog.hpp"
 #include "game/screens/dialogs/shop_dialog.hpp"
 #include "game/screens/dialogs/tutorial_dialogs.hpp"
+#include "game/screens/messages/floating_messages.hpp"
 #include "game/world/animals/animal_agent.hpp"
 #include "game/world/animals/animal_controller.hpp"
 #include "game/world/animals/animal_record.hpp"
@@ -39,6 +42,7 @@
 #include "game/world/minigames/minigame_runtime_manager.hpp"
 #include "game/world/upgrades/building_statemachine.hpp"
 #include "tests/app/keeper.hpp"
+#include "tests/support/legible_words.hpp"
 #include "tests/support/temporary_folder.hpp"
 #include "tests/support/test_input.hpp"
 
@@ -58,12 +62,16 @@ struct Shape {
 constexpr Shape Shapes[] = {{1024, 768},  {1280, 720}, {1366, 768},  {1920, 1080},
                             {2560, 1440}, {720, 1280}, {1080, 1920}, {768, 1024}};
 
-// The open dialog that lies on top, or else the current menu.
+// The open dialog that lies on top, or else the current menu. The tutorial's finger is no screen: it points at one.
 Handle<SceneObject> OpenScreen() {
+    const Handle<SceneObject> finger = UI::Dialogs::UITutorialFinger::Instance()->GetSceneObject();
     Handle<SceneObject> top;
-    MenuManager::Instance()->FindFirstModalDialog([&top](auto dialog) {
-        if (dialog && dialog->IsActive() && !dialog->IsHiding())
-            top = dynamic_cast<Engine::Component&>(*dialog).GetSceneObject();
+    MenuManager::Instance()->FindFirstModalDialog([&](auto dialog) {
+        if (!dialog || !dialog->IsActive() || dialog->IsHiding()) return false;
+        if (const Handle<SceneObject> object = dynamic_cast<Engine::Component&>(*dialog).GetSceneObject();
+            object != finger) {
+            top = object;
+        }
         return false;
     });
     return top ? top : MenuManager::Instance()->CurrentMenu()->GetSceneObject();
@@ -148,6 +156,14 @@ Vector2 MiddleOnScreen(const CollectibleRecord& find) {
     return Vector2(-1);
 }
 
+// What passes over the screen for a moment, as the coins of a reward that fly to the counter, hides nothing for long.
+// The tutorial's finger turns to cover as little as it can around what it points at, and may cover that thing's own
+// words when every other way covers more: only the finger itself can weigh that.
+bool HidesNoWords(const Engine::Graphic& graphic) {
+    return graphic.GetComponentInParent<UI::Shared::FloatingMessage>() ||
+           graphic.GetSceneObject().IsChildOf(UI::Dialogs::UITutorialFinger::Instance()->GetSceneObject());
+}
+
 // Why a player cannot tap it, or nothing.
 std::string Obstacle(Handle<SceneObject> thing) {
     const Engine::RectTransform* rect = Engine::RectTransform::Of(&*thing);
@@ -201,7 +217,8 @@ protected:
         }
     }
 
-    // Fails for every thing on the open screen that a player could not tap.
+    // Fails for every thing on the open screen that a player could not tap, and for all words on it that a player could
+    // not read.
     void Expect(std::string_view name) {
         game->RunSeconds(1);
         game->Photograph(
@@ -216,6 +233,8 @@ protected:
             }
         }
         EXPECT_THAT(faults, testing::IsEmpty()) << name << " on " << screen->Path();
+        EXPECT_THAT(Testing::IllegibleWords(*screen, HidesNoWords), testing::IsEmpty())
+            << name << " on " << screen->Path();
     }
 
     // Some dialogs go of themselves.
@@ -345,8 +364,24 @@ protected:
         ExpectInTheMiddle(*guest.Find());
         game->Tap("Progress/Back");
         game->WaitForMenu("Care");
-        ExpectGrooming(guest, fmt::format("grooming-{}", species));
+        ExpectEveryStep(pen, species);
         ExpectTheToy(*pen, species);
+    }
+
+    static bool HalfFull() {
+        return Testing::Thing("Progress/Fill").Find()->GetComponent<Engine::Image>()->FillAmount() >= 0.5f;
+    }
+
+    // The wash or the grooming, each step with its bar half full.
+    void ExpectEveryStep(const std::shared_ptr<EnclosureRecord>& pen, std::string_view species) {
+        const Testing::Thing guest = pen->GetAnimal(0)->GetAnimalController()->AnimalAgent()->GetSceneObject();
+        int step = 0;
+        Keeper(*game).Groom(pen, [&](const Testing::Thing& tool) {
+            game->WaitFor("Progress/Back");
+            game->Rub(tool, guest, HalfFull);
+            Expect(fmt::format("grooming-{}-{}", species, ++step));
+            ExpectInTheMiddle(*guest.Find());
+        });
     }
 
     // While the guest plays, its Back stops the play.
@@ -464,6 +499,8 @@ TEST_P(LongEveryScreen, TheTutorialCanBeFollowed) {
     game->WaitUntilGone("MainMenu");
     bool shadeTapped = false;
     while (game->WaitForLesson()) {
+        EXPECT_THAT(Testing::IllegibleWords(*OpenScreen(), HidesNoWords), testing::IsEmpty())
+            << Testing::Driver::TutorialState();
         if (Testing::Driver::Shows("TutorialDialog/Ok")) {
             const Engine::RectTransform& ok = *Engine::RectTransform::Of(&*Testing::Thing("TutorialDialog/Ok").Find());
             EXPECT_TRUE(LiesOnScreen(ok)) << Testing::Driver::TutorialState();

@@ -249,13 +249,14 @@ void Keeper::Pet(const Pen& pen) {
     WaitForCareScreen();
 }
 
-void Keeper::Groom(const Pen& pen) {
+void Keeper::Groom(const Pen& pen, const std::function<void(const Testing::Thing& tool)>& atEachStep) {
     constexpr std::array Shower{"Shower/Wet", "Shower/Soap", "Shower/Rinse", "Shower/Dry"};
     constexpr std::array CatCare{"CatCare/Ears", "CatCare/Brush", "CatCare/Powder", "CatCare/Comb"};
     game.Drag("Care/Groom/Item", GuestOf(pen));
     for (const char* slot : pen->GetAnimalType() == AnimalType::Cat ? CatCare : Shower) {
         const Testing::Thing tool = fmt::format("{}/Item", slot);
         game.WaitFor(tool);
+        if (atEachStep) atEachStep(tool);
         game.Rub(tool, GuestOf(pen), BarFilled());
     }
     WaitForCareScreen();

@@ -40,6 +40,8 @@ public:
     void DoChores(const Pen& pen);
     void Buy(std::string_view slot);
     void Pet(const Pen& pen);
+    // Through every step of the wash or the grooming, and back. `atEachStep` runs as each step waits for its tool.
+    void Groom(const Pen& pen, const std::function<void(const Testing::Thing& tool)>& atEachStep = {});
 
 private:
     void TakeWayOut();
@@ -49,7 +51,6 @@ private:
     void MakeRound(bool spoils);
     void Spoil(const Pen& pen);
     void GiveTreat(const Pen& pen);
-    void Groom(const Pen& pen);
     void PlayWithToy(const Pen& pen);
     void CollectFinds();
     void CollectQuestRewards();

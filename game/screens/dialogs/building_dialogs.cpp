@@ -176,6 +176,8 @@ void UIUpgradeItem::ShowAvailability() const {
     const bool isUnlocked = record->Unlocked();
     const bool isNext = !isUnlocked && previous && buildingRecord->IsUpgradeUnlocked(previous);
     unlocked->SetActive(isUnlocked);
+    // The mark of a level that is built takes the place of its price.
+    costsText->GetSceneObject().SetActive(!isUnlocked);
     locked->SetActive(!isUnlocked && !isNext);
     upgradeButton->SetActive(isNext);
     backgroundImage->SetColor(isUnlocked ? unlockedColor : isNext ? upgradeColor : lockedColor);

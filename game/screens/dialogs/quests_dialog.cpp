@@ -81,6 +81,8 @@ void UIQuestsDialogItem::Fill(std::shared_ptr<QuestRecord> questRecord) {
     const auto goal = quest->TryGetGoalRecord(settings.GetGoal<AbstractQuestGoal>());
     valueText->SetText(goal ? fmt::format("{}/{}", goal->Progress(), goal->Value()) : "");
     finishQuestButton->SetActive(quest->GetIsSucceeded());
+    // The button that collects the reward takes the place of the progress.
+    valueText->GetSceneObject().SetActive(!quest->GetIsSucceeded());
     succeeded->SetActive(quest->GetIsSucceeded());
     rewardCreditsText->SetText(ToCredits(settings.RewardCredits()));
 }
