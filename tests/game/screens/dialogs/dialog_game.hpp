@@ -12,6 +12,11 @@
 
 namespace Testing {
 
+struct Shape {
+    int width;
+    int height;
+};
+
 // A new game of the shipped content, past the title, with no tutorial and by default with quests of its own.
 class DialogGame : public Driver {
 public:

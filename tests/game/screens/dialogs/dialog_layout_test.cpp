@@ -26,6 +26,7 @@ using Engine::Handle;
 using Engine::RectTransform;
 using GameLogic::Animals::AnimalAttributes;
 using Kavo::Extensions::RectTransformExtension::GetWorldRect;
+using Testing::Shape;
 
 constexpr int SmallestFont = 20;
 constexpr float SmallestButton = 44;
@@ -52,11 +53,6 @@ bool FitsItsRectangle(const Engine::Text& text) {
                pen.y < rect.YMax();
     });
 }
-
-struct Shape {
-    int width;
-    int height;
-};
 
 // Every dialog with all the shipped data that it can show, on the smallest canvases there are, one wide, one upright.
 class DialogLayout : public testing::TestWithParam<std::tuple<const char*, Shape>> {

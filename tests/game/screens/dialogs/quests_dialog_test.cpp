@@ -1,9 +1,15 @@
+#include "engine/input/screen.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "framework/foundation/extensions/interface_extension.hpp"
 #include "game/model/quests/quest_manager.hpp"
+#include "game/screens/menus/hud_menu.hpp"
 #include "tests/game/screens/dialogs/dialog_game.hpp"
 
 namespace Nestwell::UI::Dialogs {
 namespace {
+
+using Kavo::Extensions::RectTransformExtension::GetWorldRect;
+using Testing::Shape;
 
 TEST(QuestsDialog, SaysOnceThatAllIsDoneOnlyWhileNoChainHasAQuest) {
     Testing::DialogGame game;
@@ -69,6 +75,53 @@ TEST(QuestsDialog, RecoversFromBeingClosedWhileARowLeaves) {
     EXPECT_EQ(game.TextOf("Chain0/Name"), "Water");
     EXPECT_EQ(game.The<Engine::CanvasGroup>("Chain0/Card").Alpha(), 1);
 }
+
+// A reward's coins fly to the display's coin counter, which the open dialog must leave in view. A 1024x768 screen
+// makes room for a window of 1024x576.
+class QuestsDialogOnEveryShape : public testing::TestWithParam<std::tuple<Shape, const char*>> {
+protected:
+    static Shape ScreenShape() { return std::get<0>(GetParam()); }
+
+    // What of the dialog, backdrop aside, lies over the rectangle.
+    static std::vector<std::string> GraphicsOver(const Engine::Rect& area) {
+        const Engine::Rect screen = GetWorldRect(*UIQuestsDialog::Instance()->GetRectTransform());
+        std::vector<std::string> over;
+        for (const auto& graphic : UIQuestsDialog::Instance()->GetComponentsInChildren<Engine::Graphic>()) {
+            const Engine::Rect rect = GetWorldRect(graphic->GetRectTransform());
+            if (graphic->IsActiveAndEnabled() && graphic->GetColor().a > 0 && rect.Overlaps(area) &&
+                rect.Size() != screen.Size()) {
+                over.push_back(graphic->GetSceneObject().Path());
+            }
+        }
+        return over;
+    }
+
+    Testing::DialogGame game{{.systemLanguage = std::get<1>(GetParam())}, /*hasShippedQuests=*/true};
+};
+
+TEST_P(QuestsDialogOnEveryShape, LeavesTheCounterThatTheRewardFliesToInView) {
+    Engine::Screen::SetSize(ScreenShape().width, ScreenShape().height);
+    QuestManager::StartAllQuestChains(game.player);
+    game.Record().Quests().GetQuest(0)->Succeed();
+    game.Tap("HUD/Quests");
+    game.WaitFor("Chain0/Collect");
+    game.RunSeconds(1);
+    const Engine::SceneObject& counter = *UIHUDMenu::Instance()->CoinsDisplay()->GetSceneObject().Parent();
+    for (const auto& graphic : counter.GetComponentsInChildren<Engine::Graphic>()) {
+        EXPECT_THAT(GraphicsOver(GetWorldRect(graphic->GetRectTransform())), testing::IsEmpty())
+            << graphic->GetSceneObject().Path();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, QuestsDialogOnEveryShape,
+                         testing::Combine(testing::Values(Shape{1024, 768}, Shape{1024, 576}, Shape{1280, 720},
+                                                          Shape{1366, 768}, Shape{2560, 1440}, Shape{720, 1280},
+                                                          Shape{768, 1024}),
+                                          testing::Values("English", "German")),
+                         [](const auto& info) {
+                             const Shape shape = std::get<0>(info.param);
+                             return fmt::format("{}x{}{}", shape.width, shape.height, std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace Nestwell::UI::Dialogs
