@@ -352,6 +352,7 @@ TEST_F(Visit, AClosedEnclosureCanBeLookedAtAndLeft) {
     game.Tap("World/Dog/Right");
     game.WaitFor("Care/Upgrade");
     EXPECT_FALSE(game.Shows("Care/Tray"));
+    EXPECT_EQ(Thing("Care/Empty/Label").Find()->GetComponent<Engine::Text>()->GetText(), "Build up to open this pen.");
     game.PressBackKey();
     game.WaitForMenu("HUD");
     EXPECT_FALSE(MinigameRuntimeManager::Current());

@@ -110,6 +110,7 @@ void UIMinigameEnclosure::Describe(Engine::Type<UIMinigameEnclosure>& type) {
         .Field("satisfactionImage", &Self::satisfactionImage, Required)
         .Field("satsifacionEffect", &Self::satsifacionEffect, Required)
         .Field("emptyNote", &Self::emptyNote, Required)
+        .Field("emptyNoteLabel", &Self::emptyNoteLabel, Required)
         .Field("dropItemFX", &Self::dropItemFX)
         .Field("dropItemFailFX", &Self::dropItemFailFX)
         .Field("dropItemSFX", &Self::dropItemSFX)
@@ -215,6 +216,7 @@ void UIMinigameEnclosure::ShowStay(const EnclosureRecord& enclosure) {
         [&](const auto& mission) { return mission->Enclosure().get() == &enclosure; });
     infoContainer->SetActive(stay != nullptr);
     emptyNote->SetActive(!stay && enclosure.IsEmpty());
+    emptyNoteLabel->SetKey(enclosure.IsUnlocked() ? "Care.Empty" : "Care.Closed");
     if (!stay) return;
 
     const int satisfaction = enclosure.GetAverageSatisfaction();

@@ -93,6 +93,7 @@ private:
     Engine::Handle<Engine::SceneObject> satsifacionEffect;
     // Stands in for the guests while the pen has none.
     Engine::Handle<Engine::SceneObject> emptyNote;
+    Engine::Handle<Kavo::UI::Localization::LocalizeLabel> emptyNoteLabel;
     Engine::Handle<Engine::SceneObject> dropItemFX;
     Engine::Handle<Engine::SceneObject> dropItemFailFX;
     Engine::Handle<Kavo::Audio::AudioObject> dropItemSFX;
