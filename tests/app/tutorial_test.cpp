@@ -433,12 +433,15 @@ TEST_F(FirstDay, LaterLessonsComeOnceEachWhenTheyFirstMakeSense) {
     ExpectNoLesson();
 }
 
-// The care lessons of the later days, on the shapes where Pip's words are tightest: every lesson checks that its
-// words leave the guests in view.
-TEST_P(FirstDayOnEachShape, TheLaterCareLessonsLeaveTheGuestsInView) {
+// The care lessons of the later days, on every shape: every lesson checks that its words leave the guests in view.
+TEST_P(FirstDayOnEachShape, TheLaterCareLessonsLeaveInViewWhatTheyAreAbout) {
     Keeper keeper = PastTheFirstDay(Language(), Shape().x, Shape().y);
     ShowTheTreat(keeper);
     keeper.Buy("Treat");
+    // The hand rests on the treat beside its name, which it leaves in view.
+    game->WaitUntil("the treat is shown", [&] { return game->TutorialState() == "Show how to give a treat"; });
+    ASSERT_TRUE(game->WaitForLesson());
+    ExpectHandLeavesInView(std::vector<std::string>{"Care/Treat/Name"}, game->TutorialState());
     Learn("give a treat");
     Learn("give a wash");
 }

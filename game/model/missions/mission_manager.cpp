@@ -5,6 +5,7 @@
 #include "framework/foundation/extensions/string_extension.hpp"
 #include "framework/foundation/general/kavo_tools.hpp"
 #include "framework/foundation/general/routine.hpp"
+#include "framework/foundation/localization/localizer.hpp"
 #include "game/model/player/local_player.hpp"
 #include "game/world/buildings/building_manager.hpp"
 #include "game/world/buildings/enclosure_controller.hpp"
@@ -18,8 +19,10 @@ using Guests = std::vector<std::shared_ptr<AnimalRecord>>;
 constexpr int NameRedraws = 10;
 constexpr int DaysBetweenReviewRequests = 10;
 
+// As the player reads it: guests of two kinds may have names of their own that read the same.
 bool Wears(const AnimalRecord& guest, const std::string& name) {
-    return Kavo::Extensions::StringExtension::EqualsIgnoreCase(guest.RawName(), name);
+    return Kavo::Extensions::StringExtension::EqualsIgnoreCase(guest.GetLocalizedName(),
+                                                               Kavo::Localization::Localizer::Get(name));
 }
 
 // Prefers a name that no guest of the house or of this stay wears, so that two guests rarely share one.

@@ -11,6 +11,7 @@
 #include "framework/interface/window/menu.hpp"
 #include "framework/interface/window/modal_dialog.hpp"
 #include "game/screens/dialogs/dialog_tools.hpp"
+#include "game/screens/messages/floating_messages.hpp"
 
 namespace Nestwell::UI::Dialogs {
 namespace {
@@ -34,7 +35,7 @@ constexpr float LargestCoveredPicture = 2;
 // What the hand hides weighs more than what only its ripple rings for a moment, as a count beside a tool does. The
 // words beside what it rests on, as its name or its price, are what the lesson is about: the hand hides them only when
 // every other turn hides several things.
-constexpr int OwnWordsUnderHand = 6;
+constexpr int OwnWordsUnderHand = 7;
 constexpr int UnderHand = 2;
 constexpr int UnderRipple = 1;
 // How far letters reach below and above their baseline, in font sizes.
@@ -50,6 +51,9 @@ Handle<SceneObject> WindowOf(const SceneObject& object) {
     }
     return nullptr;
 }
+
+// What flies across the screen, as a bought item on its way to the tray, is gone before the hand has moved.
+bool IsInFlight(const SceneObject& object) { return object.GetComponentInParent<Shared::FloatingMessage>() != nullptr; }
 
 bool IsSeen(const Engine::Graphic& graphic) {
     float alpha = graphic.GetColor().a * graphic.Fade();
@@ -253,6 +257,7 @@ int UITutorialFinger::CountCovered() const {
     for (const auto& graphic : Engine::FindComponents<Engine::Graphic>()) {
         const SceneObject& object = graphic->GetSceneObject();
         if (!graphic->IsActiveAndEnabled() || !IsSeen(*graphic) || object.IsChildOf(GetSceneObject())) continue;
+        if (IsInFlight(object)) continue;
         if (restingOn->IsChildOf(object) || (&object == &*restingOn)) continue;
         const Handle<SceneObject> own = WindowOf(object);
         if (window && own && own != window) continue;

@@ -48,6 +48,17 @@ TEST_F(MissionTest, ANewGuestTakesANameThatNoGuestOfTheHouseWears) {
     }
 }
 
+// A cat called Bella leaves a new dog the other name that a dog may have.
+TEST_F(MissionTest, ANewGuestTakesNoNameThatAGuestOfAnotherKindShows) {
+    game.Record().AddAnimal(std::make_shared<AnimalRecord>(
+        FindAsset<AnimalSettings>("tabby"), "Animal.Name.Cat.Female.2", Gender::Female, AnimalAttributes{}));
+    for (int offer = 0; offer < 20; ++offer) {
+        const auto guest = Offer()->GetAnimal(0);
+        EXPECT_NE(guest->GetLocalizedName(), "Bella");
+        game.screens.Close(false);
+    }
+}
+
 TEST_F(MissionTest, AStayIsPaidOnceWhenItIsDue) {
     const auto stay = MoveIn();
     EXPECT_EQ(player.FinishMission(stay), MissionFinishError::StillDaysLeft);
