@@ -42,11 +42,12 @@ std::string UnreadableRecordKeyOf(int number) {
     return number == 1 ? UnreadableRecordKey : fmt::format("{}.{}", UnreadableRecordKey, number);
 }
 
-// Where kept games can be found, for whoever looks after the game: "under the key ..." or "under the keys ...".
+// Where kept games lie, for whoever looks after the game. The German words end on their verb.
 Engine::PlayerWords KeptPlace(const Engine::PlayerWords& keys) {
     const std::filesystem::path file = Engine::PreferencesFile();
-    if (file.empty()) return {keys.english + " until the game ends", keys.german + ", bis das Spiel endet"};
-    return {fmt::format("in {} {}", file.string(), keys.english), fmt::format("in {} {}", file.string(), keys.german)};
+    if (file.empty()) return {keys.english + " until the game ends", keys.german + " aufbewahrt, bis das Spiel endet"};
+    return {fmt::format("in {} {}", file.string(), keys.english),
+            fmt::format("in {} {} aufbewahrt", file.string(), keys.german)};
 }
 
 void TellKeptAs(const std::string& key) {
@@ -55,8 +56,7 @@ void TellKeptAs(const std::string& key) {
     Engine::Notices::Tell(
         Engine::LogLevel::Warning,
         {fmt::format("The saved game cannot be read, so a new game starts. The old one is kept {}.", place.english),
-         fmt::format("Das gespeicherte Spiel lässt sich nicht lesen, darum beginnt ein neues Spiel. Das alte bleibt {} "
-                     "erhalten.",
+         fmt::format("Das gespeicherte Spiel lässt sich nicht lesen, darum beginnt ein neues Spiel. Das alte ist {}.",
                      place.german)});
 }
 
@@ -71,7 +71,7 @@ void TellNotKept() {
                      "cannot be read are kept already, {}. Deleting one of them makes room.",
                      MostUnreadableRecords, place.english),
          fmt::format("Das gespeicherte Spiel lässt sich nicht lesen, darum beginnt ein neues Spiel, und das alte geht "
-                     "verloren: {} Spiele, die sich nicht lesen lassen, sind schon aufbewahrt, {}. Wer eines davon "
+                     "verloren: {} Spiele, die sich nicht lesen lassen, sind schon {}. Wer eines davon "
                      "löscht, macht Platz.",
                      MostUnreadableRecords, place.german)});
 }
