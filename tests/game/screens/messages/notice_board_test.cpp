@@ -50,7 +50,8 @@ TEST(NoticeBoard, ShowsWhatWasToldBeforeItCouldShowAnything) {
     game.WaitUntil("the early notice shows", [] { return Shown() == "Told early."; });
 }
 
-// A notice that the game tells as it loads, over the first lesson, where the player looks on every shape.
+// A notice that the game tells as it loads, over the first lesson, where the player looks on every shape, and without
+// keeping the player from the lesson.
 TEST(NoticeBoard, ShowsAGameThatCannotBeReadInThePlayersLanguageOnEveryShape) {
     struct Case {
         int width;
@@ -77,6 +78,12 @@ TEST(NoticeBoard, ShowsAGameThatCannotBeReadInThePlayersLanguageOnEveryShape) {
         game.RunSeconds(1);
         EXPECT_THAT(Testing::IllegibleWords(*Testing::Thing("Notices").Find()), testing::IsEmpty());
         game.Photograph(name);
+
+        // Its card takes no tap from the lesson's button, which may lie beneath it.
+        const std::string lesson = Driver::TutorialState();
+        game.Tap("TutorialDialog/Ok");
+        game.WaitUntil("the lesson goes on", [&] { return Driver::TutorialState() != lesson; });
+        EXPECT_TRUE(Driver::Shows(Card));
     }
 }
 
