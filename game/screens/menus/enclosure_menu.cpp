@@ -12,6 +12,7 @@
 #include "framework/interface/widgets/pointer_event_listener.hpp"
 #include "framework/media/audio/audio_manager.hpp"
 #include "game/model/game_settings.hpp"
+#include "game/model/guest_words.hpp"
 #include "game/model/player/local_player.hpp"
 #include "game/screens/dialogs/building_dialogs.hpp"
 #include "game/screens/dialogs/overlays.hpp"
@@ -24,6 +25,7 @@
 #include "game/world/buildings/building_controller.hpp"
 #include "game/world/buildings/enclosure.hpp"
 #include "game/world/buildings/enclosure_controller.hpp"
+#include "game/world/buildings/enclosure_record.hpp"
 #include "game/world/buildings/enclosure_settings.hpp"
 #include "game/world/minigames/minigame_runtime.hpp"
 #include "game/world/minigames/minigame_runtime_manager.hpp"
@@ -301,7 +303,8 @@ void UIMinigameEnclosure::Say(std::string_view key) {
     constexpr auto Unscaled = Engine::UpdateMode::Unscaled;
     const auto guide = Dialogs::UITutorialMessage::Instance();
     if (guide && guide->IsActive()) return;
-    tapHint->SetKey(std::string(key));
+    const auto enclosure = CurrentEnclosure();
+    tapHint->SetKey(GuestWords::Id(key, enclosure ? static_cast<int>(enclosure->Record()->Animals().size()) : 0));
     const Handle<Engine::Transform> pill = tapHint->GetTransform().Parent();
     Tween::KillAll(pill);
     if (!pill->GetSceneObject().IsActiveSelf()) {
