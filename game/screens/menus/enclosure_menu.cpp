@@ -3,6 +3,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/layout/layout.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/foundation/extensions/interface_extension.hpp"
 #include "framework/foundation/extensions/string_extension.hpp"
@@ -313,6 +314,11 @@ void UIMinigameEnclosure::Say(std::string_view key) {
         tapHintScale = pill->LocalScale();
         pill->SetLocalScale(Vector3(0));
     }
+    // A long line wraps by the room that the pill has at its full size, not at the size that it grows from.
+    const Vector3 growingFrom = pill->LocalScale();
+    pill->SetLocalScale(tapHintScale);
+    Engine::Layout::RebuildNow();
+    pill->SetLocalScale(growingFrom);
     Tween::Start(pill, GrowTime, {.ease = Engine::Ease::BackOut, .updateMode = Unscaled})
         .Add(Engine::Tweened::Scale(pill, tapHintScale));
     Tween::Start(pill, ShrinkTime, {.delay = GrowTime + ReadTime, .ease = Engine::Ease::QuadIn, .updateMode = Unscaled})
