@@ -152,6 +152,18 @@ TEST(RecentOffersTest, AreNotToldAgainWhileAnotherFits) {
     }
     EXPECT_EQ(toldStays.size(), 6u);
     EXPECT_EQ(shownCoats.size(), 6u);
+
+    // A guest of the house wears a coat that the guests who come to its other pen do not.
+    ASSERT_TRUE(MissionManager::StartRandomMission(game.player, game.Enclosure("kennel")));
+    const std::string staying = game.screens.dialogs.back().mission->GetAnimal(0)->Settings()->Id();
+    game.screens.Close();
+    const auto otherPen = game.Enclosure("kennel", 1);
+    otherPen->SetUnlocked(true);
+    for (int offer = 0; offer < 50; ++offer) {
+        ASSERT_TRUE(MissionManager::StartRandomMission(game.player, otherPen));
+        EXPECT_NE(game.screens.dialogs.back().mission->GetAnimal(0)->Settings()->Id(), staying) << offer;
+        game.screens.Close(false);
+    }
 }
 
 class DayTest : public ModelTest {
