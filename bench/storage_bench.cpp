@@ -19,7 +19,7 @@ void StoreFlush(benchmark::State& state) {
     int version = 0;
     for (auto _ : state) {
         store.SetString("PlayerRecord", SavedGame(++version));
-        if (!store.Flush()) state.SkipWithError("Cannot flush");
+        if (!store.Sync()) state.SkipWithError("Cannot flush");
     }
 }
 BENCHMARK(StoreFlush)->Unit(benchmark::kMicrosecond)->UseRealTime();

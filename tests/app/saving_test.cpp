@@ -113,7 +113,8 @@ protected:
             for (const std::string& error : game.TakeErrors()) Fail(error);
             Engine::PreferenceStore& preferences = Engine::Preferences();
             const std::string before = std::exchange(*saved, preferences.GetString("PlayerRecord"));
-            if (*saved != before) {
+            // Only what the writer has finished is sure to be on disk.
+            if (*saved != before && preferences.Sync()) {
                 const Ledger ledger = Ledger::OfStoredGame();
                 if (write(channel, &ledger, sizeof ledger) < 0) Fail("The test no longer listens.");
             }
@@ -210,6 +211,7 @@ protected:
         game->Tap("Offer/Accept");
         game->WaitUntilGone("Offer");
         game->RunSeconds(0.5f);
+        Engine::Preferences().Sync();
         EXPECT_TRUE(Testing::GameOnDisk(store.Path()) == Engine::Preferences().GetString("PlayerRecord"));
         EXPECT_TRUE(game->Logged(Engine::LogLevel::Warning, "The game is saved again."));
     }
@@ -223,6 +225,7 @@ TEST_F(UnableToSave, TheGameGoesOnWithAFullDisk) {
     {
         const Testing::FullDisk fullDisk;
         game->FollowTutorial();
+        Engine::Preferences().Sync();
     }
     ExpectTheLogToSay("the disk is full");
     ExpectTheNextSaveToCatchUp();
@@ -237,6 +240,7 @@ TEST_F(UnableToSave, AGameInAReadOnlyFolderIsResumedAndGoesOn) {
         Start();
         EXPECT_EQ(Keeper::Record().Missions().Count(), 1);
         game->FollowTutorial();
+        Engine::Preferences().Sync();
     }
     ExpectTheLogToSay("is read-only");
     ExpectTheNextSaveToCatchUp();
