@@ -455,7 +455,7 @@ TEST_F(PreferenceStoreTest, TheFramesGoOnWhileTheDiskHoldsUpAWriteAndThenHearWha
     for (int frame = 0; frame < 3; ++frame) application->Step(0.1f);
     store.SetInt("day", 3);
     store.Flush();
-    EXPECT_EQ(dayOnDisk(), "1");
+    ASSERT_EQ(dayOnDisk(), "1") << "The frames waited for the disk.";
 
     other.Run("BEGIN EXCLUSIVE");
     store.HoldWriter(false);
