@@ -246,5 +246,14 @@ TEST_F(UnableToSave, AGameInAReadOnlyFolderIsResumedAndGoesOn) {
     ExpectTheNextSaveToCatchUp();
 }
 
+TEST_F(UnableToSave, AGameWhoseFolderIsDeletedInPlayIsSavedThereWholeAndSaysSo) {
+    Start();
+    fs::remove_all(store.Path());
+    game->FollowTutorial();
+    Engine::Preferences().Sync();
+    EXPECT_TRUE(Testing::GameOnDisk(store.Path()) == Engine::Preferences().GetString("PlayerRecord"));
+    EXPECT_THAT(game->TakeWarnings(), testing::ElementsAre(testing::HasSubstr("deleted or replaced while you played")));
+}
+
 }  // namespace
 }  // namespace Nestwell
