@@ -30,8 +30,8 @@ constexpr milliseconds SavePatience{250};
 // The room that a saved game needs, and some more.
 constexpr off_t SavedGameBytes = 256 << 10;
 
-// SQLite opens no file whose path is longer.
-constexpr std::size_t LongestPath = 511;
+// SQLite opens no database whose journal's path is longer than 512 bytes, and "-journal" takes 8.
+constexpr std::size_t LongestPath = 504;
 
 struct SqliteError : std::runtime_error {
     SqliteError(int code, const char* message) : std::runtime_error(message), code(code) {}

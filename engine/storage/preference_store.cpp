@@ -79,6 +79,7 @@ PreferenceStore::~PreferenceStore() { Finish(); }
 
 void PreferenceStore::Finish() {
     if (!writer) return;
+    writer->Hold(false);
     writer->Wait();
     Deliver();
     writer.reset();
@@ -133,11 +134,15 @@ void PreferenceStore::Flush() {
     writer->Hand(std::move(changes));
 }
 
-bool PreferenceStore::Sync() {
-    Flush();
+bool PreferenceStore::WaitForWriter() {
     const bool isOnDisk = !writer || writer->Wait();
     Deliver();
     return isOnDisk;
+}
+
+bool PreferenceStore::Sync() {
+    Flush();
+    return WaitForWriter();
 }
 
 void PreferenceStore::Deliver() {

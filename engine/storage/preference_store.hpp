@@ -57,13 +57,16 @@ public:
     // fail wait for the next flush. Why writing fails is told once for each reason until a write succeeds, and that
     // write says so. A key that the file's table refuses is left out, and told once.
     void Flush();
-    // Flushes and waits for the writer. True when everything flushed so far is on disk.
+    // Waits until the writer has written or failed to write what it was handed. True when all that was flushed so far
+    // is on disk.
+    bool WaitForWriter();
+    // Flushes, and waits for the writer.
     bool Sync();
     // Tells the player, from the calling thread, what the writer has to say. Flush and Sync do so too, and the
     // application's store does so every frame.
     void Deliver();
     // While held, the writer takes no changes, so that a test can see what goes on meanwhile. A Sync would wait for
-    // ever.
+    // ever; the store's end lets go of it.
     void HoldWriter(bool held);
 
 private:

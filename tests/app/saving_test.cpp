@@ -114,7 +114,7 @@ protected:
             Engine::PreferenceStore& preferences = Engine::Preferences();
             const std::string before = std::exchange(*saved, preferences.GetString("PlayerRecord"));
             // Only what the writer has finished is sure to be on disk.
-            if (*saved != before && preferences.Sync()) {
+            if (*saved != before && preferences.WaitForWriter()) {
                 const Ledger ledger = Ledger::OfStoredGame();
                 if (write(channel, &ledger, sizeof ledger) < 0) Fail("The test no longer listens.");
             }
@@ -211,7 +211,6 @@ protected:
         game->Tap("Offer/Accept");
         game->WaitUntilGone("Offer");
         game->RunSeconds(0.5f);
-        Engine::Preferences().Sync();
         EXPECT_TRUE(Testing::GameOnDisk(store.Path()) == Engine::Preferences().GetString("PlayerRecord"));
         EXPECT_TRUE(game->Logged(Engine::LogLevel::Warning, "The game is saved again."));
     }
@@ -225,7 +224,7 @@ TEST_F(UnableToSave, TheGameGoesOnWithAFullDisk) {
     {
         const Testing::FullDisk fullDisk;
         game->FollowTutorial();
-        Engine::Preferences().Sync();
+        Engine::Preferences().WaitForWriter();
     }
     ExpectTheLogToSay("the disk is full");
     ExpectTheNextSaveToCatchUp();
@@ -240,7 +239,7 @@ TEST_F(UnableToSave, AGameInAReadOnlyFolderIsResumedAndGoesOn) {
         Start();
         EXPECT_EQ(Keeper::Record().Missions().Count(), 1);
         game->FollowTutorial();
-        Engine::Preferences().Sync();
+        Engine::Preferences().WaitForWriter();
     }
     ExpectTheLogToSay("is read-only");
     ExpectTheNextSaveToCatchUp();
@@ -250,7 +249,6 @@ TEST_F(UnableToSave, AGameWhoseFolderIsDeletedInPlayIsSavedThereWholeAndSaysSo) 
     Start();
     fs::remove_all(store.Path());
     game->FollowTutorial();
-    Engine::Preferences().Sync();
     EXPECT_TRUE(Testing::GameOnDisk(store.Path()) == Engine::Preferences().GetString("PlayerRecord"));
     EXPECT_THAT(game->TakeWarnings(), testing::ElementsAre(testing::HasSubstr("deleted or replaced while you played")));
 }
