@@ -134,12 +134,12 @@ bool HasRoom(const fs::path& folder) {
 // The player's words for each thing that can stand in the way of the saved game, and what to do about it.
 PlayerWords FullDisk(const fs::path& folder) {
     return {fmt::format("the disk is full. Make room on the disk that holds {}", folder.string()),
-            fmt::format("die Festplatte ist voll. Mach Platz auf der Festplatte, auf der {} liegt", folder.string())};
+            fmt::format("Die Festplatte ist voll. Mach Platz auf der Festplatte, auf der {} liegt", folder.string())};
 }
 
 PlayerWords OtherProgram(const fs::path& path) {
     return {fmt::format("another program is using {}. Close that program", path.string()),
-            fmt::format("ein anderes Programm benutzt {}. Schließe dieses Programm", path.string())};
+            fmt::format("Ein anderes Programm benutzt {}. Schließe dieses Programm", path.string())};
 }
 
 PlayerWords FileForFolder(const fs::path& folder) {
@@ -155,19 +155,19 @@ PlayerWords FolderForFile(const fs::path& path) {
 PlayerWords ReadOnlyFolder(const fs::path& folder) {
     return {
         fmt::format("the folder {} is read-only. Allow writing to it", folder.string()),
-        fmt::format("in den Ordner {} darf nichts geschrieben werden. Erlaube das Schreiben darin", folder.string())};
+        fmt::format("In den Ordner {} darf nichts geschrieben werden. Erlaube das Schreiben darin", folder.string())};
 }
 
 PlayerWords ReadOnlyFile(const fs::path& path) {
     return {fmt::format("{} is read-only. Allow writing to it", path.string()),
-            fmt::format("in {} darf nichts geschrieben werden. Erlaube das Schreiben darin", path.string())};
+            fmt::format("In {} darf nichts geschrieben werden. Erlaube das Schreiben darin", path.string())};
 }
 
 PlayerWords TooLongPath(const fs::path& path) {
     return {
         fmt::format("the path {} is too long for the game. Set XDG_DATA_HOME to a folder with a shorter path",
                     path.string()),
-        fmt::format("der Pfad {} ist zu lang für das Spiel. Setze XDG_DATA_HOME auf einen Ordner mit einem kürzeren "
+        fmt::format("Der Pfad {} ist zu lang für das Spiel. Setze XDG_DATA_HOME auf einen Ordner mit einem kürzeren "
                     "Pfad",
                     path.string())};
 }
@@ -180,7 +180,7 @@ PlayerWords Unreadable(const fs::path& path) {
 // Only for what the game cannot tell apart, so that the library's words are all that is left to go by.
 PlayerWords DiskFailure(const fs::path& path, const SqliteError& error) {
     return {fmt::format("the disk does not let the game use {} ({}). Check that disk", path.string(), error.what()),
-            fmt::format("die Festplatte lässt das Spiel {} nicht benutzen ({}). Prüfe diese Festplatte", path.string(),
+            fmt::format("Die Festplatte lässt das Spiel {} nicht benutzen ({}). Prüfe diese Festplatte", path.string(),
                         error.what())};
 }
 
@@ -259,11 +259,11 @@ PlayerWords SavedAnew(const fs::path& path) {
 }
 
 PlayerWords RefusedKey(const fs::path& path, const std::string& key) {
-    return {fmt::format("A newer version of the game made {}, and it does not take \"{}\", so that is not saved. "
-                        "Everything else is saved.",
+    return {fmt::format("A newer version of the game made {}, and this one cannot save \"{}\" there. Everything else "
+                        "is saved.",
                         path.string(), key),
-            fmt::format("{} stammt von einer neueren Version des Spiels und nimmt „{}“ nicht an. Das wird darum nicht "
-                        "gespeichert, alles andere schon.",
+            fmt::format("Eine neuere Version des Spiels hat {} angelegt, darum kann dieses Spiel „{}“ dort nicht "
+                        "speichern. Alles andere wird gespeichert.",
                         path.string(), key)};
 }
 

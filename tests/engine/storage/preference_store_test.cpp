@@ -422,7 +422,7 @@ TEST_F(PreferenceStoreTest, WhatStandsInTheWayIsSaidInThePlayersWords) {
     ASSERT_TRUE(notice);
     EXPECT_THAT(notice->english, AllOf(StartsWith("Cannot save the game: the path"), HasSubstr("is too long"),
                                        Not(HasSubstr("unable to open"))));
-    EXPECT_THAT(notice->german, StartsWith("Das Spiel kann nicht speichern: der Pfad"));
+    EXPECT_THAT(notice->german, StartsWith("Das Spiel kann nicht speichern: Der Pfad"));
     log.clear();
 }
 
