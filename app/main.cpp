@@ -43,10 +43,11 @@ void Play(const fs::path& contentFolder) {
 
     Engine::Window window({.title = "Nestwell"});
     Engine::Application application({.contentFolder = contentFolder,
-                                     .dataFolder = Engine::UserDataFolder("nestwell"),
                                      .seed = Engine::RandomGenerator::FreshSeed(),
                                      .systemLanguage = Engine::Device::SystemLanguage(),
                                      .printedLevel = Engine::LogLevel::Warning});
+    // Once the application runs, so that the player hears of a user without a home.
+    application.settings.dataFolder = Engine::UserDataFolder("nestwell");
     // Opened before the host shows the window, so that a second copy of the game stops before it shows anything.
     Engine::Preferences();
     Engine::Register(application);

@@ -159,7 +159,7 @@ void PreferenceStoreManager::DeleteAll() {
     OnDeleteAll()();
 }
 
-bool PreferenceStoreManager::Save() { return Store().Flush(); }
+void PreferenceStoreManager::Save() { Store().Flush(); }
 
 void PreferenceStoreManager::NotifyKeyHasChanged(const std::string& key) {
     using EventSystems::Events::PreferenceStoreEvent;

@@ -80,8 +80,9 @@ public:
     static void DeleteKey(const std::string& key, const Secret& secret = {});
     // Also saves.
     static void DeleteAll();
-    // False when the disk refused; the changes then wait for the next save.
-    static bool Save();
+    // Hands the changes to the store's writer, which writes them to disk soon after, in order
+    // (Engine::PreferenceStore::Flush).
+    static void Save();
 
     // Sends a PreferenceStoreEvent, then raises OnChanged.
     static void NotifyKeyHasChanged(const std::string& key);
