@@ -1,6 +1,7 @@
 #include "game/screens/dialogs/spinning_wheel.hpp"
 
 #include "engine/core/time.hpp"
+#include "engine/input/input.hpp"
 #include "engine/physics2d/rigidbody_2d.hpp"
 #include "framework/foundation/extensions/number_extension.hpp"
 #include "game/model/items/item_settings.hpp"
@@ -19,6 +20,14 @@ constexpr float RestingSpeed = 1;
 constexpr float FlickMemory = 0.5f;
 
 float DirectionOf(Vector3 vector) { return std::atan2(vector.y, vector.x) * Math::RadToDeg; }
+
+// Each point that a mouse passed through since the last frame, since a quick turn can go more than half round between
+// two frames of a slow machine, and would then be read the short way back.
+std::vector<Engine::Vector2> PathOf(const Engine::PointerEventData& pointer) {
+    const std::vector<Engine::Vector2>& path = Engine::Input::MousePath();
+    if (pointer.pointerId >= 0 || path.empty()) return {pointer.position};
+    return path;
+}
 
 }  // namespace
 
@@ -87,10 +96,11 @@ void UISpinningWheel::OnBeginDrag(Engine::PointerEventData& pointer) {
 
 void UISpinningWheel::OnDrag(Engine::PointerEventData& pointer) {
     if (state != State::None) return;
-    const float angle = AngleAt(pointer.position) - baseAngle;
+    float angle = lastAngle;
+    for (const Engine::Vector2& point : PathOf(pointer)) angle += Math::DeltaAngle(angle, AngleAt(point) - baseAngle);
     GetTransform().SetRotation(AboutViewAxis(angle));
     if (const float seconds = Engine::Time::DeltaTime(); seconds > 0) {
-        velocity = Math::DeltaAngle(lastAngle, angle) / seconds;
+        velocity = (angle - lastAngle) / seconds;
         recentTurns.push_back({Engine::Time::Now(), velocity});
         ForgetOldTurns();
     }

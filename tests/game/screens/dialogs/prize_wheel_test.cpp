@@ -272,6 +272,32 @@ TEST_F(PrizeWheel, AFlickSpinsAnyTimeAfterOpeningAndWhateverItsFrames) {
     }
 }
 
+// As a slow machine sees a fling once round the rim in 0.3 s: its moves come several to a frame, and a frame's turn can
+// be half round or more. The wheel turns the way the finger went, as fast as it went.
+TEST_F(PrizeWheel, AQuickFlingOnceRoundSpinsItTheWayItWent) {
+    Open();
+    for (const int framesOnce : {2, 3, 4}) {
+        for (const float way : {1.0f, -1.0f}) {
+            constexpr int Moves = 12;
+            const float seconds = 0.3f / framesOnce;
+            const auto step = [&](int fromMove, int toMove) {
+                for (int move = fromMove; move <= toMove; ++move) {
+                    Engine::Input::Post(Engine::InputEvents::MouseMoved{Rim(90 + way * 360.0f * move / Moves)});
+                }
+                game.Step(seconds);
+            };
+            Testing::Press(Rim(90));
+            for (int frame = 0; frame < framesOnce; ++frame) {
+                step(frame * Moves / framesOnce + 1, (frame + 1) * Moves / framesOnce);
+            }
+            LetGo();
+            EXPECT_TRUE(wheel->IsSpinning()) << "once round in " << framesOnce << " frames, way " << way;
+            EXPECT_NEAR(Speed() * way, 1200, 200) << "once round in " << framesOnce << " frames";
+            wheel->Initialize({}, 1, {});
+        }
+    }
+}
+
 TEST_F(PrizeWheel, TheWaitingNoticeGivesWayToTheWheel) {
     game.Record().SetNextSpinTime(Engine::DateTime::Now() + Engine::TimeSpan::FromMinutes(5));
     UIDailySpinBoostDialog::Instance()->Show();
