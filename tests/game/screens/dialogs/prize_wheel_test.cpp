@@ -148,10 +148,10 @@ TEST_F(PrizeWheel, AFlickTooGentleToSpinIsAnswered) {
     EXPECT_TRUE(wheel->IsSpinning());
 }
 
-// A tap on the paw in the middle, and a slow drag that the wheel follows for a second, get the gentle flick's answer,
-// and it lasts long enough to be caught in a still frame or two: the wheel turned away from where it was let go, and
-// the line grown.
-TEST_F(PrizeWheel, ATapInTheMiddleOrASlowDragIsAnsweredVisibly) {
+// The paw in the middle spins the wheel, as a button would. A tap beside it, and a slow drag that the wheel follows for
+// a second, get the gentle flick's answer, and it lasts long enough to be caught in a still frame or two: the wheel
+// turned away from where it was let go, and the line grown.
+TEST_F(PrizeWheel, ATapOnThePawSpinsAndATapBesideItOrASlowDragIsAnsweredVisibly) {
     Open();
     // The answer begins in the frame of the release.
     const auto expectAnswered = [&](float letGo, const char* what) {
@@ -169,10 +169,15 @@ TEST_F(PrizeWheel, ATapInTheMiddleOrASlowDragIsAnsweredVisibly) {
     };
 
     for (const Vector2& offset : {Vector2(0, 0), Vector2(30, 20)}) {
-        const float letGo = Angle();
         Testing::Tap(middle + offset);
-        expectAnswered(letGo, "after a tap on the paw");
+        game.RunFrames(3);
+        EXPECT_TRUE(wheel->IsSpinning()) << "after a tap on the paw";
+        EXPECT_LT(Speed(), -700) << "clockwise, and brisk";
+        wheel->Initialize({}, 1, {});
     }
+    const float beside = Angle();
+    Testing::Tap(middle + Vector2(110, 60));
+    expectAnswered(beside, "after a tap beside the paw");
     Turn(30, 1.5f, 60);
     const float letGo = Angle();
     EXPECT_GT(std::abs(Engine::Math::DeltaAngle(0, letGo)), 45) << "The wheel does not follow the finger.";
