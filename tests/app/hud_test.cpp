@@ -1,3 +1,4 @@
+#include "game/world/camera/camera_controller.hpp"
 #include "tests/app/two_dogs.hpp"
 #include "tests/support/driver.hpp"
 #include "tests/support/test_input.hpp"
@@ -86,6 +87,26 @@ TEST_F(FirstTap, NextDayAnswersTheTapThatMeetsItAsThePenIsLeft) {
     game.Tap("Care/Back");
     TapAsSoonAsItShows("HUD/NextDay");
     EXPECT_TRUE(MessageComesWithin(2 * Driver::FrameTime));
+}
+
+// As a lesson may move the camera just as a finger comes down on a pen: whatever the move brings under the finger, the
+// tap opens nothing, and once the camera is still the pen opens.
+TEST_F(FirstTap, NoTapReachesTheWorldWhileTheCameraMovesByItself) {
+    auto& camera = *Camera::CameraController::Instance();
+    const Engine::Handle<Engine::SceneObject> penObject = pen->GetEnclosure()->GetSceneObject();
+    game.PanTo(penObject);
+    const Engine::Vector2 aim = Driver::PointOf(penObject);
+    for (const Engine::Vector3& away : {Engine::Vector3(12, 0, 0), Engine::Vector3(0, 0, 10)}) {
+        camera.FocusPosition(penObject->GetTransform().Position() + away, true);
+        for (int taps = 0; camera.MovesByItself() && taps < 100; ++taps) {
+            Testing::Tap(aim);
+            EXPECT_FALSE(Driver::Shows("Care/Back") || Driver::Shows("Unlock/Buy")) << "after " << taps << " taps";
+        }
+        game.RunSeconds(1);
+        EXPECT_FALSE(Driver::Shows("Care/Back") || Driver::Shows("Unlock/Buy"));
+        camera.FocusPosition(penObject->GetTransform().Position(), false);
+    }
+    Visit();
 }
 
 }  // namespace
