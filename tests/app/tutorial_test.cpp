@@ -198,19 +198,32 @@ TEST_F(FirstDay, NoBadgeInvitesATapThatTheLessonLocks) {
         const auto listener = button.Find()->GetComponent<Kavo::UI::Widgets::PointerEventListener>();
         return listener->IsActiveAndEnabled() && listener->IsInteractable();
     };
-    Start();
-    for (int lesson = 1; lesson < 60 && game->WaitForLesson(); ++lesson) {
-        game->RunFrames(2);
-        for (const auto& [mark, button] : badges) {
-            EXPECT_FALSE(invites(mark) && !takesTaps(button)) << mark.Path() << " at " << game->TutorialState();
+    struct Screen {
+        const char* language;
+        int width;
+        int height;
+    };
+    for (const auto& [language, width, height] : {Screen{"English", 1024, 768}, Screen{"German", 720, 1280}}) {
+        if (game) TearDown();
+        game.reset();
+        for (const auto& saved : std::filesystem::directory_iterator(store.Path())) std::filesystem::remove_all(saved);
+        Start(language, width, height);
+        for (int lesson = 1; lesson < 60 && game->WaitForLesson(); ++lesson) {
+            game->RunFrames(2);
+            for (const auto& [mark, button] : badges) {
+                EXPECT_FALSE(invites(mark) && !takesTaps(button)) << mark.Path() << " at " << game->TutorialState();
+            }
+            if (game->TutorialState() == "Show how to end the day") {
+                game->Photograph(fmt::format("badges-{}x{}-{}", width, height, language));
+            }
+            game->DoLesson();
         }
-        game->DoLesson();
+        game->Tap("Offer/Accept");
+        game->WaitUntilGone("Offer");
+        game->WaitFor("HUD/Wheel");
+        game->RunFrames(2);
+        EXPECT_TRUE(invites("HUD/Wheel/Ready/Badge")) << "once the lessons are over";
     }
-    game->Tap("Offer/Accept");
-    game->WaitUntilGone("Offer");
-    game->WaitFor("HUD/Wheel");
-    game->RunFrames(2);
-    EXPECT_TRUE(invites("HUD/Wheel/Ready/Badge")) << "once the lessons are over";
 }
 
 TEST_F(FirstDay, TheFingerFindsItsTargetsOnANarrowScreen) {
