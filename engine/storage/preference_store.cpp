@@ -23,8 +23,7 @@ std::filesystem::path DataHome() {
 struct SharedStore : Tracked {
     SharedStore() {
         Application& application = Application::Current();
-        const std::filesystem::path& folder = application.settings.dataFolder;
-        if (!folder.empty()) store = PreferenceStore(folder / "preferences.db");
+        if (const std::filesystem::path file = PreferencesFile(); !file.empty()) store = PreferenceStore(file);
         application.onPauseChanged.Add(this, &SharedStore::Flush);
     }
     ~SharedStore() override { Flush(); }
@@ -37,6 +36,11 @@ struct SharedStore : Tracked {
 }  // namespace
 
 PreferenceStore& Preferences() { return Service<SharedStore>().store; }
+
+std::filesystem::path PreferencesFile() {
+    const std::filesystem::path& folder = Application::Current().settings.dataFolder;
+    return folder.empty() ? folder : folder / "preferences.db";
+}
 
 std::filesystem::path UserDataFolder(std::string_view name) { return DataHome() / name; }
 
@@ -68,6 +72,11 @@ float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
 std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
     const std::string* value = Find<std::string>(key);
     return value ? *value : std::string(fallback);
+}
+
+std::optional<PreferenceStore::Value> PreferenceStore::Get(std::string_view key) const {
+    const auto entry = values.find(key);
+    return entry == values.end() ? std::nullopt : std::optional(entry->second);
 }
 
 void PreferenceStore::Set(std::string_view key, Value value) {

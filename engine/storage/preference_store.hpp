@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -38,11 +39,14 @@ public:
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    // Whatever its type; none for a missing key.
+    std::optional<Value> Get(std::string_view key) const;
     bool HasKey(std::string_view key) const { return values.contains(key); }
 
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetFloat(std::string_view key, float value) { Set(key, value); }
     void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+    void Set(std::string_view key, Value value);
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
@@ -53,7 +57,6 @@ public:
 private:
     template <class T>
     const T* Find(std::string_view key) const;
-    void Set(std::string_view key, Value value);
 
     std::unique_ptr<PreferenceFile> file;
     Values values;
@@ -65,6 +68,8 @@ private:
 // The running application's store, opened on first use: "preferences.db" in its data folder, or in memory when it has
 // none. It is flushed when the application pauses or ends.
 PreferenceStore& Preferences();
+// The file of that store; empty while it has none.
+std::filesystem::path PreferencesFile();
 
 // $XDG_DATA_HOME/<name>. Throws PreferenceStoreError when the user has no home.
 std::filesystem::path UserDataFolder(std::string_view name);

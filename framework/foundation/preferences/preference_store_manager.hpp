@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/multicast.hpp"
+#include "engine/storage/preference_store.hpp"
 #include "engine/time/date_time.hpp"
 #include "framework/foundation/serialization/binary_formatter.hpp"
 
@@ -69,6 +70,10 @@ public:
         const std::shared_ptr<T> stored = GetObject<T>(key, secret);
         return stored ? stored : defaultValue;
     }
+
+    // A clear entry as the store holds it, whatever its type, such as a number where a text belongs; none when missing.
+    static std::optional<Engine::PreferenceStore::Value> GetValue(const std::string& key);
+    static void SetValue(const std::string& key, Engine::PreferenceStore::Value value);
 
     static bool HasKey(const std::string& key, bool isEncrypted = false);
     // Deletes the encrypted entry when there is a secret, else the clear one.
