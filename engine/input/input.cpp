@@ -51,6 +51,7 @@ void Input::ResetAxes() {
 
 Vector3 Input::MousePosition() { return {State().mousePosition, 0}; }
 Vector2 Input::MouseDelta() { return State().mouseDelta; }
+const std::vector<Vector2>& Input::MousePath() { return State().mousePath; }
 Vector2 Input::MouseScrollDelta() { return State().scrollDelta; }
 bool Input::IsMousePresent() { return State().mousePresent; }
 

@@ -48,6 +48,9 @@ public:
     static bool GetMouseButtonUp(int button) { return GetKeyUp(MouseButtonKey(button)); }
     static Vector3 MousePosition();
     static Vector2 MouseDelta();
+    // Where the mouse has been in this frame, in order, up to MousePosition: a quick stroke can turn a corner or come
+    // back between two frames. Empty when it did not move.
+    static const std::vector<Vector2>& MousePath();
     static Vector2 MouseScrollDelta();
     // Whether the mouse is over the window.
     static bool IsMousePresent();

@@ -43,6 +43,7 @@ void InputState::ForgetLastFrame() {
     strokes.clear();
     axesWereReset = false;
     mouseDelta = scrollDelta = Vector2();
+    mousePath.clear();
     std::erase_if(touches, [](const Touch& touch) { return touch.IsLifted(); });
     for (Touch& touch : touches) {
         touch.phase = TouchPhase::Stationary;
@@ -89,6 +90,7 @@ bool InputState::Apply(const InputEvents::MouseMoved& event) {
     if (MouseButtonChanged() && event.position != mousePosition) return false;
     if (mousePresent) mouseDelta += event.position - mousePosition;
     mousePosition = event.position;
+    mousePath.push_back(mousePosition);
     mousePresent = true;
     return true;
 }

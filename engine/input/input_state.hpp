@@ -30,6 +30,7 @@ public:
     std::vector<Touch> touches;
     Vector2 mousePosition;
     Vector2 mouseDelta;
+    std::vector<Vector2> mousePath;
     Vector2 scrollDelta;
     Vector3 acceleration;
     std::array<float, std::size(NamedButtons)> axes{};

@@ -13,7 +13,7 @@ void PhysicsRaycaster::Describe(Type<PhysicsRaycaster>& type) {
 
 void PhysicsRaycaster::Raycast(Vector2 screenPoint, std::vector<PointerHit>& hits) {
     const Handle<Camera> camera = GetComponent<Camera>();
-    if (!camera || !camera->IsActiveAndEnabled() || !camera->PixelRect().Contains(screenPoint)) return;
+    if (held || !camera || !camera->IsActiveAndEnabled() || !camera->PixelRect().Contains(screenPoint)) return;
 
     const Ray ray = camera->ScreenPointToRay(screenPoint);
     const float reach =

@@ -12,8 +12,14 @@ public:
 
     LayerMask eventMask = LayerMask::Everything();
 
+    // A held raycaster hits nothing, as a disabled one, but keeps the enabled state that others switch.
+    void SetHeld(bool value) { held = value; }
+
 protected:
     void Raycast(Vector2 screenPoint, std::vector<PointerHit>& hits) override;
+
+private:
+    bool held = false;
 };
 
 }  // namespace Engine

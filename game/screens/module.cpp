@@ -3,6 +3,7 @@
 #include "engine/core/type_registry.hpp"
 #include "game/screens/dialogs/module.hpp"
 #include "game/screens/game_screens.hpp"
+#include "game/screens/menus/badge.hpp"
 #include "game/screens/menus/enclosure_menu.hpp"
 #include "game/screens/menus/hud_menu.hpp"
 #include "game/screens/menus/main_menu.hpp"
@@ -18,6 +19,7 @@ void RegisterScreens(Engine::Application& application) {
     types.Add<UI::UIMainMenu, UI::UIHUDMenu, UI::UIMinigameEnclosure>();
     types.Add<UI::UIMinigamePet, UI::UIMinigameShower, UI::UIMinigameCatCare>();
     types.Add<UI::UIMinigameEnclosureDragDropItem, UI::UIMinigameShowerDragDropItem>();
+    types.Add<UI::Badge>();
     types.Add<UI::UICanvas, UI::Shared::UIItemCollectMessage, UI::Shared::UISatisfactionMessage>();
     types.Add<UI::UINoticeBoard>();
     UI::Dialogs::RegisterDialogs(application);

@@ -1,3 +1,5 @@
+#include "engine/input/screen.hpp"
+#include "game/world/camera/camera_controller.hpp"
 #include "tests/app/two_dogs.hpp"
 #include "tests/support/driver.hpp"
 #include "tests/support/test_input.hpp"
@@ -11,7 +13,8 @@ using Testing::Thing;
 // A child taps a button as soon as it shows: from the frame that it can be seen, it must take the tap.
 class FirstTap : public testing::Test {
 protected:
-    FirstTap() : game({}, 1280, 720, Driver::WithoutTutorial()) {}
+    explicit FirstTap(int width = 1280, int height = 720, std::string language = "English")
+        : game({.systemLanguage = std::move(language)}, width, height, Driver::WithoutTutorial()) {}
 
     void SetUp() override { pen = PlayWithTwoDogsStaying(game); }
 
@@ -87,6 +90,42 @@ TEST_F(FirstTap, NextDayAnswersTheTapThatMeetsItAsThePenIsLeft) {
     TapAsSoonAsItShows("HUD/NextDay");
     EXPECT_TRUE(MessageComesWithin(2 * Driver::FrameTime));
 }
+
+// The screen's width, height and language.
+class CameraMovingByItself : public FirstTap, public testing::WithParamInterface<std::tuple<int, int, const char*>> {
+protected:
+    CameraMovingByItself() : FirstTap(std::get<0>(GetParam()), std::get<1>(GetParam()), std::get<2>(GetParam())) {}
+};
+
+// As a lesson may move the camera just as a finger comes down on a pen: whatever the move brings under the finger, the
+// tap opens nothing, and once the camera is still the pen opens.
+TEST_P(CameraMovingByItself, LetsNoTapReachTheWorld) {
+    auto& camera = *Camera::CameraController::Instance();
+    const Engine::Handle<Engine::SceneObject> penObject = pen->GetEnclosure()->GetSceneObject();
+    game.PanTo(penObject);
+    const Engine::Vector2 aim = Driver::PointOf(penObject);
+    for (const Engine::Vector3& away : {Engine::Vector3(12, 0, 0), Engine::Vector3(0, 0, 10)}) {
+        camera.FocusPosition(penObject->GetTransform().Position() + away, true);
+        for (int taps = 0; camera.MovesByItself() && taps < 100; ++taps) {
+            Testing::Tap(aim);
+            EXPECT_FALSE(Driver::Shows("Care/Back") || Driver::Shows("Unlock/Buy")) << "after " << taps << " taps";
+        }
+        game.RunSeconds(1);
+        game.Photograph(fmt::format("camera-moved-{}-{}x{}-{}", away.x > 0 ? "aside" : "up", Engine::Screen::Width(),
+                                    Engine::Screen::Height(), std::get<2>(GetParam())));
+        EXPECT_FALSE(Driver::Shows("Care/Back") || Driver::Shows("Unlock/Buy"));
+        if (Driver::Shows("Unlock/Close")) game.Tap("Unlock/Close");
+        camera.FocusPosition(penObject->GetTransform().Position(), false);
+    }
+    Visit();
+}
+
+INSTANTIATE_TEST_SUITE_P(, CameraMovingByItself,
+                         testing::Values(std::tuple{1024, 768, "English"}, std::tuple{720, 1280, "German"}),
+                         [](const auto& test) {
+                             return fmt::format("{}x{}{}", std::get<0>(test.param), std::get<1>(test.param),
+                                                std::get<2>(test.param));
+                         });
 
 }  // namespace
 }  // namespace Nestwell

@@ -22,6 +22,8 @@
 #include "game/world/buildings/interactable_object.hpp"
 #include "game/world/camera/camera_controller.hpp"
 #include "game/world/camera/camerapoint.hpp"
+#include "game/world/camera/ground.hpp"
+#include "game/world/collectibles/collectible.hpp"
 #include "game/world/collectibles/collectibles_manager.hpp"
 #include "game/world/minigames/minigame_runtime.hpp"
 #include "game/world/minigames/minigame_runtime_manager.hpp"
@@ -879,6 +881,60 @@ TEST_P(Minigames, ArePlayedToTheirEnds) {
     game.Tap("Care/Back");
     ExpectBackOnTheGrounds();
 }
+
+// A close-up's screen lies over the grounds, so a find that it showed could not be tapped: it shows none, as no
+// butterfly and no dirt, and the finds are there again on return.
+class FindsInCloseUps : public Minigames {
+protected:
+    static std::vector<std::string> Drawn() {
+        std::vector<std::string> drawn;
+        for (const auto& find : Engine::FindComponents<GameLogic::World::Collectible>()) {
+            for (const auto& renderer : find->GetComponentsInChildren<Engine::Renderer>()) {
+                const auto particles = dynamic_cast<const Engine::ParticleSystem*>(&*renderer);
+                if (renderer->IsActiveAndEnabled() && (!particles || particles->visible)) {
+                    drawn.push_back(renderer->GetSceneObject().Path());
+                }
+            }
+        }
+        return drawn;
+    }
+};
+
+TEST_P(FindsInCloseUps, AreNotDrawnThere) {
+    player.Record()->SetNextCollectibleSpawn(Engine::DateTime::Now() + Engine::TimeSpan::FromDays(1));
+    for (const auto& find : std::vector(player.Record()->Collectibles())) player.Collect(find);
+    const auto coins = FindAsset<ItemSettings>("coins");
+    const auto& spawnpoint = CollectiblesManager::Instance()->Spawnpoints().front();
+    CollectiblesManager::SpawnCollectible(player, spawnpoint.Position(), spawnpoint.Rotation(), coins, false);
+    game.RunFrames(3);
+    EXPECT_THAT(Drawn(), testing::Not(testing::IsEmpty())) << "at the pen";
+
+    // One that comes meanwhile, beside the guest, and is taken before the close-up ends, since the care screen's tools
+    // would lie behind it.
+    const auto expectNoneDrawnIn = [&](const std::string& closeUp) {
+        game.WaitFor("Progress/Back");
+        const Engine::Ray sight = Engine::Camera::Main()->ViewportPointToRay({0.75f, 0.3f});
+        CollectiblesManager::SpawnCollectible(player, Camera::GroundPoint(sight), {}, coins, false);
+        game.RunFrames(3);
+        Photograph(closeUp + "-finds");
+        EXPECT_THAT(Drawn(), testing::IsEmpty()) << "in the " << closeUp;
+        player.Collect(player.Record()->Collectibles().back());
+    };
+    game.Drag("Care/Pet/Item", Guest());
+    expectNoneDrawnIn("cuddle");
+    game.Tap("Progress/Back");
+    ExpectBackAtTheEnclosure(1);
+
+    BeginTheCare();
+    expectNoneDrawnIn(IsCat() ? "grooming" : "wash");
+    game.PressBackKey();
+    ExpectBackAtTheEnclosure(1);
+    EXPECT_THAT(Drawn(), testing::Not(testing::IsEmpty())) << "back at the pen";
+}
+
+INSTANTIATE_TEST_SUITE_P(, FindsInCloseUps,
+                         testing::Values(Stay{"dog"}, Stay{"cat", 1024, 768}, Stay{"cat", 720, 1280, "German"}),
+                         NameOf);
 
 TEST_P(Minigames, CanBeLeftHalfway) {
     const auto forASecond = [] { return [frames = 0]() mutable { return ++frames > 60; }; };

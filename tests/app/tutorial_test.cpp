@@ -6,8 +6,10 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/layout/screen_fit.hpp"
 #include "engine/ui/text.hpp"
+#include "framework/interface/widgets/pointer_event_listener.hpp"
 #include "game/model/assets.hpp"
 #include "game/model/missions/mission_manager.hpp"
 #include "game/model/player/local_player.hpp"
@@ -178,6 +180,52 @@ TEST_F(FirstDay, TheFingerLeadsThroughAWholeDay) {
     for (const char* item : {"Care/Treat/Item", "Care/Pet/Item", "Care/Groom/Item"}) game->WaitFor(item);
     game->Tap("Care/Back");
     ExpectNothingLocked();
+}
+
+// A badge invites a tap: on a button that the lesson has locked it would invite one that does nothing.
+TEST_F(FirstDay, NoBadgeInvitesATapThatTheLessonLocks) {
+    struct Badge {
+        Testing::Thing mark;
+        Testing::Thing button;
+    };
+    const std::vector<Badge> badges = {{"HUD/Quests/New", "HUD/Quests"},
+                                       {"HUD/Quests/Succeeded", "HUD/Quests"},
+                                       {"HUD/Wheel/Ready/Badge", "HUD/Wheel"},
+                                       {"Care/Upgrade/Badge", "Care/Upgrade"}};
+    const auto invites = [](const Testing::Thing& mark) {
+        const auto object = mark.Find();
+        return object && object->GetComponent<Engine::Image>()->IsActiveAndEnabled();
+    };
+    const auto takesTaps = [](const Testing::Thing& button) {
+        const auto listener = button.Find()->GetComponent<Kavo::UI::Widgets::PointerEventListener>();
+        return listener->IsActiveAndEnabled() && listener->IsInteractable();
+    };
+    struct Screen {
+        const char* language;
+        int width;
+        int height;
+    };
+    for (const auto& [language, width, height] : {Screen{"English", 1024, 768}, Screen{"German", 720, 1280}}) {
+        if (game) TearDown();
+        game.reset();
+        for (const auto& saved : std::filesystem::directory_iterator(store.Path())) std::filesystem::remove_all(saved);
+        Start(language, width, height);
+        for (int lesson = 1; lesson < 60 && game->WaitForLesson(); ++lesson) {
+            game->RunFrames(2);
+            for (const auto& [mark, button] : badges) {
+                EXPECT_FALSE(invites(mark) && !takesTaps(button)) << mark.Path() << " at " << game->TutorialState();
+            }
+            if (game->TutorialState() == "Show how to end the day") {
+                game->Photograph(fmt::format("badges-{}x{}-{}", width, height, language));
+            }
+            game->DoLesson();
+        }
+        game->Tap("Offer/Accept");
+        game->WaitUntilGone("Offer");
+        game->WaitFor("HUD/Wheel");
+        game->RunFrames(2);
+        EXPECT_TRUE(invites("HUD/Wheel/Ready/Badge")) << "once the lessons are over";
+    }
 }
 
 TEST_F(FirstDay, TheFingerFindsItsTargetsOnANarrowScreen) {

@@ -7,6 +7,7 @@
 #include "game/model/player/save_batch.hpp"
 #include "game/screens/dialogs/dialog_tools.hpp"
 #include "game/screens/dialogs/overlays.hpp"
+#include "game/screens/dialogs/short_of_coins.hpp"
 #include "game/world/upgrades/building_statemachine.hpp"
 
 namespace Nestwell::UI::Dialogs {
@@ -54,6 +55,7 @@ void UIUnlockBuildingDialog::UpdateDataInternal() {
 void UIUnlockBuildingDialog::HandleUnlockClickEvent() {
     const SaveBatch purchase;
     const BuildingSettings& settings = *currentBuilding->Settings();
+    if (!LocalPlayer::Instance().CanAfford(settings.UnlockCosts())) return TellCoinsMissing(settings.UnlockCosts());
     if (!LocalPlayer::Instance().RemoveCredits(settings.UnlockCosts())) return;
 
     AudioManager::Play(purchaseSound);
@@ -195,7 +197,9 @@ void UIUpgradeItem::ShowDescription() const {
 }
 
 void UIUpgradeItem::HandleUpgradeClickEvent() const {
-    if (!CanBuy()) return;
+    const UpgradeError error = LocalPlayer::Instance().Record()->CanUpgradeBuilding(buildingRecord, upgradeState);
+    if (error == UpgradeError::NotEnoughCredits) return TellCoinsMissing(upgradeState->Costs());
+    if (error != UpgradeError::None) return;
     AudioManager::Play(purchaseSound);
     UIUpgradeDialog::Instance()->Hide(
         Bind(UILevelUpDialog::Instance(), &UILevelUpDialog::Show, buildingRecord, upgradeState));

@@ -3,6 +3,7 @@
 #include "game/model/player/local_player.hpp"
 #include "game/model/player/save_batch.hpp"
 #include "game/screens/dialogs/dialog_tools.hpp"
+#include "game/screens/dialogs/short_of_coins.hpp"
 #include "game/screens/messages/ui_canvas.hpp"
 
 namespace Nestwell::UI::Dialogs {
@@ -49,6 +50,7 @@ bool UIShopDialog::TryBuy() const {
 }
 
 void UIShopDialog::HandleBuyClickEvent() const {
+    if (!LocalPlayer::Instance().CanAfford(currentItem->Price())) return TellCoinsMissing(currentItem->Price());
     if (!TryBuy()) return;
     AudioManager::Play(purchaseSound);
     UICanvas::ShowItemCollectMessage(currentItem->Image(), "", currentItem->PickSound(), currentItem->RewardSound(),

@@ -1,6 +1,8 @@
 #include "game/screens/dialogs/spinning_wheel.hpp"
 
 #include "engine/core/time.hpp"
+#include "engine/input/input.hpp"
+#include "engine/math/random.hpp"
 #include "engine/physics2d/rigidbody_2d.hpp"
 #include "framework/foundation/extensions/number_extension.hpp"
 #include "game/model/items/item_settings.hpp"
@@ -17,8 +19,21 @@ constexpr float SlowestSpin = 360;
 constexpr float RestingSpeed = 1;
 // How far back from the drag's last move a release looks for the flick's speed, in game seconds.
 constexpr float FlickMemory = 0.5f;
+// The paw in the middle of the wheel's picture, as a share of the wheel's radius.
+constexpr float PawShare = 0.2f;
+// A tap on the paw spins clockwise, as a brisk flick would, in degrees a second.
+constexpr float SlowestTapSpin = 800;
+constexpr float FastestTapSpin = 1200;
 
 float DirectionOf(Vector3 vector) { return std::atan2(vector.y, vector.x) * Math::RadToDeg; }
+
+// Each point that a mouse passed through since the last frame, since a quick turn can go more than half round between
+// two frames of a slow machine, and would then be read the short way back.
+std::vector<Engine::Vector2> PathOf(const Engine::PointerEventData& pointer) {
+    const std::vector<Engine::Vector2>& path = Engine::Input::MousePath();
+    if (pointer.pointerId >= 0 || path.empty()) return {pointer.position};
+    return path;
+}
 
 }  // namespace
 
@@ -87,10 +102,11 @@ void UISpinningWheel::OnBeginDrag(Engine::PointerEventData& pointer) {
 
 void UISpinningWheel::OnDrag(Engine::PointerEventData& pointer) {
     if (state != State::None) return;
-    const float angle = AngleAt(pointer.position) - baseAngle;
+    float angle = lastAngle;
+    for (const Engine::Vector2& point : PathOf(pointer)) angle += Math::DeltaAngle(angle, AngleAt(point) - baseAngle);
     GetTransform().SetRotation(AboutViewAxis(angle));
     if (const float seconds = Engine::Time::DeltaTime(); seconds > 0) {
-        velocity = Math::DeltaAngle(lastAngle, angle) / seconds;
+        velocity = (angle - lastAngle) / seconds;
         recentTurns.push_back({Engine::Time::Now(), velocity});
         ForgetOldTurns();
     }
@@ -107,9 +123,15 @@ void UISpinningWheel::OnEndDrag(Engine::PointerEventData&) {
     AnswerTooGentle();
 }
 
-// A drag's release is a click too; its end is left to the end of the drag.
+// A drag's release is a click too; its end is left to the end of the drag. The wheel is shown only while a spin waits,
+// so the paw in its middle spins it, as a button would.
 void UISpinningWheel::OnPointerClick(Engine::PointerEventData& pointer) {
     if (state != State::None || pointer.dragging) return;
+    if (IsOnPaw(pointer.position)) {
+        velocity = -Engine::Random::Range(SlowestTapSpin, FastestTapSpin);
+        state = State::StartSpin;
+        return;
+    }
     velocity = 0;
     AnswerTooGentle();
 }
@@ -162,6 +184,14 @@ Handle<UISpinningWheelItem> UISpinningWheel::AddSlot(float degreesClockwise, flo
 float UISpinningWheel::AngleAt(Engine::Vector2 screenPoint) const {
     using Kavo::Extensions::RectTransformExtension::ScreenPointToWorldPoint;
     return DirectionOf(ScreenPointToWorldPoint(*GetRectTransform(), screenPoint) - GetTransform().Position());
+}
+
+bool UISpinningWheel::IsOnPaw(Engine::Vector2 screenPoint) const {
+    using Kavo::Extensions::RectTransformExtension::ScreenPointToWorldPoint;
+    const float fromMiddle =
+        Engine::Distance(ScreenPointToWorldPoint(*GetRectTransform(), screenPoint), GetTransform().Position()) /
+        GetTransform().LossyScale().x;
+    return fromMiddle < PawShare * GetRectTransform()->GetRect().width / 2;
 }
 
 void UISpinningWheel::Hold() const {

@@ -34,8 +34,8 @@ private:
 
 // Follows the finger and, let go fast enough, turns as a rigid body until its angular drag stops it. A flick is as fast
 // as its fastest moment in the last half second of its drag. The slot at the top wins. Let go too slowly, it
-// stays where it is with a wobble, as if it had wanted to go on. Angles are in degrees, counter-clockwise. A tap is
-// answered as a flick too gentle to spin it.
+// stays where it is with a wobble, as if it had wanted to go on. Angles are in degrees, counter-clockwise. A tap on the
+// paw in the middle spins it; a tap elsewhere is answered as a flick too gentle to spin it.
 class UISpinningWheel final : public Kavo::General::CachedComponent,
                               public Engine::IPointerClickHandler,
                               public Engine::IBeginDragHandler,
@@ -80,6 +80,7 @@ private:
 
     Engine::Handle<UISpinningWheelItem> AddSlot(float degreesClockwise, float radius);
     float AngleAt(Engine::Vector2 screenPoint) const;
+    bool IsOnPaw(Engine::Vector2 screenPoint) const;
     float FlickSpeed() const;
     void ForgetOldTurns();
     void Hold() const;

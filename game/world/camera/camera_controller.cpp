@@ -1,6 +1,7 @@
 #include "game/world/camera/camera_controller.hpp"
 
 #include "engine/math/bounds.hpp"
+#include "engine/pointer/physics_raycaster.hpp"
 #include "engine/render/camera.hpp"
 #include "game/world/camera/ground.hpp"
 #include "game/world/camera/world_bounds.hpp"
@@ -232,9 +233,20 @@ float CameraController::DistanceAt(float zoom) const {
     return minMaxZoom.Lerp(zoom) * camera->FramingDistanceScale(keptAspect);
 }
 
-void CameraController::BorrowFlag(CameraStateFlag meanwhile) { flagToRestore = std::exchange(flag, meanwhile); }
+// While the camera moves by itself, what lies under a finger changes beneath it, so no tap reaches the world.
+void CameraController::BorrowFlag(CameraStateFlag meanwhile) {
+    flagToRestore = std::exchange(flag, meanwhile);
+    HoldWorldInput(true);
+}
 
-void CameraController::RestoreFlag() { flag = std::exchange(flagToRestore, std::nullopt).value_or(flag); }
+void CameraController::RestoreFlag() {
+    flag = std::exchange(flagToRestore, std::nullopt).value_or(flag);
+    HoldWorldInput(false);
+}
+
+void CameraController::HoldWorldInput(bool hold) const {
+    if (const auto raycaster = GetComponent<Engine::PhysicsRaycaster>()) raycaster->SetHeld(hold);
+}
 
 void CameraController::CancelMoveAndFocus() {
     if (const auto tween = std::exchange(currentMoveTween, nullptr)) tween->Kill();

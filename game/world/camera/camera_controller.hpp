@@ -47,6 +47,8 @@ public:
     Kavo::General::MinMaxFloat MinMaxZoom() const { return minMaxZoom; }
     const CameraState& InitialState() const { return initialCameraState; }
     CameraStateFlag Flag() const { return flag; }
+    // During a move or a smooth focus.
+    bool MovesByItself() const { return flagToRestore.has_value(); }
     void SetFlag(CameraStateFlag value) { flag = value; }
 
     CameraState GetCameraState() const;
@@ -93,6 +95,7 @@ private:
 
     void BorrowFlag(CameraStateFlag meanwhile);
     void RestoreFlag();
+    void HoldWorldInput(bool hold) const;
     void CancelMoveAndFocus();
     void HandleFocusEndedEvent(Engine::Callback<> completed, bool wasKilled);
     void HandleMoveCompletedEvent(Engine::Vector3 worldPosition, Engine::Callback<> onFinished);

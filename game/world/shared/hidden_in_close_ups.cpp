@@ -2,6 +2,7 @@
 
 #include "engine/particles/particle_system.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/render/projector.hpp"
 #include "engine/render/renderer.hpp"
 #include "game/world/animals/animal_controller.hpp"
 #include "game/world/minigames/minigame_runtime.hpp"
@@ -30,11 +31,15 @@ bool HiddenInCloseUps::IsCloseUp() const {
 // Whether the models' objects are active is another's to say, as the dirt's animator does for its heap.
 void HiddenInCloseUps::Show(bool show) {
     hidden = !show;
-    if (const auto particles = GetComponent<Engine::ParticleSystem>()) particles->visible = show;
     for (const auto& renderer : GetComponentsInChildren<Engine::Renderer>(true)) {
         // Particles go on with their lives unseen, where a disabled system would stop.
-        if (!dynamic_cast<const Engine::ParticleSystem*>(&*renderer)) renderer->SetEnabled(show);
+        if (const auto particles = dynamic_cast<Engine::ParticleSystem*>(&*renderer)) {
+            particles->visible = show;
+        } else {
+            renderer->SetEnabled(show);
+        }
     }
+    for (const auto& shadow : GetComponentsInChildren<Engine::Projector>(true)) shadow->SetEnabled(show);
     for (const auto& collider : GetComponentsInChildren<Engine::Collider>(true)) collider->SetEnabled(show);
 }
 

@@ -5,9 +5,10 @@
 namespace Nestwell::GameLogic::World {
 
 // For things of the grounds that would stand between a close-up's camera and its guest: the butterflies, which cross
-// it, and a pen's dirt, which stands huge before it. Its object's particles and models are drawn, and its colliders
-// met, only while no minigame runs on a guest, and with `inEveryMinigame` only while no minigame runs at all, the care
-// screen's included. They are only unseen, so that the grounds are as they were on return.
+// it, a pen's dirt, which stands huge before it, and the finds, which a close-up's screen would not let a finger reach.
+// Its particles, models and shadows are drawn, and its colliders met, only while no minigame runs on a guest, and with
+// `inEveryMinigame` only while no minigame runs at all, the care screen's included. They are only unseen, so that the
+// grounds are as they were on return.
 class HiddenInCloseUps final : public Kavo::General::CachedComponent {
 public:
     static void Describe(Engine::Type<HiddenInCloseUps>& type);

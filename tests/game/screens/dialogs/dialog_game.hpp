@@ -20,8 +20,9 @@ struct Shape {
 // A new game of the shipped content, past the title, with no tutorial and by default with quests of its own.
 class DialogGame : public Driver {
 public:
-    explicit DialogGame(Engine::ApplicationSettings settings = {}, bool hasShippedQuests = false)
-        : Driver(std::move(settings), 1280, 720, Replacements(hasShippedQuests)) {
+    explicit DialogGame(Engine::ApplicationSettings settings = {}, bool hasShippedQuests = false,
+                        Shape shape = {1280, 720})
+        : Driver(std::move(settings), shape.width, shape.height, Replacements(hasShippedQuests)) {
         Tap("MainMenu/Play");
         WaitForMenu("HUD");
         WaitUntilGone("Shutter");

@@ -148,10 +148,10 @@ TEST_F(PrizeWheel, AFlickTooGentleToSpinIsAnswered) {
     EXPECT_TRUE(wheel->IsSpinning());
 }
 
-// A tap on the paw in the middle, and a slow drag that the wheel follows for a second, get the gentle flick's answer,
-// and it lasts long enough to be caught in a still frame or two: the wheel turned away from where it was let go, and
-// the line grown.
-TEST_F(PrizeWheel, ATapInTheMiddleOrASlowDragIsAnsweredVisibly) {
+// The paw in the middle spins the wheel, as a button would. A tap beside it, and a slow drag that the wheel follows for
+// a second, get the gentle flick's answer, and it lasts long enough to be caught in a still frame or two: the wheel
+// turned away from where it was let go, and the line grown.
+TEST_F(PrizeWheel, ATapOnThePawSpinsAndATapBesideItOrASlowDragIsAnsweredVisibly) {
     Open();
     // The answer begins in the frame of the release.
     const auto expectAnswered = [&](float letGo, const char* what) {
@@ -169,10 +169,15 @@ TEST_F(PrizeWheel, ATapInTheMiddleOrASlowDragIsAnsweredVisibly) {
     };
 
     for (const Vector2& offset : {Vector2(0, 0), Vector2(30, 20)}) {
-        const float letGo = Angle();
         Testing::Tap(middle + offset);
-        expectAnswered(letGo, "after a tap on the paw");
+        game.RunFrames(3);
+        EXPECT_TRUE(wheel->IsSpinning()) << "after a tap on the paw";
+        EXPECT_LT(Speed(), -700) << "clockwise, and brisk";
+        wheel->Initialize({}, 1, {});
     }
+    const float beside = Angle();
+    Testing::Tap(middle + Vector2(110, 60));
+    expectAnswered(beside, "after a tap beside the paw");
     Turn(30, 1.5f, 60);
     const float letGo = Angle();
     EXPECT_GT(std::abs(Engine::Math::DeltaAngle(0, letGo)), 45) << "The wheel does not follow the finger.";
@@ -268,6 +273,32 @@ TEST_F(PrizeWheel, AFlickSpinsAnyTimeAfterOpeningAndWhateverItsFrames) {
             wheel->Initialize({}, 1, {});
             game.PressBackKey();
             game.WaitUntilGone("PrizeWheel");
+        }
+    }
+}
+
+// As a slow machine sees a fling once round the rim in 0.3 s: its moves come several to a frame, and a frame's turn can
+// be half round or more. The wheel turns the way the finger went, as fast as it went.
+TEST_F(PrizeWheel, AQuickFlingOnceRoundSpinsItTheWayItWent) {
+    Open();
+    for (const int framesOnce : {2, 3, 4}) {
+        for (const float way : {1.0f, -1.0f}) {
+            constexpr int Moves = 12;
+            const float seconds = 0.3f / framesOnce;
+            const auto step = [&](int fromMove, int toMove) {
+                for (int move = fromMove; move <= toMove; ++move) {
+                    Engine::Input::Post(Engine::InputEvents::MouseMoved{Rim(90 + way * 360.0f * move / Moves)});
+                }
+                game.Step(seconds);
+            };
+            Testing::Press(Rim(90));
+            for (int frame = 0; frame < framesOnce; ++frame) {
+                step(frame * Moves / framesOnce + 1, (frame + 1) * Moves / framesOnce);
+            }
+            LetGo();
+            EXPECT_TRUE(wheel->IsSpinning()) << "once round in " << framesOnce << " frames, way " << way;
+            EXPECT_NEAR(Speed() * way, 1200, 200) << "once round in " << framesOnce << " frames";
+            wheel->Initialize({}, 1, {});
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "engine/input/screen.hpp"
 #include "engine/ui/controls/scroll_view.hpp"
 #include "engine/ui/image.hpp"
 #include "framework/foundation/preferences/preference_store_manager.hpp"
@@ -105,6 +106,73 @@ TEST(Purchases, NeverLeaveThePriceOnDiskWithoutTheGoods) {
     UIShopDialog::Instance()->Show(FindAsset<ItemSettings>("food-cat"));
     buy("Shop/Buy");
 }
+
+// The shape of the screen, and its language.
+class ShortOfCoins : public testing::TestWithParam<std::tuple<Testing::Shape, const char*>> {
+protected:
+    ShortOfCoins()
+        : game({.systemLanguage = std::get<1>(GetParam())}, false, std::get<0>(GetParam())),
+          english(std::string(std::get<1>(GetParam())) == "English") {}
+
+    // Taps the price, and gives the guide's words that answer it, if any.
+    std::string Answer(const Testing::Thing& price, const std::string& picture) {
+        game.Tap(price);
+        game.RunSeconds(0.5f);
+        game.Photograph(fmt::format("short-of-coins-{}-{}x{}-{}", picture, Engine::Screen::Width(),
+                                    Engine::Screen::Height(), std::get<1>(GetParam())));
+        if (!DialogGame::Shows("TutorialMessage/Message")) return "";
+        const std::string words = DialogGame::TextOf("TutorialMessage/Message");
+        game.WaitUntilGone("TutorialMessage/Bubble");
+        return words;
+    }
+
+    std::string Missing(int coins) const {
+        if (english) return fmt::format("{} more coin{} needed.", coins, coins == 1 ? "" : "s");
+        return fmt::format("Noch {} Münze{} nötig.", coins, coins == 1 ? "" : "n");
+    }
+    std::string WhereFrom() const { return english ? "spin the wheel" : "Glücksrad"; }
+
+    DialogGame game;
+    bool english;
+};
+
+// As the Cat House at 90 with 65 coins: each price that the coins do not reach is answered with what is missing and
+// where coins come from, and buys nothing.
+TEST_P(ShortOfCoins, APriceTapSaysHowManyCoinsAreMissingAndWhereCoinsComeFrom) {
+    const auto cattery = game.Building("cat");
+    game.Record().SetCredits(cattery->Settings()->UnlockCosts() - 25);
+    UIUnlockBuildingDialog::Instance()->Show(cattery);
+    const std::string unlock = Answer("Unlock/Buy", "house");
+    EXPECT_THAT(unlock, testing::HasSubstr(Missing(25)));
+    EXPECT_THAT(unlock, testing::HasSubstr(WhereFrom()));
+    EXPECT_FALSE(cattery->IsUnlocked());
+    game.Tap("Unlock/Close");
+    game.WaitUntilGone("Unlock");
+
+    const auto kennel = game.Building("dog");
+    game.Record().SetCredits(kennel->GetUpgradeState(1, true)->Costs() - 1);
+    UIUpgradeDialog::Instance()->Show(kennel);
+    EXPECT_THAT(Answer("Dialogs/Upgrade/Buy", "upgrade"), testing::HasSubstr(Missing(1)));
+    EXPECT_EQ(kennel->GetCurrentLevel(), 0);
+    game.PressBackKey();
+    game.WaitUntilGone("Dialogs/Upgrade");
+
+    const auto food = FindAsset<ItemSettings>("food-cat");
+    game.Record().SetCredits(0);
+    UIShopDialog::Instance()->Show(food);
+    EXPECT_THAT(Answer("Shop/Buy", "shop"), testing::HasSubstr(Missing(food->Price())));
+    EXPECT_EQ(game.Record().Items().CountAll([](const auto&) { return true; }), 0);
+}
+
+std::string NameOf(const testing::TestParamInfo<std::tuple<Testing::Shape, const char*>>& test) {
+    const Testing::Shape shape = std::get<0>(test.param);
+    return fmt::format("{}x{}{}", shape.width, shape.height, std::get<1>(test.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ShortOfCoins,
+                         testing::Values(std::tuple{Testing::Shape{1024, 768}, "English"},
+                                         std::tuple{Testing::Shape{720, 1280}, "German"}),
+                         NameOf);
 
 TEST(UpgradeDialog, OffersTheNextLevelAndHandsItToTheLevelUpNotice) {
     DialogGame game;
