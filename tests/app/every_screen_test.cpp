@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <set>
 
 #include "engine/input/screen.hpp"
@@ -191,6 +193,27 @@ std::vector<Engine::Vector3> ScreenCorners(const SceneObject& object) {
         corners.push_back(camera->WorldToScreenPoint(box->center + side * box->extents));
     }
     return corners;
+}
+
+// Where the screen's own rectangle lies on the screen.
+Engine::Rect ScreenRect(const std::vector<Engine::Vector3>& corners) {
+    const Engine::Bounds box = Engine::Bounds::Around(corners);
+    return Engine::Rect::FromMinMax(Vector2(box.Min()), Vector2(box.Max()));
+}
+
+// What the screen draws over a part of the window, backdrops aside.
+std::vector<std::string> GraphicsOver(const SceneObject& screen, const Engine::Rect& area) {
+    std::vector<std::string> over;
+    for (const auto& graphic : screen.GetComponentsInChildren<Engine::Graphic>()) {
+        if (!graphic->IsActiveAndEnabled() || graphic->GetColor().a == 0) continue;
+        const std::vector<Vector2> corners = ScreenCorners(graphic->GetRectTransform());
+        const Engine::Rect drawn =
+            Engine::Rect::FromMinMax(glm::min(corners[0], corners[2]), glm::max(corners[0], corners[2]));
+        if (drawn.Overlaps(area) && !FillsTheScreen(graphic->GetRectTransform())) {
+            over.push_back(graphic->GetSceneObject().Path());
+        }
+    }
+    return over;
 }
 
 // The fences of an enclosure are part of its building's model, beside it.
@@ -452,6 +475,32 @@ protected:
         game->WaitUntilGone(shop->GetSceneObject());
     }
 
+    // Zooms out as far as the wheel goes.
+    void ZoomAllTheWayOut() {
+        Testing::MoveTo(Engine::Screen::Size() / 2.0f);
+        Testing::Scroll(-30);
+        game->RunSeconds(1);
+    }
+
+    // Drags the grounds to bring the middle of its models to the middle of the window, or as near as the camera goes.
+    // Says what then still hides it, or nothing.
+    std::string BringClearOfTheControls(const Testing::Thing& thing) {
+        constexpr int MostDrags = 12, DragFrames = 15;
+        const Engine::Rect window = Engine::Rect::FromPositionSize({0, 0}, Engine::Screen::Size());
+        const auto drawn = [&] { return ScreenRect(ScreenCorners(*thing.Find())); };
+        for (int drag = 0; drag < MostDrags; ++drag) {
+            const Vector2 wanted =
+                glm::clamp(window.Center() - drawn().Center(), -window.Size() / 4.0f, window.Size() / 4.0f);
+            if (glm::all(glm::lessThan(glm::abs(wanted), window.Size() / 16.0f))) break;
+            Testing::Drag(window.Center(), window.Center() + wanted, DragFrames);
+            game->RunSeconds(0.5f);
+        }
+        if (Engine::Intersection(drawn(), window) != drawn()) return "it reaches out of the window";
+        const std::vector<std::string> over = GraphicsOver(*OpenScreen(), drawn());
+        if (!over.empty()) return fmt::format("it lies under {}", fmt::join(over, ", "));
+        return "";
+    }
+
     Testing::TemporaryFolder store;
     std::optional<Testing::Driver> game;
 };
@@ -490,6 +539,27 @@ TEST_P(LongEveryScreen, EverythingToTapLiesInTheWindowAndOnTop) {
     ExpectATurnKeepsTheShopsSize(ScreenShape());
     UI::Dialogs::UIMissionFinishDialog::Instance()->Show(cat->GetAnimal(0)->Mission(), {});
     ExpectDialog<UI::Dialogs::UIMissionFinishDialog>("payout");
+}
+
+// Zoomed out, every house and pen can be dragged to where the window shows it whole and no control covers it.
+TEST_P(LongEveryScreen, EveryHouseAndPenCanBeBroughtClearOfTheControls) {
+    Start(Testing::Driver::WithoutTutorial());
+    game->Tap("MainMenu/Play");
+    game->WaitForMenu("HUD");
+    game->WaitUntilGone("Shutter");
+    std::vector<std::string> faults;
+    ZoomAllTheWayOut();
+    for (const char* plot : {"Dog", "Cat", "Hamster", "Duck", "Rat", "Chinchilla", "Pony", "Alpaca"}) {
+        for (const char* part : {"House", "LeftPen", "RightPen"}) {
+            const std::string path = fmt::format("World/{}/{}", plot, part);
+            if (const std::string hidden = BringClearOfTheControls(path); !hidden.empty()) {
+                faults.push_back(fmt::format("{}: {}", path, hidden));
+                game->Photograph(fmt::format("hidden-{}-{}-{}x{}-{}", plot, part, Engine::Screen::Width(),
+                                             Engine::Screen::Height(), Language()));
+            }
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 // The lessons are what the tutorial lets a player tap, so following them finds what lies out of reach.
