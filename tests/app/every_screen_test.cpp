@@ -195,10 +195,15 @@ std::vector<Engine::Vector3> ScreenCorners(const SceneObject& object) {
     return corners;
 }
 
-// Where the screen's own rectangle lies on the screen.
+// The rectangle on the screen that holds these points.
 Engine::Rect ScreenRect(const std::vector<Engine::Vector3>& corners) {
     const Engine::Bounds box = Engine::Bounds::Around(corners);
     return Engine::Rect::FromMinMax(Vector2(box.Min()), Vector2(box.Max()));
+}
+
+Engine::Rect ScreenRect(const Engine::RectTransform& rect) {
+    const std::vector<Vector2> corners = ScreenCorners(rect);
+    return Engine::Rect::FromMinMax(glm::min(corners[0], corners[2]), glm::max(corners[0], corners[2]));
 }
 
 // What the screen draws over a part of the window, backdrops aside.
@@ -206,10 +211,7 @@ std::vector<std::string> GraphicsOver(const SceneObject& screen, const Engine::R
     std::vector<std::string> over;
     for (const auto& graphic : screen.GetComponentsInChildren<Engine::Graphic>()) {
         if (!graphic->IsActiveAndEnabled() || graphic->GetColor().a == 0) continue;
-        const std::vector<Vector2> corners = ScreenCorners(graphic->GetRectTransform());
-        const Engine::Rect drawn =
-            Engine::Rect::FromMinMax(glm::min(corners[0], corners[2]), glm::max(corners[0], corners[2]));
-        if (drawn.Overlaps(area) && !FillsTheScreen(graphic->GetRectTransform())) {
+        if (ScreenRect(graphic->GetRectTransform()).Overlaps(area) && !FillsTheScreen(graphic->GetRectTransform())) {
             over.push_back(graphic->GetSceneObject().Path());
         }
     }
@@ -377,6 +379,15 @@ protected:
         EXPECT_GT(box.Size().y / Engine::Screen::Height(), 0.5f);
     }
 
+    // The line that names the step lies over none of the guest, where the tools go.
+    static void ExpectTheLineBesideTheGuest(const SceneObject& guest) {
+        const Engine::Rect figure = ScreenRect(ScreenCorners(*guest.FindChild("Figure")));
+        const Handle<SceneObject> line = MenuManager::Instance()->CurrentMenu()->GetSceneObject().FindChild("Hint");
+        const Engine::Rect drawn = ScreenRect(*Engine::RectTransform::Of(&*line));
+        EXPECT_FALSE(drawn.Overlaps(figure)) << "the line at " << drawn.y << " to " << drawn.YMax()
+                                             << ", the guest from " << figure.y << " to " << figure.YMax();
+    }
+
     void ExpectCare(const std::shared_ptr<EnclosureRecord>& pen, std::string_view species) {
         Keeper(*game).Open(pen);
         Expect(fmt::format("care-{}", species));
@@ -404,6 +415,7 @@ protected:
             game->Rub(tool, guest, HalfFull);
             Expect(fmt::format("grooming-{}-{}", species, ++step));
             ExpectInTheMiddle(*guest.Find());
+            ExpectTheLineBesideTheGuest(*guest.Find());
         });
     }
 
@@ -425,9 +437,24 @@ protected:
         game->WaitForMenu("Care");
     }
 
+    // Pip, on a banner that springs up larger than it rests, stays whole in the window all the while. A banner comes
+    // within a second or two, and springs for a fraction of one.
+    void ExpectPipInTheWindowAsItComes(const Testing::Thing& pip, std::string_view banner) {
+        constexpr float Coming = 2, Springing = 0.5f;
+        for (float waited = 0; waited < Coming && !pip.Find(); waited += Testing::Driver::FrameTime) game->RunFrames(1);
+        int outside = 0;
+        for (float waited = 0; waited < Springing; waited += Testing::Driver::FrameTime) {
+            const auto shown = pip.Find();
+            if (shown && !LiesOnScreen(*Engine::RectTransform::Of(&*shown))) ++outside;
+            game->RunFrames(1);
+        }
+        EXPECT_EQ(outside, 0) << "frames with Pip partly out of the window, on " << banner;
+    }
+
     // Next day with a hungry guest says so in a message that leads to its pen.
     void ExpectTheChoreMessage() {
         game->Tap("HUD/NextDay");
+        ExpectPipInTheWindowAsItComes("TutorialMessage/Guide", "the reminder");
         game->WaitFor("TutorialMessage/Bubble");
         Expect("chore");
         EXPECT_THAT(Testing::Thing("TutorialMessage/Message").Find()->GetComponent<Engine::Text>()->GetText(),
@@ -578,6 +605,7 @@ TEST_P(LongEveryScreen, TheTutorialCanBeFollowed) {
             shadeTapped = true;
         }
         game->DoLesson();
+        ExpectPipInTheWindowAsItComes("Canvas/Hints/Guide", Testing::Driver::TutorialState());
     }
     EXPECT_EQ(Keeper::Record().Days(), 2);
 }
