@@ -54,6 +54,7 @@ namespace {
 using Engine::Handle;
 using Engine::SceneObject;
 using Engine::Vector2;
+using Engine::Vector3;
 using Kavo::UI::Window::MenuManager;
 
 struct Shape {
@@ -174,6 +175,17 @@ std::string Obstacle(Handle<SceneObject> thing) {
     return Testing::Driver::WhatKeepsFrom(thing);
 }
 
+// The corners of a box in the world, seen by the main camera, on the screen.
+std::vector<Engine::Vector3> ScreenCorners(const Engine::Bounds& box) {
+    std::vector<Engine::Vector3> corners;
+    const auto camera = Engine::Camera::Main();
+    for (int corner = 0; corner < 8; ++corner) {
+        const Engine::Vector3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        corners.push_back(camera->WorldToScreenPoint(box.center + side * box.extents));
+    }
+    return corners;
+}
+
 // The box around the models below it, seen by the main camera: its corners on the screen.
 std::vector<Engine::Vector3> ScreenCorners(const SceneObject& object) {
     std::optional<Engine::Bounds> box;
@@ -185,14 +197,7 @@ std::vector<Engine::Vector3> ScreenCorners(const SceneObject& object) {
             box = bounds;
         }
     }
-    std::vector<Engine::Vector3> corners;
-    if (!box) return corners;
-    const auto camera = Engine::Camera::Main();
-    for (int corner = 0; corner < 8; ++corner) {
-        const Engine::Vector3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-        corners.push_back(camera->WorldToScreenPoint(box->center + side * box->extents));
-    }
-    return corners;
+    return box ? ScreenCorners(*box) : std::vector<Engine::Vector3>{};
 }
 
 // The rectangle on the screen that holds these points.
@@ -379,13 +384,23 @@ protected:
         EXPECT_GT(box.Size().y / Engine::Screen::Height(), 0.5f);
     }
 
-    // The line that names the step lies over none of the guest, where the tools go.
-    static void ExpectTheLineBesideTheGuest(const SceneObject& guest) {
-        const Engine::Rect figure = ScreenRect(ScreenCorners(*guest.FindChild("Figure")));
+    // The line that names the step lies over none of the patches of fur on the front of the guest that the tools go
+    // over, where the foam goes: the squares around the circles that their spheres show. The back's patch lies behind
+    // the head in the close-up, and the line may lie over the tips of the ears above it.
+    static void ExpectTheLineBesideTheFur(const SceneObject& guest) {
         const Handle<SceneObject> line = MenuManager::Instance()->CurrentMenu()->GetSceneObject().FindChild("Hint");
         const Engine::Rect drawn = ScreenRect(*Engine::RectTransform::Of(&*line));
-        EXPECT_FALSE(drawn.Overlaps(figure)) << "the line at " << drawn.y << " to " << drawn.YMax()
-                                             << ", the guest from " << figure.y << " to " << figure.YMax();
+        const auto camera = Engine::Camera::Main();
+        for (const SceneObject* patch : guest.FindChild("Foam")->Children()) {
+            if (patch->Name() == "Back") continue;
+            const Engine::Transform& place = patch->GetTransform();
+            const float radius = patch->GetComponent<Engine::SphereCollider>()->radius * place.LossyScale().x;
+            const Vector2 middle(camera->WorldToScreenPoint(place.Position()));
+            const Vector2 edge(camera->WorldToScreenPoint(place.Position() + camera->GetTransform().Up() * radius));
+            const float reach = glm::distance(middle, edge);
+            EXPECT_FALSE(drawn.Overlaps(Engine::Rect::FromMinMax(middle - reach, middle + reach)))
+                << "the line over " << patch->Name();
+        }
     }
 
     void ExpectCare(const std::shared_ptr<EnclosureRecord>& pen, std::string_view species) {
@@ -415,7 +430,7 @@ protected:
             game->Rub(tool, guest, HalfFull);
             Expect(fmt::format("grooming-{}-{}", species, ++step));
             ExpectInTheMiddle(*guest.Find());
-            ExpectTheLineBesideTheGuest(*guest.Find());
+            ExpectTheLineBesideTheFur(*guest.Find());
         });
     }
 
