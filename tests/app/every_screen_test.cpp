@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <set>
 
 #include "engine/input/screen.hpp"
@@ -52,6 +54,7 @@ namespace {
 using Engine::Handle;
 using Engine::SceneObject;
 using Engine::Vector2;
+using Engine::Vector3;
 using Kavo::UI::Window::MenuManager;
 
 struct Shape {
@@ -172,6 +175,17 @@ std::string Obstacle(Handle<SceneObject> thing) {
     return Testing::Driver::WhatKeepsFrom(thing);
 }
 
+// The corners of a box in the world, seen by the main camera, on the screen.
+std::vector<Engine::Vector3> ScreenCorners(const Engine::Bounds& box) {
+    std::vector<Engine::Vector3> corners;
+    const auto camera = Engine::Camera::Main();
+    for (int corner = 0; corner < 8; ++corner) {
+        const Engine::Vector3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        corners.push_back(camera->WorldToScreenPoint(box.center + side * box.extents));
+    }
+    return corners;
+}
+
 // The box around the models below it, seen by the main camera: its corners on the screen.
 std::vector<Engine::Vector3> ScreenCorners(const SceneObject& object) {
     std::optional<Engine::Bounds> box;
@@ -183,14 +197,30 @@ std::vector<Engine::Vector3> ScreenCorners(const SceneObject& object) {
             box = bounds;
         }
     }
-    std::vector<Engine::Vector3> corners;
-    if (!box) return corners;
-    const auto camera = Engine::Camera::Main();
-    for (int corner = 0; corner < 8; ++corner) {
-        const Engine::Vector3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-        corners.push_back(camera->WorldToScreenPoint(box->center + side * box->extents));
+    return box ? ScreenCorners(*box) : std::vector<Engine::Vector3>{};
+}
+
+// The rectangle on the screen that holds these points.
+Engine::Rect ScreenRect(const std::vector<Engine::Vector3>& corners) {
+    const Engine::Bounds box = Engine::Bounds::Around(corners);
+    return Engine::Rect::FromMinMax(Vector2(box.Min()), Vector2(box.Max()));
+}
+
+Engine::Rect ScreenRect(const Engine::RectTransform& rect) {
+    const std::vector<Vector2> corners = ScreenCorners(rect);
+    return Engine::Rect::FromMinMax(glm::min(corners[0], corners[2]), glm::max(corners[0], corners[2]));
+}
+
+// What the screen draws over a part of the window, backdrops aside.
+std::vector<std::string> GraphicsOver(const SceneObject& screen, const Engine::Rect& area) {
+    std::vector<std::string> over;
+    for (const auto& graphic : screen.GetComponentsInChildren<Engine::Graphic>()) {
+        if (!graphic->IsActiveAndEnabled() || graphic->GetColor().a == 0) continue;
+        if (ScreenRect(graphic->GetRectTransform()).Overlaps(area) && !FillsTheScreen(graphic->GetRectTransform())) {
+            over.push_back(graphic->GetSceneObject().Path());
+        }
     }
-    return corners;
+    return over;
 }
 
 // The fences of an enclosure are part of its building's model, beside it.
@@ -354,6 +384,25 @@ protected:
         EXPECT_GT(box.Size().y / Engine::Screen::Height(), 0.5f);
     }
 
+    // The line that names the step lies over none of the patches of fur on the front of the guest that the tools go
+    // over, where the foam goes: the squares around the circles that their spheres show. The back's patch lies behind
+    // the head in the close-up, and the line may lie over the tips of the ears above it.
+    static void ExpectTheLineBesideTheFur(const SceneObject& guest) {
+        const Handle<SceneObject> line = MenuManager::Instance()->CurrentMenu()->GetSceneObject().FindChild("Hint");
+        const Engine::Rect drawn = ScreenRect(*Engine::RectTransform::Of(&*line));
+        const auto camera = Engine::Camera::Main();
+        for (const SceneObject* patch : guest.FindChild("Foam")->Children()) {
+            if (patch->Name() == "Back") continue;
+            const Engine::Transform& place = patch->GetTransform();
+            const float radius = patch->GetComponent<Engine::SphereCollider>()->radius * place.LossyScale().x;
+            const Vector2 middle(camera->WorldToScreenPoint(place.Position()));
+            const Vector2 edge(camera->WorldToScreenPoint(place.Position() + camera->GetTransform().Up() * radius));
+            const float reach = glm::distance(middle, edge);
+            EXPECT_FALSE(drawn.Overlaps(Engine::Rect::FromMinMax(middle - reach, middle + reach)))
+                << "the line over " << patch->Name();
+        }
+    }
+
     void ExpectCare(const std::shared_ptr<EnclosureRecord>& pen, std::string_view species) {
         Keeper(*game).Open(pen);
         Expect(fmt::format("care-{}", species));
@@ -386,6 +435,7 @@ protected:
             game->Rub(tool, guest, HalfFull);
             Expect(fmt::format("grooming-{}-{}", species, ++step));
             ExpectInTheMiddle(*guest.Find());
+            ExpectTheLineBesideTheFur(*guest.Find());
         });
     }
 
@@ -407,9 +457,24 @@ protected:
         game->WaitForMenu("Care");
     }
 
+    // Pip, on a banner that springs up larger than it rests, stays whole in the window all the while. A banner comes
+    // within a second or two, and springs for a fraction of one.
+    void ExpectPipInTheWindowAsItComes(const Testing::Thing& pip, std::string_view banner) {
+        constexpr float Coming = 2, Springing = 0.5f;
+        for (float waited = 0; waited < Coming && !pip.Find(); waited += Testing::Driver::FrameTime) game->RunFrames(1);
+        int outside = 0;
+        for (float waited = 0; waited < Springing; waited += Testing::Driver::FrameTime) {
+            const auto shown = pip.Find();
+            if (shown && !LiesOnScreen(*Engine::RectTransform::Of(&*shown))) ++outside;
+            game->RunFrames(1);
+        }
+        EXPECT_EQ(outside, 0) << "frames with Pip partly out of the window, on " << banner;
+    }
+
     // Next day with a hungry guest says so in a message that leads to its pen.
     void ExpectTheChoreMessage() {
         game->Tap("HUD/NextDay");
+        ExpectPipInTheWindowAsItComes("TutorialMessage/Guide", "the reminder");
         game->WaitFor("TutorialMessage/Bubble");
         Expect("chore");
         EXPECT_THAT(Testing::Thing("TutorialMessage/Message").Find()->GetComponent<Engine::Text>()->GetText(),
@@ -457,6 +522,32 @@ protected:
         game->WaitUntilGone(shop->GetSceneObject());
     }
 
+    // Zooms out as far as the wheel goes.
+    void ZoomAllTheWayOut() {
+        Testing::MoveTo(Engine::Screen::Size() / 2.0f);
+        Testing::Scroll(-30);
+        game->RunSeconds(1);
+    }
+
+    // Drags the grounds to bring the middle of its models to the middle of the window, or as near as the camera goes.
+    // Says what then still hides it, or nothing.
+    std::string BringClearOfTheControls(const Testing::Thing& thing) {
+        constexpr int MostDrags = 12, DragFrames = 15;
+        const Engine::Rect window = Engine::Rect::FromPositionSize({0, 0}, Engine::Screen::Size());
+        const auto drawn = [&] { return ScreenRect(ScreenCorners(*thing.Find())); };
+        for (int drag = 0; drag < MostDrags; ++drag) {
+            const Vector2 wanted =
+                glm::clamp(window.Center() - drawn().Center(), -window.Size() / 4.0f, window.Size() / 4.0f);
+            if (glm::all(glm::lessThan(glm::abs(wanted), window.Size() / 16.0f))) break;
+            Testing::Drag(window.Center(), window.Center() + wanted, DragFrames);
+            game->RunSeconds(0.5f);
+        }
+        if (Engine::Intersection(drawn(), window) != drawn()) return "it reaches out of the window";
+        const std::vector<std::string> over = GraphicsOver(*OpenScreen(), drawn());
+        if (!over.empty()) return fmt::format("it lies under {}", fmt::join(over, ", "));
+        return "";
+    }
+
     Testing::TemporaryFolder store;
     std::optional<Testing::Driver> game;
 };
@@ -497,6 +588,27 @@ TEST_P(LongEveryScreen, EverythingToTapLiesInTheWindowAndOnTop) {
     ExpectDialog<UI::Dialogs::UIMissionFinishDialog>("payout");
 }
 
+// Zoomed out, every house and pen can be dragged to where the window shows it whole and no control covers it.
+TEST_P(LongEveryScreen, EveryHouseAndPenCanBeBroughtClearOfTheControls) {
+    Start(Testing::Driver::WithoutTutorial());
+    game->Tap("MainMenu/Play");
+    game->WaitForMenu("HUD");
+    game->WaitUntilGone("Shutter");
+    std::vector<std::string> faults;
+    ZoomAllTheWayOut();
+    for (const char* plot : {"Dog", "Cat", "Hamster", "Duck", "Rat", "Chinchilla", "Pony", "Alpaca"}) {
+        for (const char* part : {"House", "LeftPen", "RightPen"}) {
+            const std::string path = fmt::format("World/{}/{}", plot, part);
+            if (const std::string hidden = BringClearOfTheControls(path); !hidden.empty()) {
+                faults.push_back(fmt::format("{}: {}", path, hidden));
+                game->Photograph(fmt::format("hidden-{}-{}-{}x{}-{}", plot, part, Engine::Screen::Width(),
+                                             Engine::Screen::Height(), Language()));
+            }
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
 // The lessons are what the tutorial lets a player tap, so following them finds what lies out of reach.
 TEST_P(LongEveryScreen, TheTutorialCanBeFollowed) {
     Start({});
@@ -513,6 +625,7 @@ TEST_P(LongEveryScreen, TheTutorialCanBeFollowed) {
             shadeTapped = true;
         }
         game->DoLesson();
+        ExpectPipInTheWindowAsItComes("Canvas/Hints/Guide", Testing::Driver::TutorialState());
     }
     EXPECT_EQ(Keeper::Record().Days(), 2);
 }

@@ -13,8 +13,6 @@ using Engine::Vector2;
 using Engine::Vector3;
 
 constexpr Vector2 ViewportCentre{0.5f, 0.5f};
-// The near corners lie well outside the picture, so that the footprint is about as wide there as at the far edge.
-constexpr std::array<Vector2, 4> FootprintCorners{{{-0.5f, -0.5f}, {0, 1}, {1, 1}, {1.5f, -0.5f}}};
 constexpr float SettledSquaredDistance = 0.01f;
 constexpr float SettledZoom = 0.001f;
 
@@ -43,6 +41,7 @@ void CameraController::Describe(Engine::Type<CameraController>& type) {
         .Field("initialZoom", &CameraController::initialZoom)
         .Field("hotspot", &CameraController::hotspot)
         .Field("keptAspect", &CameraController::keptAspect)
+        .Field("nearOverhang", &CameraController::nearOverhang)
         .Field("eventReceiverMask", &CameraController::eventReceiverMask);
 }
 
@@ -119,7 +118,7 @@ void CameraController::UpdatePosition() {
 }
 
 void CameraController::ClampPosition(const Engine::Rect& bounds) {
-    const Vector3 offset = CheckBounds(*camera, bounds);
+    const Vector3 offset = CheckBounds(*camera, bounds, nearOverhang);
     if (offset == Vector3()) return;
 
     const Vector3 position = GetTransform().Position();
@@ -129,9 +128,11 @@ void CameraController::ClampPosition(const Engine::Rect& bounds) {
     if (offset.z != 0) targetPosition.z = dampedPosition.z = clamped.z;
 }
 
-Vector3 CameraController::CheckBounds(const Engine::Camera& camera, const Engine::Rect& bounds) {
-    std::array<Vector3, FootprintCorners.size()> corners;
-    std::ranges::transform(FootprintCorners, corners.begin(),
+Vector3 CameraController::CheckBounds(const Engine::Camera& camera, const Engine::Rect& bounds, Vector2 nearOverhang) {
+    const std::array<Vector2, 4> footprintCorners{
+        {-nearOverhang, {0, 1}, {1, 1}, {1 + nearOverhang.x, -nearOverhang.y}}};
+    std::array<Vector3, footprintCorners.size()> corners;
+    std::ranges::transform(footprintCorners, corners.begin(),
                            [&](Vector2 corner) { return GroundPoint(camera.ViewportPointToRay(corner)); });
     const Engine::Bounds footprint = Engine::Bounds::Around(corners);
     return {Correction(footprint.Min().x, footprint.Max().x, bounds.XMin(), bounds.XMax()), 0,

@@ -36,6 +36,8 @@ class CameraController final : public Kavo::Singleton::WeakComponentSingleton<Ca
 public:
     static constexpr CameraStateFlag DefaultFlag =
         CameraStateFlag::UseInput | CameraStateFlag::Update | CameraStateFlag::Restrict;
+    // So that the tested view is about as wide at its near edge as at its far one.
+    static constexpr Engine::Vector2 DefaultNearOverhang{0.5f, 0.5f};
 
     static void Describe(Engine::Type<CameraController>& type);
 
@@ -74,8 +76,10 @@ public:
     void MoveToPoint(Engine::Transform& point, float time, Engine::Ease easeType, Engine::UpdateMode updateType,
                      Engine::Callback<> onFinished = {});
 
-    // How far the camera must move for its view of the ground to lie inside the bounds, whose y is the world's z.
-    static Engine::Vector3 CheckBounds(const Engine::Camera& camera, const Engine::Rect& bounds);
+    // How far the camera must move for its view of the ground to lie inside the bounds, whose y is the world's z. The
+    // view's near corners are taken that far beyond the picture's sides and below its bottom, in pictures.
+    static Engine::Vector3 CheckBounds(const Engine::Camera& camera, const Engine::Rect& bounds,
+                                       Engine::Vector2 nearOverhang = DefaultNearOverhang);
 
     void Update() override;
     void LateUpdate() override;
@@ -111,6 +115,9 @@ private:
     // On a picture narrower than this the zoom's distances grow, so that the camera sees as far to the sides as at
     // this aspect. 0 keeps them on every shape.
     float keptAspect = 0;
+    // How far beyond the picture the bounds test takes the view's near corners. A tall picture sees far below its
+    // middle, so an overhang below keeps what lies near the bounds' near edge down among the controls at the bottom.
+    Engine::Vector2 nearOverhang = DefaultNearOverhang;
     Engine::LayerMask eventReceiverMask = Engine::LayerMask::Everything();
 
     Engine::Handle<Engine::Camera> camera;
