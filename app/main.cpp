@@ -4,8 +4,10 @@
 #include <string_view>
 
 #include "app/modules.hpp"
+#include "engine/core/notices.hpp"
 #include "engine/host/device.hpp"
 #include "engine/host/host.hpp"
+#include "engine/host/message_box.hpp"
 #include "engine/host/window.hpp"
 #include "engine/math/random.hpp"
 #include "engine/module.hpp"
@@ -29,15 +31,23 @@ fs::path DefaultContentFolder() {
 
 void Play(const fs::path& contentFolder) {
     if (!fs::is_directory(contentFolder)) {
-        throw std::runtime_error(fmt::format("There is no content folder at {}.", contentFolder.string()));
+        const std::string folder = contentFolder.string();
+        throw Engine::PlayerError(
+            {fmt::format("The game's content is missing: there is no folder {}. Install the game again, or name its "
+                         "content with --content DIR.",
+                         folder),
+             fmt::format("Die Inhalte des Spiels fehlen: Es gibt keinen Ordner {}. Installiere das Spiel neu, oder gib "
+                         "seine Inhalte mit --content ORDNER an.",
+                         folder)});
     }
 
     Engine::Window window({.title = "Nestwell"});
     Engine::Application application({.contentFolder = contentFolder,
-                                     .dataFolder = Engine::UserDataFolder("nestwell"),
                                      .seed = Engine::RandomGenerator::FreshSeed(),
                                      .systemLanguage = Engine::Device::SystemLanguage(),
                                      .printedLevel = Engine::LogLevel::Warning});
+    // Once the application runs, so that the player hears of a user without a home.
+    application.settings.dataFolder = Engine::UserDataFolder("nestwell");
     // Opened before the host shows the window, so that a second copy of the game stops before it shows anything.
     Engine::Preferences();
     Engine::Register(application);
@@ -45,9 +55,22 @@ void Play(const fs::path& contentFolder) {
 
     Engine::Host host(window, application);
     if (!Nestwell::LoadFirstScene()) {
-        throw std::runtime_error(fmt::format("The content in {} has no scene to start with.", contentFolder.string()));
+        const std::string folder = contentFolder.string();
+        throw Engine::PlayerError(
+            {fmt::format("The content in {} has no scene to start with. Install the game again.", folder),
+             fmt::format("Die Inhalte in {} haben keine Szene, mit der das Spiel beginnt. Installiere das Spiel neu.",
+                         folder)});
     }
     host.Run();
+}
+
+// On the terminal in English, and in a box in the system's language, since a game started from a menu has no terminal.
+void SayWhyItCannotStart(const std::exception& error) {
+    fmt::print(stderr, "nestwell: {}\n", error.what());
+    const auto* words = dynamic_cast<const Engine::PlayerError*>(&error);
+    const std::string language = Engine::Device::SystemLanguage();
+    const Engine::PlayerWords title{"Nestwell cannot start", "Nestwell kann nicht starten"};
+    Engine::ShowMessageBox(title.In(language), words ? words->words.In(language) : error.what());
 }
 
 }  // namespace
@@ -64,7 +87,7 @@ int main(int argc, char** argv) {
         Play(namesContent ? argv[2] : DefaultContentFolder());
         return 0;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "nestwell: {}\n", error.what());
+        SayWhyItCannotStart(error);
         return 1;
     }
 }

@@ -3,6 +3,7 @@
 #include "bench/scratch_folder.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/module.hpp"
+#include "engine/storage/preference_store.hpp"
 #include "engine/text/utf8.hpp"
 #include "framework/foundation/module.hpp"
 #include "framework/foundation/preferences/preference_store_manager.hpp"
@@ -92,10 +93,14 @@ struct LateGame {
     LocalPlayer& player = LocalPlayer::Instance();
 };
 
+// To the synced disk: the save's own part of a frame, and the writer's.
 void SaveGame(benchmark::State& state) {
     const LateGame game;
     // The store would skip a game that has not changed.
-    for (auto _ : state) game.player.AddCredits(1, false);
+    for (auto _ : state) {
+        game.player.AddCredits(1, false);
+        Engine::Preferences().Sync();
+    }
     game.Report(state);
 }
 BENCHMARK(SaveGame)->Unit(benchmark::kMillisecond);

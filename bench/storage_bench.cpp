@@ -13,13 +13,14 @@ namespace fs = std::filesystem;
 // Differs from the last one in every byte, so that no page of it can be spared.
 std::string SavedGame(int version) { return std::string(60'000, static_cast<char>('a' + version % 26)); }
 
+// Through the store's writer to the synced disk.
 void StoreFlush(benchmark::State& state) {
     const ScratchFolder folder;
     Engine::PreferenceStore store(folder.path / "preferences.db");
     int version = 0;
     for (auto _ : state) {
         store.SetString("PlayerRecord", SavedGame(++version));
-        if (!store.Flush()) state.SkipWithError("Cannot flush");
+        if (!store.Sync()) state.SkipWithError("Cannot flush");
     }
 }
 BENCHMARK(StoreFlush)->Unit(benchmark::kMicrosecond)->UseRealTime();

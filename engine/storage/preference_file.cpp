@@ -4,14 +4,17 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <optional>
+#include <utility>
 
-#include "engine/core/log.hpp"
+#include "engine/core/notices.hpp"
 
 namespace Engine {
 namespace {
@@ -26,6 +29,9 @@ constexpr milliseconds SavePatience{250};
 
 // The room that a saved game needs, and some more.
 constexpr off_t SavedGameBytes = 256 << 10;
+
+// SQLite opens no database whose journal's path is longer than 512 bytes, and "-journal" takes 8.
+constexpr std::size_t LongestPath = 504;
 
 struct SqliteError : std::runtime_error {
     SqliteError(int code, const char* message) : std::runtime_error(message), code(code) {}
@@ -52,6 +58,11 @@ public:
     // The text must outlive the statement.
     void Bind(int place, const std::string& text) {
         Check(sqlite3_bind_text64(statement, place, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+
+    void Bind(const std::string& key, const PreferenceStore::Value& value) {
+        Bind(1, key);
+        std::visit([this](const auto& typed) { Bind(2, typed); }, value);
     }
 
     // Whether there is a row to read.
@@ -93,6 +104,14 @@ bool IsFolder(const fs::path& path) {
     return fs::is_directory(path, error);
 }
 
+// Such as the one that the lock leaves, which SQLite would read as an empty database too.
+bool IsEmptyFile(const fs::path& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error) && fs::file_size(path, error) == 0;
+}
+
+bool IsReadable(const fs::path& path) { return faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) == 0; }
+
 // As the process's effective user, so that a superuser who has given up the right to write everywhere is told no.
 bool IsWritable(const fs::path& path) { return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
 
@@ -112,17 +131,140 @@ bool HasRoom(const fs::path& folder) {
     return error != ENOSPC && error != EDQUOT && error != EFBIG;
 }
 
+// The player's words for each thing that can stand in the way of the saved game, and what to do about it.
+PlayerWords FullDisk(const fs::path& folder) {
+    return {fmt::format("the disk is full. Make room on the disk that holds {}", folder.string()),
+            fmt::format("Die Festplatte ist voll. Mach Platz auf der Festplatte, auf der {} liegt", folder.string())};
+}
+
+PlayerWords OtherProgram(const fs::path& path) {
+    return {fmt::format("another program is using {}. Close that program", path.string()),
+            fmt::format("Ein anderes Programm benutzt {}. Schließe dieses Programm", path.string())};
+}
+
+PlayerWords FileForFolder(const fs::path& folder) {
+    return {fmt::format("{} is a file, not a folder. Move that file away", folder.string()),
+            fmt::format("{} ist eine Datei und kein Ordner. Leg diese Datei woanders hin", folder.string())};
+}
+
+PlayerWords FolderForFile(const fs::path& path) {
+    return {fmt::format("{} is a folder, not a file. Move that folder away", path.string()),
+            fmt::format("{} ist ein Ordner und keine Datei. Leg diesen Ordner woanders hin", path.string())};
+}
+
+PlayerWords ReadOnlyFolder(const fs::path& folder) {
+    return {
+        fmt::format("the folder {} is read-only. Allow writing to it", folder.string()),
+        fmt::format("In den Ordner {} darf nichts geschrieben werden. Erlaube das Schreiben darin", folder.string())};
+}
+
+PlayerWords ReadOnlyFile(const fs::path& path) {
+    return {fmt::format("{} is read-only. Allow writing to it", path.string()),
+            fmt::format("In {} darf nichts geschrieben werden. Erlaube das Schreiben darin", path.string())};
+}
+
+PlayerWords TooLongPath(const fs::path& path) {
+    return {
+        fmt::format("the path {} is too long for the game. Set XDG_DATA_HOME to a folder with a shorter path",
+                    path.string()),
+        fmt::format("Der Pfad {} ist zu lang für das Spiel. Setze XDG_DATA_HOME auf einen Ordner mit einem kürzeren "
+                    "Pfad",
+                    path.string())};
+}
+
+PlayerWords Unreadable(const fs::path& path) {
+    return {fmt::format("{} may not be read. Allow reading it", path.string()),
+            fmt::format("{} darf nicht gelesen werden. Erlaube das Lesen", path.string())};
+}
+
+// Only for what the game cannot tell apart, so that the library's words are all that is left to go by.
+PlayerWords DiskFailure(const fs::path& path, const SqliteError& error) {
+    return {fmt::format("the disk does not let the game use {} ({}). Check that disk", path.string(), error.what()),
+            fmt::format("Die Festplatte lässt das Spiel {} nicht benutzen ({}). Prüfe diese Festplatte", path.string(),
+                        error.what())};
+}
+
+// What stands in the way of the path itself, whatever is done with it.
+std::optional<PlayerWords> PathObstacle(const fs::path& path) {
+    if (path.native().size() > LongestPath) return TooLongPath(path);
+    if (IsFolder(path)) return FolderForFile(path);
+    return std::nullopt;
+}
+
 // What stands in the way of saving to the path, and what the player can do about it.
-std::string Obstacle(const fs::path& path, const SqliteError& error) {
+PlayerWords Obstacle(const fs::path& path, const SqliteError& error) {
     const fs::path folder = NearestExisting(path.parent_path());
-    if (error.Is(SQLITE_FULL) || (error.Is(SQLITE_IOERR) && !HasRoom(folder)))
-        return fmt::format("the disk is full. Make room on the disk that holds {}", folder.string());
-    if (error.MeansLocked()) return fmt::format("another program is using {}. Close that program", path.string());
-    if (!IsFolder(folder)) return fmt::format("{} is a file, not a folder. Move that file away", folder.string());
-    if (!IsWritable(folder)) return fmt::format("the folder {} is read-only. Allow writing to it", folder.string());
-    if (!IsMissing(path) && !IsWritable(path))
-        return fmt::format("{} is read-only. Allow writing to it", path.string());
-    return fmt::format("{} cannot be written ({})", path.string(), error.what());
+    if (error.Is(SQLITE_FULL) || (error.Is(SQLITE_IOERR) && !HasRoom(folder))) return FullDisk(folder);
+    if (error.MeansLocked()) return OtherProgram(path);
+    if (!IsFolder(folder)) return FileForFolder(folder);
+    if (auto obstacle = PathObstacle(path)) return *obstacle;
+    if (!IsWritable(folder)) return ReadOnlyFolder(folder);
+    if (!IsMissing(path) && !IsWritable(path)) return ReadOnlyFile(path);
+    return DiskFailure(path, error);
+}
+
+// The same for reading it.
+PlayerWords ObstacleToReading(const fs::path& path, const SqliteError& error) {
+    if (error.MeansLocked()) return OtherProgram(path);
+    if (auto obstacle = PathObstacle(path)) return *obstacle;
+    if (!IsReadable(path)) return Unreadable(path);
+    return DiskFailure(path, error);
+}
+
+PlayerWords CannotSave(const PlayerWords& obstacle) {
+    return {
+        fmt::format("Cannot save the game: {}. The game goes on, and saves again as soon as it can.", obstacle.english),
+        fmt::format("Das Spiel kann nicht speichern: {}. Du kannst weiterspielen, und es speichert wieder, sobald "
+                    "es kann.",
+                    obstacle.german)};
+}
+
+PlayerWords CannotRead(const PlayerWords& obstacle) {
+    return {fmt::format("Cannot read the saved game: {}, and start the game again.", obstacle.english),
+            fmt::format("Der Spielstand kann nicht gelesen werden: {}, und starte das Spiel noch einmal.",
+                        obstacle.german)};
+}
+
+PlayerWords AlreadyRunning(const fs::path& path) {
+    return {fmt::format("The game is already running: another copy of it is using {}. Close that copy first.",
+                        path.string()),
+            fmt::format("Das Spiel läuft schon: Eine andere Kopie davon benutzt {}. Schließe zuerst diese Kopie.",
+                        path.string())};
+}
+
+PlayerWords MovedAside(const fs::path& refuge) {
+    return {
+        fmt::format("The saved game was damaged, so a new game starts. The damaged file was moved to {}.",
+                    refuge.string()),
+        fmt::format("Der Spielstand war kaputt, darum beginnt ein neues Spiel. Die kaputte Datei liegt jetzt in {}.",
+                    refuge.string())};
+}
+
+PlayerWords CannotMoveAside(const fs::path& path, const std::error_code& error) {
+    return {fmt::format("The saved game {} is damaged, and the game cannot move it aside ({}). Move it away, and start "
+                        "the game again.",
+                        path.string(), error.message()),
+            fmt::format("Der Spielstand {} ist kaputt, und das Spiel kann ihn nicht beiseitelegen ({}). Leg ihn "
+                        "woanders hin und starte das Spiel noch einmal.",
+                        path.string(), error.message())};
+}
+
+PlayerWords SavedAnew(const fs::path& path) {
+    return {fmt::format("The saved game {} was deleted or replaced while you played, so the whole game was saved "
+                        "there again.",
+                        path.string()),
+            fmt::format("Der Spielstand {} wurde gelöscht oder ersetzt, während du gespielt hast. Darum wurde das "
+                        "ganze Spiel dort neu gespeichert.",
+                        path.string())};
+}
+
+PlayerWords RefusedKey(const fs::path& path, const std::string& key) {
+    return {fmt::format("A newer version of the game made {}, and this one cannot save \"{}\" there. Everything else "
+                        "is saved.",
+                        path.string(), key),
+            fmt::format("Eine neuere Version des Spiels hat {} angelegt, darum kann dieses Spiel „{}“ dort nicht "
+                        "speichern. Alles andere wird gespeichert.",
+                        path.string(), key)};
 }
 
 // SQLite's header tells which kind of journal a database keeps. Anything else is taken for one with a rollback journal.
@@ -160,12 +302,13 @@ public:
         sqlite3_busy_timeout(opened, static_cast<int>(patience.count()));
     }
 
+    // A file without our table, such as one that another program keeps, holds no values yet.
     PreferenceStore::Values Read() {
         // Closing must leave a damaged file exactly as it was found.
         SetCheckpointOnClose(false);
         if (Query("PRAGMA quick_check") != "ok") throw SqliteError(SQLITE_CORRUPT, sqlite3_errstr(SQLITE_CORRUPT));
         PreferenceStore::Values values;
-        if (Query("SELECT count(*) FROM sqlite_schema") != "0") {
+        if (HasOurTable()) {
             Statement rows(connection.get(), "SELECT key, value FROM preferences");
             while (rows.Step()) values[rows.Text(0)] = rows.Value(1);
         }
@@ -173,26 +316,49 @@ public:
         return values;
     }
 
-    // With a write-ahead log, a commit waits for the disk once instead of three times.
+    // With a write-ahead log, a commit waits for the disk once instead of three times. A file that the game did not
+    // make keeps its own journal, and all else in it stays as it is.
     void PrepareForWriting() {
-        Query("PRAGMA page_size = 16384");  // Each page costs two system calls, and a saved game is tens of kilobytes.
-        Query("PRAGMA journal_mode = WAL");
+        if (Query("SELECT count(*) FROM sqlite_schema") == "0") {
+            Query("PRAGMA page_size = 16384");  // Each page costs two system calls, and a saved game is tens of kB.
+            Query("PRAGMA journal_mode = WAL");
+        }
         Query("PRAGMA synchronous = FULL");
         Query("PRAGMA wal_autocheckpoint = 100");
         Query("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
     }
 
-    void Write(const PreferenceStore::Keys& changed, const PreferenceStore::Values& values) {
+    // Gives the keys that the table refused.
+    std::vector<std::string> Write(const PreferenceStore::Keys& changed, const PreferenceStore::Values& values) {
+        std::vector<std::string> refused;
         Query("BEGIN IMMEDIATE");
         for (const std::string& key : changed) {
-            if (const auto entry = values.find(key); entry != values.end()) {
-                Put(key, entry->second);
-            } else {
+            if (const auto entry = values.find(key); entry == values.end()) {
                 Delete(key);
+            } else if (!Put(key, entry->second)) {
+                refused.push_back(key);
             }
         }
         Query("COMMIT");
+        return refused;
     }
+
+    // Makes the file hold the values and no other keys.
+    std::vector<std::string> Rewrite(const PreferenceStore::Values& values) {
+        PreferenceStore::Keys keys = StoredKeys();
+        for (const auto& [key, value] : values) keys.insert(key);
+        return Write(keys, values);
+    }
+
+    bool HasMoved() {
+        int hasMoved = 0;
+        sqlite3_file_control(connection.get(), "main", SQLITE_FCNTL_HAS_MOVED, &hasMoved);
+        return hasMoved != 0;
+    }
+
+    // The log beside a file that has moved is still this connection's, and would be read into whatever file takes
+    // the place. Emptied, it is not.
+    void EmptyLog() { sqlite3_exec(connection.get(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr); }
 
 private:
     // The first column of the first row, if any.
@@ -201,12 +367,33 @@ private:
         return statement.Step() ? statement.Text(0) : std::string();
     }
 
-    void Put(const std::string& key, const PreferenceStore::Value& value) {
-        Statement put(connection.get(),
-                      "INSERT INTO preferences(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
-        put.Bind(1, key);
-        std::visit([&put](const auto& typed) { put.Bind(2, typed); }, value);
-        put.Step();
+    bool HasOurTable() {
+        return Query("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'preferences'") != "0";
+    }
+
+    PreferenceStore::Keys StoredKeys() {
+        PreferenceStore::Keys keys;
+        Statement rows(connection.get(), "SELECT key FROM preferences");
+        while (rows.Step()) keys.insert(rows.Text(0));
+        return keys;
+    }
+
+    // Row by row, so that a later version's columns keep their values, and a table that refuses one row takes the
+    // others. False when the table refused it.
+    bool Put(const std::string& key, const PreferenceStore::Value& value) {
+        try {
+            Statement update(connection.get(), "UPDATE preferences SET value = ?2 WHERE key = ?1");
+            update.Bind(key, value);
+            update.Step();
+            if (sqlite3_changes(connection.get()) > 0) return true;
+            Statement insert(connection.get(), "INSERT INTO preferences(key, value) VALUES(?1, ?2)");
+            insert.Bind(key, value);
+            insert.Step();
+            return true;
+        } catch (const SqliteError& error) {
+            if (!error.Is(SQLITE_CONSTRAINT)) throw;
+            return false;
+        }
     }
 
     void Delete(const std::string& key) {
@@ -222,7 +409,10 @@ private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection{nullptr, sqlite3_close};
 };
 
-// The system lets go of it when the process ends, however it ends.
+// A lock on the store itself, so that nothing can be deleted from under it: a file that takes the store's place is
+// seen at the next write, and locked in its turn. The system lets go of it when the process ends, however it ends.
+// SQLite's record locks on the file do not meet this one; but closing any descriptor of the file drops the process's
+// record locks on it, so this one stays open while a connection may hold them.
 class PreferenceFile::Lock {
 public:
     explicit Lock(const fs::path& path) : descriptor(open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600)) {}
@@ -235,6 +425,14 @@ public:
     // False only when someone else holds it: a file system without locks must not stop the game.
     bool Take() { return flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK; }
 
+    // Whether the path names the locked file.
+    bool IsAt(const fs::path& path) const {
+        struct stat named {};
+        struct stat held {};
+        return stat(path.c_str(), &named) == 0 && fstat(descriptor, &held) == 0 && named.st_dev == held.st_dev &&
+               named.st_ino == held.st_ino;
+    }
+
 private:
     int descriptor;
 };
@@ -243,37 +441,40 @@ PreferenceFile::PreferenceFile(fs::path path) : path(std::move(path)) { Claim();
 
 PreferenceFile::~PreferenceFile() = default;
 
-// Where the lock file cannot be made nothing can be saved either, and the next write tries again.
+// Where the lock cannot be made nothing can be saved either, and the next write tries again.
 void PreferenceFile::Claim() {
     if (lock) return;
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
-    auto candidate = std::make_unique<Lock>(WithSuffix(path, ".lock"));
+    auto candidate = std::make_unique<Lock>(path);
     if (!candidate->Exists()) return;
-    if (!candidate->Take()) {
-        throw PreferenceStoreError(fmt::format(
-            "The game is already running: another copy of it is using {}. Close that copy first.", path.string()));
-    }
+    if (!candidate->Take()) throw PreferenceStoreError(AlreadyRunning(path));
     lock = std::move(candidate);
 }
 
+// The locked file is the one that was read, and the connection's is the locked one.
+bool PreferenceFile::NamesOpenFile() const {
+    return !lock || (lock->IsAt(path) && !(database && database->HasMoved()));
+}
+
+void PreferenceFile::Connect() {
+    database = std::make_unique<Database>(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, SavePatience);
+    database->PrepareForWriting();
+}
+
 PreferenceStore::Values PreferenceFile::Read() {
-    if (IsMissing(path)) return {};
+    if (IsMissing(path) || IsEmptyFile(path)) return {};
     try {
         // Writable, so that a commit that another program left half done is rolled back or finished.
         return CanReadWithoutLock(path)
                    ? Database(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, StartPatience).Read()
                    : Database(path, SQLITE_OPEN_READWRITE, StartPatience).Read();
     } catch (const SqliteError& error) {
-        if (error.MeansLocked()) {
-            throw PreferenceStoreError(fmt::format(
-                "Cannot read the saved game: another program is using {}. Close that program and start the game again.",
-                path.string()));
-        }
-        if (!error.MeansDamage())
-            throw PreferenceStoreError(fmt::format("Cannot read {}: {}", path.string(), error.what()));
-        Log::Error(
-            fmt::format("{} is damaged ({}). It was moved to {}", path.string(), error.what(), MoveAside().string()));
+        if (!error.MeansDamage()) throw PreferenceStoreError(CannotRead(ObstacleToReading(path, error)));
+        const fs::path refuge = MoveAside();
+        lock.reset();
+        Claim();
+        Notices::Tell(LogLevel::Error, MovedAside(refuge));
         return {};
     }
 }
@@ -285,28 +486,39 @@ fs::path PreferenceFile::MoveAside() {
     for (const std::string_view suffix : {"-wal", "-shm", "-journal", ""}) {
         std::error_code error;
         fs::rename(WithSuffix(path, suffix), WithSuffix(refuge, suffix), error);
-        if (error && !IsMissing(WithSuffix(path, suffix))) {
-            throw PreferenceStoreError(
-                fmt::format("{} is damaged and cannot be moved aside: {}", path.string(), error.message()));
-        }
+        if (error && !IsMissing(WithSuffix(path, suffix))) throw PreferenceStoreError(CannotMoveAside(path, error));
     }
     return refuge;
 }
 
-void PreferenceFile::Write(const PreferenceStore::Keys& changed, const PreferenceStore::Values& values) {
+std::vector<PreferenceNotice> PreferenceFile::Write(const PreferenceStore::Keys& changed,
+                                                    const PreferenceStore::Values& values) {
+    if (!NamesOpenFile()) {
+        if (database) database->EmptyLog();
+        database.reset();
+        lock.reset();
+        isRewriteDue = true;
+    }
     Claim();
     try {
-        if (!database) {
-            database = std::make_unique<Database>(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, SavePatience);
-            database->PrepareForWriting();
-        }
-        database->Write(changed, values);
+        if (!database) Connect();
+        const std::vector<std::string> refused =
+            isRewriteDue ? database->Rewrite(values) : database->Write(changed, values);
+        return Report(std::exchange(isRewriteDue, false), refused);
     } catch (const SqliteError& error) {
         // Closing rolls back, and a fresh connection will notice when the file has become writable.
         database.reset();
-        throw PreferenceStoreError(fmt::format(
-            "Cannot save the game: {}. The game goes on, and saves again as soon as it can.", Obstacle(path, error)));
+        throw PreferenceStoreError(CannotSave(Obstacle(path, error)));
     }
+}
+
+std::vector<PreferenceNotice> PreferenceFile::Report(bool wasRewritten, const std::vector<std::string>& refused) {
+    std::vector<PreferenceNotice> notices;
+    if (wasRewritten) notices.push_back({LogLevel::Warning, SavedAnew(path)});
+    for (const std::string& key : refused) {
+        if (refusedKeys.insert(key).second) notices.push_back({LogLevel::Error, RefusedKey(path, key)});
+    }
+    return notices;
 }
 
 }  // namespace Engine

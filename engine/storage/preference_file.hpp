@@ -1,29 +1,48 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/notices.hpp"
 #include "engine/storage/preference_store.hpp"
 
 namespace Engine {
 
-// The SQLite file behind a preference store. Every failure is a PreferenceStoreError.
+// What the player must know of a write that went through.
+struct PreferenceNotice {
+    LogLevel level;
+    PlayerWords words;
+};
+
+// The SQLite file behind a preference store, and the lock on it that keeps out another copy of the game. Every
+// failure is a PreferenceStoreError. Made and read on one thread, it may then be written on another.
 class PreferenceFile {
 public:
     explicit PreferenceFile(std::filesystem::path path);
     ~PreferenceFile();
 
     PreferenceStore::Values Read();
-    // One synced transaction. A changed key without a value is deleted.
-    void Write(const PreferenceStore::Keys& changed, const PreferenceStore::Values& values);
+    // One synced transaction. A changed key without a value is deleted. When the path no longer names the file that
+    // was read or last written, every value is written to the file that it names now. A key that the table refuses
+    // is left out, and said once.
+    std::vector<PreferenceNotice> Write(const PreferenceStore::Keys& changed, const PreferenceStore::Values& values);
 
 private:
     class Database;
     class Lock;
 
     void Claim();
+    bool NamesOpenFile() const;
+    void Connect();
     std::filesystem::path MoveAside();
+    std::vector<PreferenceNotice> Report(bool wasRewritten, const std::vector<std::string>& refused);
 
     std::filesystem::path path;
     std::unique_ptr<Lock> lock;
     std::unique_ptr<Database> database;
+    // Once the path names another file, it is due to hold every value until a write succeeds.
+    bool isRewriteDue = false;
+    // Told once each.
+    PreferenceStore::Keys refusedKeys;
 };
 
 }  // namespace Engine

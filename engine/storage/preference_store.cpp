@@ -1,10 +1,12 @@
 #include "engine/storage/preference_store.hpp"
 
 #include <cstdlib>
+#include <utility>
 
 #include "engine/core/application.hpp"
-#include "engine/core/log.hpp"
+#include "engine/core/tracked.hpp"
 #include "engine/storage/preference_file.hpp"
+#include "engine/storage/preference_writer.hpp"
 
 namespace Engine {
 namespace {
@@ -17,19 +19,20 @@ std::filesystem::path FolderFromEnvironment(const char* variable) {
 std::filesystem::path DataHome() {
     if (auto folder = FolderFromEnvironment("XDG_DATA_HOME"); !folder.empty()) return folder;
     if (auto home = FolderFromEnvironment("HOME"); !home.empty()) return home / ".local/share";
-    throw PreferenceStoreError("There is nowhere to save: neither XDG_DATA_HOME nor HOME names a folder");
+    return {};
 }
 
 struct SharedStore : Tracked {
     SharedStore() {
         Application& application = Application::Current();
-        const std::filesystem::path& folder = application.settings.dataFolder;
-        if (!folder.empty()) store = PreferenceStore(folder / "preferences.db");
-        application.onPauseChanged.Add(this, &SharedStore::Flush);
+        if (const std::filesystem::path file = PreferencesFile(); !file.empty()) store = PreferenceStore(file);
+        application.onPauseChanged.Add(this, &SharedStore::Sync);
+        application.On(Phase::EndOfFrame).Add(this, &SharedStore::Deliver);
     }
-    ~SharedStore() override { Flush(); }
+    ~SharedStore() override { Sync(); }
 
-    void Flush() { store.Flush(); }
+    void Sync() { store.Sync(); }
+    void Deliver() { store.Deliver(); }
 
     PreferenceStore store;
 };
@@ -38,16 +41,53 @@ struct SharedStore : Tracked {
 
 PreferenceStore& Preferences() { return Service<SharedStore>().store; }
 
-std::filesystem::path UserDataFolder(std::string_view name) { return DataHome() / name; }
+std::filesystem::path PreferencesFile() {
+    const std::filesystem::path& folder = Application::Current().settings.dataFolder;
+    return folder.empty() ? folder : folder / "preferences.db";
+}
+
+std::filesystem::path UserDataFolder(std::string_view name) {
+    const std::filesystem::path home = DataHome();
+    if (home.empty()) {
+        Notices::Tell(
+            LogLevel::Warning,
+            {"There is nowhere to save the game: neither XDG_DATA_HOME nor HOME names a folder. You can play, "
+             "but nothing is saved.",
+             "Das Spiel kann nirgends speichern: Weder XDG_DATA_HOME noch HOME nennt einen Ordner. Du kannst "
+             "spielen, aber es wird nichts gespeichert."});
+        return {};
+    }
+    return home / name;
+}
 
 PreferenceStore::PreferenceStore() = default;
 
-PreferenceStore::PreferenceStore(const std::filesystem::path& path)
-    : file(std::make_unique<PreferenceFile>(path)), values(file->Read()) {}
+PreferenceStore::PreferenceStore(const std::filesystem::path& path) {
+    auto file = std::make_unique<PreferenceFile>(path);
+    values = file->Read();
+    writer = std::make_unique<PreferenceWriter>(std::move(file), values);
+}
 
 PreferenceStore::PreferenceStore(PreferenceStore&&) noexcept = default;
-PreferenceStore& PreferenceStore::operator=(PreferenceStore&&) noexcept = default;
-PreferenceStore::~PreferenceStore() = default;
+
+PreferenceStore& PreferenceStore::operator=(PreferenceStore&& other) noexcept {
+    if (this == &other) return *this;
+    Finish();
+    writer = std::move(other.writer);
+    values = std::move(other.values);
+    changed = std::move(other.changed);
+    return *this;
+}
+
+PreferenceStore::~PreferenceStore() { Finish(); }
+
+void PreferenceStore::Finish() {
+    if (!writer) return;
+    writer->Hold(false);
+    writer->Wait();
+    Deliver();
+    writer.reset();
+}
 
 template <class T>
 const T* PreferenceStore::Find(std::string_view key) const {
@@ -70,6 +110,11 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view fa
     return value ? *value : std::string(fallback);
 }
 
+std::optional<PreferenceStore::Value> PreferenceStore::Get(std::string_view key) const {
+    const auto entry = values.find(key);
+    return entry == values.end() ? std::nullopt : std::optional(entry->second);
+}
+
 void PreferenceStore::Set(std::string_view key, Value value) {
     const auto [entry, isNew] = values.try_emplace(std::string(key));
     if (!isNew && entry->second == value) return;
@@ -86,17 +131,36 @@ void PreferenceStore::DeleteAll() {
     values.clear();
 }
 
-bool PreferenceStore::Flush() {
-    try {
-        if (file && !changed.empty()) file->Write(changed, values);
-    } catch (const PreferenceStoreError& error) {
-        if (refusals.emplace(error.what()).second) Log::Error(error.what());
-        return false;
+void PreferenceStore::Flush() {
+    Deliver();
+    // A write that failed is tried again, with or without changes.
+    if (!writer || (changed.empty() && writer->IsOnDisk())) return;
+    PreferenceWriter::Changes changes;
+    for (const std::string& key : changed) {
+        if (const auto entry = values.find(key); entry != values.end()) changes.values.insert(*entry);
     }
-    changed.clear();
-    if (!refusals.empty()) Log::Warning("The game is saved again.");
-    refusals.clear();
-    return true;
+    changes.keys = std::exchange(changed, {});
+    writer->Hand(std::move(changes));
+}
+
+bool PreferenceStore::WaitForWriter() {
+    const bool isOnDisk = !writer || writer->Wait();
+    Deliver();
+    return isOnDisk;
+}
+
+bool PreferenceStore::Sync() {
+    Flush();
+    return WaitForWriter();
+}
+
+void PreferenceStore::Deliver() {
+    if (!writer) return;
+    for (PreferenceNotice& notice : writer->TakeNotices()) Notices::Tell(notice.level, std::move(notice.words));
+}
+
+void PreferenceStore::HoldWriter(bool held) {
+    if (writer) writer->Hold(held);
 }
 
 }  // namespace Engine

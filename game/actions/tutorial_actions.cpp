@@ -1,8 +1,10 @@
 #include "engine/scene/scenes.hpp"
+#include "framework/interface/widgets/localize_label.hpp"
 #include "framework/interface/window/menu_manager.hpp"
 #include "framework/statemachine/comparer.hpp"
 #include "game/actions/groups.hpp"
 #include "game/actions/lookups.hpp"
+#include "game/model/guest_words.hpp"
 #include "game/model/items/item_settings.hpp"
 #include "game/model/player/local_player.hpp"
 #include "game/model/quests/quest_record.hpp"
@@ -139,6 +141,12 @@ FoundObject GetVisitedGuest(EnclosureRecord& enclosure) {
     return ObjectOf(guests.empty() ? nullptr : guests.front());
 }
 
+// The guide's words that speak to the visited guests follow their number.
+void SpeakToVisitedGuests(EnclosureRecord& enclosure, Handle<SceneObject> words) {
+    const auto label = words ? words->GetComponentInChildren<Kavo::UI::Localization::LocalizeLabel>() : nullptr;
+    if (label) label->SetKey(GuestWords::Id(label->Key(), static_cast<int>(enclosure.Animals().size())));
+}
+
 bool IsAffordable(const PlayerRecord& player, const BuildingRecord& building) {
     return building.Settings() && !building.IsUnlocked() && player.CanAfford(building.Settings()->UnlockCosts());
 }
@@ -252,6 +260,7 @@ void RegisterTutorialActions(Engine::TypeRegistry& types) {
     tutorial.Function("AskLesson", Slot<int>("askedOn"), Slot<int>("daysAsked"), &AskLesson);
     const Family<Targeting<AbstractTutorialAction, &VisitedEnclosure>> visit(types, Tutorial);
     visit.Function("GetVisitedGuest", Out<SceneObject>("result"), &GetVisitedGuest);
+    visit.Function("SpeakToVisitedGuests", In<SceneObject>("words"), &SpeakToVisitedGuests);
     const Family<Targeting<AbstractTutorialAction, &LocalRecord>> ownPlayer(types, Tutorial);
     ownPlayer.Function("GetAffordableHouse", Out<SceneObject>("result"), Out<SceneObject>("house"),
                        &GetAffordableHouse);

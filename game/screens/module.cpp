@@ -9,6 +9,7 @@
 #include "game/screens/menus/pet_menu.hpp"
 #include "game/screens/menus/tool_menus.hpp"
 #include "game/screens/messages/floating_messages.hpp"
+#include "game/screens/messages/notice_board.hpp"
 
 namespace Nestwell {
 
@@ -18,6 +19,7 @@ void RegisterScreens(Engine::Application& application) {
     types.Add<UI::UIMinigamePet, UI::UIMinigameShower, UI::UIMinigameCatCare>();
     types.Add<UI::UIMinigameEnclosureDragDropItem, UI::UIMinigameShowerDragDropItem>();
     types.Add<UI::UICanvas, UI::Shared::UIItemCollectMessage, UI::Shared::UISatisfactionMessage>();
+    types.Add<UI::UINoticeBoard>();
     UI::Dialogs::RegisterDialogs(application);
     SetScreens(std::make_unique<UI::GameScreens>());
 }

@@ -358,6 +358,11 @@ protected:
         Keeper(*game).Open(pen);
         Expect(fmt::format("care-{}", species));
         ExpectWholeInTheWindow(*pen);
+        // The longest answer to a tap on the tray.
+        Testing::Press(Testing::Driver::PointOf("Care/Groom/Item"));
+        game->RunFrames(2);
+        Testing::Release();
+        Expect(fmt::format("care-hint-{}", species));
         const Testing::Thing guest = pen->GetAnimal(0)->GetAnimalController()->AnimalAgent()->GetSceneObject();
         game->Drag("Care/Pet/Item", guest);
         Expect(fmt::format("petting-{}", species));

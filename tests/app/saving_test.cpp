@@ -113,7 +113,8 @@ protected:
             for (const std::string& error : game.TakeErrors()) Fail(error);
             Engine::PreferenceStore& preferences = Engine::Preferences();
             const std::string before = std::exchange(*saved, preferences.GetString("PlayerRecord"));
-            if (*saved != before) {
+            // Only what the writer has finished is sure to be on disk.
+            if (*saved != before && preferences.WaitForWriter()) {
                 const Ledger ledger = Ledger::OfStoredGame();
                 if (write(channel, &ledger, sizeof ledger) < 0) Fail("The test no longer listens.");
             }
@@ -223,6 +224,7 @@ TEST_F(UnableToSave, TheGameGoesOnWithAFullDisk) {
     {
         const Testing::FullDisk fullDisk;
         game->FollowTutorial();
+        Engine::Preferences().WaitForWriter();
     }
     ExpectTheLogToSay("the disk is full");
     ExpectTheNextSaveToCatchUp();
@@ -237,9 +239,18 @@ TEST_F(UnableToSave, AGameInAReadOnlyFolderIsResumedAndGoesOn) {
         Start();
         EXPECT_EQ(Keeper::Record().Missions().Count(), 1);
         game->FollowTutorial();
+        Engine::Preferences().WaitForWriter();
     }
     ExpectTheLogToSay("is read-only");
     ExpectTheNextSaveToCatchUp();
+}
+
+TEST_F(UnableToSave, AGameWhoseFolderIsDeletedInPlayIsSavedThereWholeAndSaysSo) {
+    Start();
+    fs::remove_all(store.Path());
+    game->FollowTutorial();
+    EXPECT_TRUE(Testing::GameOnDisk(store.Path()) == Engine::Preferences().GetString("PlayerRecord"));
+    EXPECT_THAT(game->TakeWarnings(), testing::ElementsAre(testing::HasSubstr("deleted or replaced while you played")));
 }
 
 }  // namespace

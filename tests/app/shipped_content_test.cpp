@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "app/modules.hpp"
@@ -98,6 +99,15 @@ TEST_F(ShippedContent, HasManyNamesForEachSpeciesAndGender) {
             }
         }
     }
+}
+
+// A new guest takes a coat that no guest of its house wears, and none of the last few offers, while one is left.
+TEST_F(ShippedContent, HasEnoughCoatsForEachSpeciesThatGuestsOfAHouseSeldomLookAlike) {
+    constexpr int CoatsEach = 6;
+    std::map<AnimalType, std::set<std::string>> models;
+    for (const auto& animal : AllAssets<AnimalSettings>()) models[animal->Type()].insert(animal->Model()->Name());
+    EXPECT_EQ(models.size(), 8u);
+    for (const auto& [kind, coats] : models) EXPECT_GE(coats.size(), CoatsEach) << Engine::NameOf(kind);
 }
 
 // A saved game finds its quests only among the database's assets.

@@ -7,7 +7,9 @@
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/layout/screen_fit.hpp"
+#include "engine/ui/text.hpp"
 #include "game/model/assets.hpp"
+#include "game/model/missions/mission_manager.hpp"
 #include "game/model/player/local_player.hpp"
 #include "game/model/tutorial/tutorial_manager.hpp"
 #include "game/screens/dialogs/tutorial_dialogs.hpp"
@@ -431,6 +433,28 @@ TEST_F(FirstDay, LaterLessonsComeOnceEachWhenTheyFirstMakeSense) {
     Start();
     keeper.Open(FirstPen());
     ExpectNoLesson();
+}
+
+// Two guests of one pen are spoken to as two, in both languages.
+TEST_F(FirstDay, PipSpeaksToBothGuestsOfAPen) {
+    Keeper keeper = PastTheFirstDay("German", 720, 1280);
+    const Keeper::Pen pen = FirstPen();
+    LocalPlayer& player = LocalPlayer::Instance();
+    for (const auto& stay : Record().Missions().ToArray()) {
+        if (stay->Enclosure() != pen) continue;
+        stay->SetCurrentDay(stay->Duration());
+        player.FinishMission(stay);
+    }
+    MissionManager::StartMission(player, pen, FindAsset<MissionSettings>("siblings"));
+    game->Tap("Offer/Accept");
+    game->WaitUntilGone("Offer");
+    ASSERT_EQ(pen->Animals().size(), 2u);
+    ShowTheTreat(keeper);
+    keeper.Buy("Treat");
+    ASSERT_TRUE(game->WaitForLesson());
+    game->Photograph("give two guests a treat");
+    EXPECT_EQ(Testing::Thing("Canvas/Hints/Bubble/Words").Find()->GetComponent<Engine::Text>()->GetText(),
+              "Satt und sauber geht's deinen Gästen gut. Ein Leckerli macht sie froh!");
 }
 
 // The care lessons of the later days, on every shape: every lesson checks that its words leave the guests in view.

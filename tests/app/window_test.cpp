@@ -175,8 +175,9 @@ TEST_F(LongRealWindow, AMinimisedGameLeavesTheProcessorAlone) {
     EXPECT_TRUE(game.Close());
 }
 
-// A program that holds the saved game makes the game wait a moment and then stop, and meanwhile nothing shows.
-TEST_F(LongRealWindow, AGameThatCannotReadItsSavedGameShowsNoWindow) {
+// A program that holds the saved game makes the game wait a moment and then stop. No game window shows meanwhile, but a
+// box says why, and the game ends when it is closed.
+TEST_F(LongRealWindow, AGameThatCannotReadItsSavedGameSaysWhyInABoxOfItsOwn) {
     using namespace std::chrono_literals;
     const Program manager(fmt::format("env DISPLAY=:{} openbox --sm-disable", display));
     std::filesystem::create_directories(DataFolder());
@@ -188,10 +189,17 @@ TEST_F(LongRealWindow, AGameThatCannotReadItsSavedGameShowsNoWindow) {
         SQLITE_OK);
 
     Program game(GameCommand());
-    bool isShown = false;
-    for (const auto end = std::chrono::steady_clock::now() + 3s; !isShown && std::chrono::steady_clock::now() < end;)
-        isShown = RunOnDisplay("xdotool search --onlyvisible --name Nestwell");
-    EXPECT_FALSE(isShown);
+    const std::string isBoxActive =
+        "sh -c \"xdotool getactivewindow getwindowname | grep -Eq "
+        "'^Nestwell (cannot start|kann nicht starten)$'\"";
+    bool isBoxShown = false;
+    for (const auto end = std::chrono::steady_clock::now() + 20s;
+         !isBoxShown && std::chrono::steady_clock::now() < end;) {
+        EXPECT_FALSE(RunOnDisplay("xdotool search --onlyvisible --name '^Nestwell$'"));
+        isBoxShown = RunOnDisplay(isBoxActive);
+    }
+    ASSERT_TRUE(isBoxShown);
+    EXPECT_TRUE(RunOnDisplay("xdotool key Return"));
     EXPECT_FALSE(game.Wait());
 }
 

@@ -1,7 +1,7 @@
-"""Turns a figure into skinned, unwrapped triangles. Blender does the decimating and the unwrapping."""
+"""Turns a figure into skinned, unwrapped triangles. Blender does the decimating and the unwrapping, so
+only those import it."""
 from dataclasses import dataclass
 
-import bpy
 import numpy as np
 
 from painting import TEXTURE_SIZE, closeness
@@ -59,6 +59,8 @@ def surface(shape):
 
 
 def blender_object(points, triangles):
+    import bpy
+
     for old in list(bpy.data.objects):
         bpy.data.objects.remove(old)
     mesh = bpy.data.meshes.new("mesh")
@@ -71,6 +73,8 @@ def blender_object(points, triangles):
 
 
 def decimate(points, triangles, budget):
+    import bpy
+
     item = blender_object(points, triangles)
     item.modifiers.new("decimate", "DECIMATE").ratio = (budget - 2) / len(triangles)
     mesh = item.evaluated_get(bpy.context.evaluated_depsgraph_get()).data
@@ -78,6 +82,8 @@ def decimate(points, triangles, budget):
 
 
 def project(points, triangles):
+    import bpy
+
     item = blender_object(points, triangles)
     bpy.ops.object.mode_set(mode="EDIT")
     bpy.ops.mesh.select_all(action="SELECT")

@@ -92,6 +92,11 @@ def hamster():
     figure.coat("golden", fur="f7a743", arm="f7a743", ear="e08a35")
     figure.coat("snow", Marking("stripe", within(lambda p: np.abs(p[:, 0]) - 0.09, lambda p: p[:, 2] - 0.25 * p[:, 1] - 0.05), 0.05),
                 fur="dcc8b8", arm="dcc8b8", ear="b49a8c", stripe="a38a7e", light="ffffff", iris="7d4a3a")
+    figure.coat("cinnamon", fur="d98a4e", arm="d98a4e", ear="b86a3a", iris="8a3a2a")
+    figure.coat("panda", Marking("patch", union(ball((0, 0.72, -0.3), (1.1, 0.5, 0.8)), paired(ball((0.42, 2.05, 0.55), 0.32)))),
+                fur="fffaf2", arm="fffaf2", ear="4a4048", patch="4a4048", light="ffffff")
+    figure.coat("smoke", fur="9a98a6", arm="9a98a6", ear="7e7c8c", light="e8e8f0", iris="3a3a5a")
+    figure.coat("cream", fur="f5ddb2", arm="f5ddb2", ear="e0b888", iris="c04a4a")
     figure.portrait = (0, 1.75, 0.3), 2.75
     return figure
 
@@ -113,6 +118,11 @@ def rat():
     figure.coat("grey", fur="a3a8c0", arm="a3a8c0", ear="959ab4", iris="6a5a9a")
     figure.coat("hooded", Marking("light", union(below(1.3), ball((0, 2.1, 0.9), (0.1, 0.55, 0.6)))),
                 fur="b07a52", arm="fff6e6", ear="9c6844")
+    figure.coat("white", fur="fff8f2", arm="fff8f2", ear="f0d8d0", iris="d0405a")
+    figure.coat("black", Marking("light", union(below(1.3), ball((0, 2.1, 0.9), (0.1, 0.55, 0.6)))),
+                fur="4a4250", arm="fff6e6", ear="3e3644", iris="2a2030")
+    figure.coat("cinnamon", fur="c89060", arm="c89060", ear="a87448", light="f8e8d0")
+    figure.coat("chocolate", fur="7a5444", arm="7a5444", ear="684438", light="e8d0b8", iris="3a2020")
     figure.portrait = (0, 2.0, 0.2), 2.8
     return figure
 
@@ -136,6 +146,10 @@ def chinchilla():
     face.blush(figure, 0.68, 1.68)
     figure.coat("silver", fur="9ea9bd", arm="9ea9bd", ear="8490a8", light="f8f8ff", iris="4f6aa8")
     figure.coat("beige", fur="e8c39c", arm="e8c39c", ear="cfa078", iris="a04a4a")
+    figure.coat("white", fur="f4f2f0", arm="f4f2f0", ear="e4d8d8", light="ffffff", iris="5a4a6a")
+    figure.coat("ebony", fur="5a5662", arm="5a5662", ear="4a4652", light="d8d4e0", iris="2a2a3a")
+    figure.coat("violet", fur="b8aac8", arm="b8aac8", ear="a090b4", light="f4f0fa", iris="5a3a7a")
+    figure.coat("velvet", fur="8a6a58", arm="8a6a58", ear="765646", light="f0e0d0", iris="3a2a20")
     figure.portrait = (0, 2.02, 0.2), 3.1
     return figure
 
@@ -189,6 +203,11 @@ def cat():
     figure.coat("calico", Marking("orange", union(ball((0.75, 2.65, 0.5), (0.68, 0.8, 1)), ball((-0.4, 1.3, -0.25), 0.48), ball((0, 1.8, -1.6), 0.45))),
                 Marking("dark", union(ball((-0.8, 2.9, 0.3), 0.66), ball((0.4, 1.25, -0.75), 0.48))),
                 fur="fff6e6", orange="f7a044", dark="66565c", iris="48a0e0", collar="a477e0")
+    figure.coat("tuxedo", Marking("white", union(ball((0, 1.2, 0.9), (0.6, 0.7, 0.5)), below(0.3), ball((0, 1.8, 1.1), (0.35, 0.3, 0.3)))),
+                fur="48424e", white="fffaf4", light="fffaf4", iris="e8c030", collar="f2c02c")
+    figure.coat("siamese", Marking("point", union(ball((0, 2.0, 1.0), (0.8, 0.65, 0.5)), below(0.35), ball((0, 2.3, -1.6), 0.6)), 0.2),
+                fur="f5ead8", point="7a5a4a", ear="7a5a4a", light="fffaf0", iris="4a90e8", collar="e05060")
+    figure.coat("black", fur="4a4652", light="5a5662", iris="f0c030", collar="40c080")
     figure.portrait = (0, 2.02, 0.55), 2.8
     return figure
 
@@ -218,6 +237,12 @@ def dog():
                 nose="3d2c30", collar="ee4d4d")
     figure.coat("spotted", Marking("spot", union(*spots, blend=0.01), 0.012), fur="fffaf2", light="ffffff", spot="7a7488", ear="555064",
                 nose="3d2c30", collar="3f9df0", iris="4a90d0")
+    figure.coat("chocolate", fur="8a5a3c", ear="6e4430", light="a8764e", nose="3d2c30", collar="f0c030", iris="7a4a2a")
+    figure.coat("golden", fur="eebc6a", ear="d8a050", light="fae0a8", nose="3d2c30", collar="4a7fe8")
+    figure.coat("husky", Marking("saddle", union(ball((0, 1.45, -0.5), (0.75, 0.55, 0.75)), ball((0, 2.6, 0.3), (0.9, 0.5, 0.7)))),
+                fur="fffaf6", saddle="7a7e90", ear="6a6e80", light="ffffff", nose="3d2c30", collar="ee4d4d", iris="60a8f0")
+    figure.coat("black-tan", Marking("tan", union(below(0.45), ball((0, 1.75, 1.15), (0.4, 0.3, 0.4)))),
+                fur="3e3640", ear="342e38", tan="c88a4a", light="c88a4a", nose="2a2024", collar="f27ab0")
     figure.portrait = (0, 2.0, 0.6), 2.75
     return figure
 
@@ -264,6 +289,11 @@ def pony():
     dapples = union(*(ball(vec(0, 1.45, -0.7) + d * vec(0.7, 0.58, 0.66), 0.1) for d in scatter(34) if d[1] > -0.2 and d[2] < 0.6))
     figure.coat("white", Marking("dapple", dapples), fur="fdf6f6", dapple="e0d4ee", mane="f78fbf", streak="b996f0", muzzle="ffd2d2",
                 hoof="b0a0cc", iris="4a90e0")
+    figure.coat("bay", fur="a05a32", mane="3a2a2a", streak="5a4038", muzzle="c08a68", hoof="40302c")
+    figure.coat("palomino", fur="eac478", mane="fffaf0", streak="f4e4c0", muzzle="f8dcb0", hoof="8a6a50")
+    figure.coat("black", fur="463e48", mane="2e2830", streak="5a4e62", muzzle="6a5e6a", hoof="2a2428", light="e8e0e8")
+    figure.coat("grey", Marking("dapple", dapples), fur="b4b6c4", dapple="dcdee8", mane="eceef4", streak="9a9cb0", muzzle="d8d8e2",
+                hoof="6a6a7a", iris="4a6ae0")
     figure.portrait = (0, 2.92, 0.8), 2.7
     return figure
 
@@ -302,6 +332,15 @@ def duck():
                 Marking("white", lambda p: np.abs(p[:, 1] - 1.47 + 0.16 * (p[:, 2] - 0.25)) - 0.07 + np.maximum(-0.35 - p[:, 2], 0)),
                 Marking("flash", lambda p: np.abs(p[:, 2] + 0.42) - 0.09, on=("wing",)),
                 fur="e8dccb", breast="b06e48", head="36b072", wing="b39678", flash="4a7fe8", bill="ffb830", jaw="f5a526", throat="8a2430")
+    figure.coat("white", Marking("light", ball((0, 0.85, 0.7), (0.5, 0.5, 0.45)), 0.12),
+                fur="fffaf2", wing="f2ece2", light="ffffff", bill="ffa830", jaw="f59a26", throat="8a2430")
+    figure.coat("hen", Marking("breast", ball((0, 1.15, 0.6), (0.8, 0.62, 0.6)), 0.05),
+                Marking("flash", lambda p: np.abs(p[:, 2] + 0.42) - 0.09, on=("wing",)),
+                fur="b89068", breast="c8a078", wing="9a7654", flash="4a7fe8", bill="e88a3a", jaw="d87a30", throat="8a2430")
+    figure.coat("blue", Marking("breast", ball((0, 1.15, 0.7), (0.55, 0.5, 0.45)), 0.05),
+                fur="6e7c9e", breast="fffaf2", wing="5e6a8a", bill="5a6a6e", jaw="4e5e62", throat="8a2430")
+    figure.coat("black", Marking("head", ball((0, 2.4, 0.35), (1.3, 0.98, 1.2))),
+                fur="3e4048", head="2e5a50", wing="34383e", bill="4a4a50", jaw="3e3e44", throat="8a2430", iris="3a2a20")
     figure.portrait = (0, 2.1, 0.45), 2.6
     return figure
 
@@ -333,6 +372,10 @@ def alpaca():
     face.blush(figure, 0.52, 3.08, 0.11)
     figure.coat("cream", fur="f5d9b8", wool="fffaf0", nose="8a5c54", hoof="94705c", band="f2557f")
     figure.coat("caramel", fur="f7e0c2", wool="dc9c5c", nose="6b443c", hoof="70503f", band="2fb8b0")
+    figure.coat("snow", fur="fbf4ea", wool="ffffff", nose="8a5c54", hoof="94705c", band="4a90e8")
+    figure.coat("cocoa", fur="c49a78", wool="8a5a3a", nose="4b342c", hoof="50403a", band="f2c02c")
+    figure.coat("silver", fur="e0dce0", wool="aeacb6", nose="5a4a4e", hoof="60565a", band="e05090")
+    figure.coat("ebony", fur="7a6e72", wool="4e464e", nose="2e2428", hoof="3a3034", band="40c0a0")
     figure.portrait = (0, 3.42, 0.6), 2.35
     return figure
 

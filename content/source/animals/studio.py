@@ -11,31 +11,12 @@ from clips import pose_at
 from export import write_glb
 from meshing import build_model
 from painting import paint_coats
+from portrait import portraits, posed
 from raster import photograph, write_png
-from shapes import unit, vec
+from shapes import vec
 from species import SPECIES
 
-PORTRAIT_SIZE = 256
 SHEET_SHOTS = [("Idle", 0, -30), ("Idle", 0, -115), ("Pet", 0.3, 0), ("Happy", 0.3, 30), ("Play", 0.75, -50)]
-
-
-def posed(model, pose):
-    matrices = np.einsum("nb,bij->nij", model.weights, pose.matrices())
-    linear = matrices[:, :3, :3]
-    points = np.einsum("nij,nj->ni", linear, model.points) + matrices[:, :3, 3]
-    return points, unit(np.einsum("nji,nj->ni", np.linalg.inv(linear), model.normals)), model.uvs
-
-
-def portraits(figure, model, textures):
-    pose = pose_at(figure, "Idle", 0)
-    pose.look(-3, -8, 7)
-    pose.scales["Jaw"][:], pose.turns["Jaw"][0] = 1, 14 * (figure.stance == "bird")
-    centre, span = figure.portrait
-    x, y = np.meshgrid(*[np.arange(PORTRAIT_SIZE) - (PORTRAIT_SIZE - 1) / 2] * 2)
-    rounded_bust = np.clip(PORTRAIT_SIZE / 2 - 2 - np.hypot(x * (y > 0), np.maximum(y, 0)), 0, 1)
-    for image in photograph(*posed(model, pose), model.near, textures, vec(centre), span, (5, 16), PORTRAIT_SIZE):
-        image[..., 3] *= rounded_bust
-        yield image
 
 
 def contact_sheet(figure, model, textures):

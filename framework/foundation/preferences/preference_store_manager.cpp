@@ -40,6 +40,11 @@ std::optional<Engine::DateTime> ParseTicks(std::string_view text) {
     return Engine::DateTime(*ticks);
 }
 
+void LogUnreadable(const std::string& key, const std::exception& error) {
+    Engine::Log::Error(fmt::format(
+        "The entry \"{}\" of the preference store holds no record that the game can read: {}", key, error.what()));
+}
+
 }  // namespace
 
 Engine::Multicast<const std::string&>& PreferenceStoreManager::OnChanged() {
@@ -122,11 +127,20 @@ Serialization::AnyRecord PreferenceStoreManager::GetObject(const std::string& ke
         if (expected) record.Upcast(*expected);
         return record;
     } catch (const Serialization::FormatException& error) {
-        Engine::Log::Exception(error);
+        LogUnreadable(key, error);
     } catch (const Serialization::InvalidCastException& error) {
-        Engine::Log::Exception(error);
+        LogUnreadable(key, error);
     }
     return {};
+}
+
+std::optional<Engine::PreferenceStore::Value> PreferenceStoreManager::GetValue(const std::string& key) {
+    return Store().Get(key);
+}
+
+void PreferenceStoreManager::SetValue(const std::string& key, Engine::PreferenceStore::Value value) {
+    Store().Set(key, std::move(value));
+    NotifyKeyHasChanged(key);
 }
 
 bool PreferenceStoreManager::HasKey(const std::string& key, bool isEncrypted) {
@@ -145,7 +159,7 @@ void PreferenceStoreManager::DeleteAll() {
     OnDeleteAll()();
 }
 
-bool PreferenceStoreManager::Save() { return Store().Flush(); }
+void PreferenceStoreManager::Save() { Store().Flush(); }
 
 void PreferenceStoreManager::NotifyKeyHasChanged(const std::string& key) {
     using EventSystems::Events::PreferenceStoreEvent;

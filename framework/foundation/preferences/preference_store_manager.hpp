@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/multicast.hpp"
+#include "engine/storage/preference_store.hpp"
 #include "engine/time/date_time.hpp"
 #include "framework/foundation/serialization/binary_formatter.hpp"
 
@@ -70,13 +71,18 @@ public:
         return stored ? stored : defaultValue;
     }
 
+    // A clear entry as the store holds it, whatever its type, such as a number where a text belongs; none when missing.
+    static std::optional<Engine::PreferenceStore::Value> GetValue(const std::string& key);
+    static void SetValue(const std::string& key, Engine::PreferenceStore::Value value);
+
     static bool HasKey(const std::string& key, bool isEncrypted = false);
     // Deletes the encrypted entry when there is a secret, else the clear one.
     static void DeleteKey(const std::string& key, const Secret& secret = {});
     // Also saves.
     static void DeleteAll();
-    // False when the disk refused; the changes then wait for the next save.
-    static bool Save();
+    // Hands the changes to the store's writer, which writes them to disk soon after, in order
+    // (Engine::PreferenceStore::Flush).
+    static void Save();
 
     // Sends a PreferenceStoreEvent, then raises OnChanged.
     static void NotifyKeyHasChanged(const std::string& key);

@@ -28,7 +28,7 @@ std::optional<std::string> CustomSerializer::SerializeToString(const GraphRoot& 
 AnyRecord CustomSerializer::DeserializeFromString(std::string_view text, const Engine::TypeInfo* expected) {
     if (text.empty()) return {};
     const std::optional<Engine::Bytes> bytes = Engine::FromBase64(text);
-    if (!bytes) throw FormatException("The stored text is not valid Base64.");
+    if (!bytes) throw FormatException("its text is not Base64, the form in which records are stored");
     try {
         return BinaryFormatter::Deserialize(*bytes, expected);
     } catch (const SerializationException& error) {

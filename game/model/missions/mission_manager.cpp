@@ -47,20 +47,54 @@ std::string RollName(IPlayer& player, const MissionSettings& settings, AnimalTyp
     return name;
 }
 
-Guests RollGuests(IPlayer& player, const MissionSettings& settings, AnimalType kinds) {
+template <class T>
+std::vector<T> Listed(const std::deque<T>& recent) {
+    return {recent.begin(), recent.end()};
+}
+
+// The coats that the guests of the enclosure's house wear.
+MissionSettings::Coats CoatsInTheHouse(PlayerRecord& record, const EnclosureRecord& enclosure) {
+    MissionSettings::Coats coats;
+    const auto house = enclosure.GetBuildingRecord();
+    for (const auto& guest : record.Animals()) {
+        const auto home = guest->Enclosure();
+        if (home && (home.get() == &enclosure || (house && home->GetBuildingRecord() == house))) {
+            coats.push_back(guest->Settings());
+        }
+    }
+    return coats;
+}
+
+Guests RollGuests(IPlayer& player, const MissionSettings& settings, const EnclosureRecord& enclosure,
+                  AnimalType kinds) {
     const AnimalAttributes attributes{.satisfaction = settings.Satisfaction().RandomRange(true)};
+    MissionSettings::Coats nearby = CoatsInTheHouse(*player.Record(), enclosure);
+    const MissionSettings::Coats recent = Listed(MissionManager::Recent().coats);
     Guests guests;
     for (int left = settings.NumAnimals().RandomRange(false); left > 0; --left) {
-        const Engine::Handle<AnimalSettings> species = settings.GetRandomAnimal(player, kinds);
+        const MissionSettings::Coats avoided[] = {nearby, recent};
+        const Engine::Handle<AnimalSettings> species = settings.GetRandomAnimal(player, kinds, avoided);
         if (!species) {
             Engine::Log::Error("No animal available!", &settings);
             continue;
         }
         const Gender gender = Kavo::General::KavoTools::GetRandomEnumValue(settings.Gender());
         std::string name = RollName(player, settings, species->Type(), gender, guests);
+        nearby.push_back(species);
         guests.push_back(std::make_shared<AnimalRecord>(species, std::move(name), gender, attributes));
     }
     return guests;
+}
+
+// A stay that is not staying now and was not offered lately, else one not offered lately, else any.
+Engine::Handle<MissionSettings> PickStay(IPlayer& player, AnimalType kind) {
+    std::vector<Engine::Handle<MissionSettings>> told = Listed(MissionManager::Recent().stays);
+    std::vector<Engine::Handle<MissionSettings>> toldOrStaying = told;
+    for (const auto& stay : player.Record()->Missions()) toldOrStaying.push_back(stay->Settings());
+    for (const auto& ignored : {toldOrStaying, told}) {
+        if (const auto stay = MissionDatabase::GetRandomMission(player, kind, ignored)) return stay;
+    }
+    return MissionDatabase::GetRandomMission(player, kind);
 }
 
 // Each candidate is dropped with the square of how full the house would be by its turn.
@@ -117,7 +151,7 @@ bool MissionManager::StartRandomMission(IPlayer& player, std::shared_ptr<Enclosu
         Engine::Log::Error("No mission found because the enclosureRecord is null!");
         return false;
     }
-    const auto settings = MissionDatabase::GetRandomMission(player, enclosure->GetAnimalType());
+    const auto settings = PickStay(player, enclosure->GetAnimalType());
     if (!settings) {
         Engine::Log::Error("No mission found for the specified enclosure/unlocked animal type!");
         return false;
@@ -128,7 +162,7 @@ bool MissionManager::StartRandomMission(IPlayer& player, std::shared_ptr<Enclosu
 bool MissionManager::StartMission(IPlayer& player, std::shared_ptr<EnclosureRecord> enclosure,
                                   Engine::Handle<MissionSettings> settings, OfferCallback callback) {
     const AnimalType kinds = player.Record()->UnlockedAnimalTypes() & enclosure->GetAnimalType();
-    const Guests guests = RollGuests(player, *settings, kinds);
+    const Guests guests = RollGuests(player, *settings, *enclosure, kinds);
     if (guests.empty()) {
         Engine::Log::Error("No animal available!", settings.Get());
         return false;
@@ -152,8 +186,18 @@ bool MissionManager::StartMissionWithAnimal(IPlayer& player, Engine::Handle<Miss
 }
 
 bool MissionManager::StartMission(IPlayer& player, std::shared_ptr<MissionRecord> mission, OfferCallback callback) {
+    Recent().Remember(*mission);
     return player.TryAcceptMission(mission,
                                    [mission, callback](MissionAcceptResult result) { callback(mission, result); });
+}
+
+void MissionManager::RecentOffers::Remember(const MissionRecord& offer) {
+    const auto keep = [](auto& recent, auto told) {
+        recent.push_back(told);
+        if (recent.size() > Kept) recent.pop_front();
+    };
+    keep(stays, offer.Settings());
+    for (int index = 0; const auto guest = offer.GetAnimal(index); ++index) keep(coats, guest->Settings());
 }
 
 }  // namespace Nestwell::GameLogic::Missions

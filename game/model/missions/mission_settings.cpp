@@ -1,5 +1,7 @@
 #include "game/model/missions/mission_settings.hpp"
 
+#include <algorithm>
+
 #include "engine/core/flag_names.hpp"
 #include "engine/core/log.hpp"
 #include "framework/foundation/extensions/list_extension.hpp"
@@ -76,14 +78,26 @@ std::string MissionSettings::GetDebriefingLocaId(int averageSatisfaction) const 
     return debriefing[Engine::Math::Clamp(averageSatisfaction, 0, static_cast<int>(debriefing.size()) - 1)];
 }
 
-Handle<AnimalSettings> MissionSettings::GetRandomAnimal(IPlayer& player, Nestwell::AnimalType kinds) const {
+Handle<AnimalSettings> MissionSettings::GetRandomAnimal(IPlayer& player, Nestwell::AnimalType kinds,
+                                                        std::span<const Coats> avoided) const {
     if (!randomAnimal) return animal;
     const auto candidates = FindAssets<AnimalSettings>([&](Handle<AnimalSettings> species) {
         return HasAny(species->Type(), kinds) && player.Record()->IsAnimalUnlocked(species);
     });
-    if (!candidates.empty()) return RandomElement(candidates);
-    Engine::Log::Error("There is no animal for the provided animal type: " + Engine::NamesOf(kinds), this);
-    return animal;
+    if (candidates.empty()) {
+        Engine::Log::Error("There is no animal for the provided animal type: " + Engine::NamesOf(kinds), this);
+        return animal;
+    }
+    for (std::size_t heeded = avoided.size(); heeded > 0; --heeded) {
+        Coats fresh = candidates;
+        std::erase_if(fresh, [&](Handle<AnimalSettings> coat) {
+            return std::ranges::any_of(avoided.first(heeded), [&](const Coats& coats) {
+                return std::ranges::find(coats, coat) != coats.end();
+            });
+        });
+        if (!fresh.empty()) return RandomElement(fresh);
+    }
+    return RandomElement(candidates);
 }
 
 Handle<OwnerSettings> MissionSettings::GetOwner() const { return GetOwnerBySetup(ownerSetup); }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "framework/foundation/database/object_database.hpp"
 #include "framework/foundation/math/min_max.hpp"
 #include "game/model/fwd.hpp"
@@ -39,8 +42,12 @@ public:
     int RewardCredits() const { return rewardCredits; }
 
     std::string GetDebriefingLocaId(int averageSatisfaction) const;
+    using Coats = std::vector<Engine::Handle<AnimalSettings>>;
+
     // An unlocked species of those kinds. When there is none: an error, and the fixed species, which may be empty.
-    Engine::Handle<AnimalSettings> GetRandomAnimal(IPlayer& player, Nestwell::AnimalType kinds) const;
+    // It prefers one that no list of `avoided` holds; when each is held, the last list is let go first.
+    Engine::Handle<AnimalSettings> GetRandomAnimal(IPlayer& player, Nestwell::AnimalType kinds,
+                                                   std::span<const Coats> avoided = {}) const;
 
     // These two throw when their setup yields no owner. The new owner is the one who fetches the guests.
     Engine::Handle<OwnerSettings> GetOwner() const;

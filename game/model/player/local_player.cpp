@@ -1,6 +1,8 @@
 #include "game/model/player/local_player.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/notices.hpp"
+#include "engine/storage/preference_store.hpp"
 #include "framework/foundation/general/routine.hpp"
 #include "framework/foundation/preferences/preference_store_manager.hpp"
 #include "game/model/game_settings.hpp"
@@ -40,25 +42,55 @@ std::string UnreadableRecordKeyOf(int number) {
     return number == 1 ? UnreadableRecordKey : fmt::format("{}.{}", UnreadableRecordKey, number);
 }
 
-// The next save overwrites it, and it may be someone's only copy. A text that is kept already is not kept twice.
+// Where kept games lie, for whoever looks after the game. The German words end on their verb.
+Engine::PlayerWords KeptPlace(const Engine::PlayerWords& keys) {
+    const std::filesystem::path file = Engine::PreferencesFile();
+    if (file.empty()) return {keys.english + " until the game ends", keys.german + " aufbewahrt, bis das Spiel endet"};
+    return {fmt::format("in {} {}", file.string(), keys.english),
+            fmt::format("in {} {} aufbewahrt", file.string(), keys.german)};
+}
+
+void TellKeptAs(const std::string& key) {
+    const Engine::PlayerWords place =
+        KeptPlace({fmt::format("under the key \"{}\"", key), fmt::format("unter dem Schlüssel „{}“", key)});
+    Engine::Notices::Tell(
+        Engine::LogLevel::Warning,
+        {fmt::format("The saved game cannot be read, so a new game starts. The old one is kept {}.", place.english),
+         fmt::format("Das gespeicherte Spiel lässt sich nicht lesen, darum beginnt ein neues Spiel. Das alte ist {}.",
+                     place.german)});
+}
+
+void TellNotKept() {
+    const std::string first = UnreadableRecordKeyOf(1);
+    const std::string last = UnreadableRecordKeyOf(MostUnreadableRecords);
+    const Engine::PlayerWords place = KeptPlace({fmt::format("under the keys \"{}\" to \"{}\"", first, last),
+                                                 fmt::format("unter den Schlüsseln „{}“ bis „{}“", first, last)});
+    Engine::Notices::Tell(
+        Engine::LogLevel::Warning,
+        {fmt::format("The saved game cannot be read, so a new game starts, and the old one is lost: {} games that "
+                     "cannot be read are kept already, {}. Deleting one of them makes room.",
+                     MostUnreadableRecords, place.english),
+         fmt::format("Das gespeicherte Spiel lässt sich nicht lesen, darum beginnt ein neues Spiel, und das alte geht "
+                     "verloren: {} Spiele, die sich nicht lesen lassen, sind schon {}. Wer eines davon "
+                     "löscht, macht Platz.",
+                     MostUnreadableRecords, place.german)});
+}
+
+// The next save overwrites it, and it may be someone's only copy. A value that is kept already is not kept twice.
+// Whatever its type: a number where the text belongs is kept as it is.
 void SetUnreadableGameAside() {
-    std::string text = PreferenceStoreManager::GetString(RecordKey);
-    if (text.empty()) return;
-    const auto warnKeptAs = [](const std::string& key) {
-        Engine::Log::Warning(fmt::format("The saved game cannot be read. Its text is kept as \"{}\".", key));
-    };
+    std::optional<Engine::PreferenceStore::Value> value = PreferenceStoreManager::GetValue(RecordKey);
+    if (!value || *value == Engine::PreferenceStore::Value(std::string())) return;
+    std::optional<std::string> freeKey;
     for (int number = 1; number <= MostUnreadableRecords; ++number) {
         const std::string key = UnreadableRecordKeyOf(number);
-        if (!PreferenceStoreManager::HasKey(key)) {
-            PreferenceStoreManager::SetString(key, std::move(text));
-            return warnKeptAs(key);
-        }
-        if (PreferenceStoreManager::GetString(key) == text) return warnKeptAs(key);
+        const std::optional<Engine::PreferenceStore::Value> kept = PreferenceStoreManager::GetValue(key);
+        if (kept == value) return TellKeptAs(key);
+        if (!kept && !freeKey) freeKey = key;
     }
-    Engine::Log::Warning(fmt::format(
-        "The saved game cannot be read, and it cannot be kept either: {} saved games that cannot be read are kept "
-        "already, as \"{}\" to \"{}\". A new game starts in its place.",
-        MostUnreadableRecords, UnreadableRecordKeyOf(1), UnreadableRecordKeyOf(MostUnreadableRecords)));
+    if (!freeKey) return TellNotKept();
+    PreferenceStoreManager::SetValue(*freeKey, std::move(*value));
+    TellKeptAs(*freeKey);
 }
 
 }  // namespace

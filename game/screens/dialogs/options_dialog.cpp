@@ -15,12 +15,30 @@ using Kavo::Extensions::StringExtension::Substitute;
 
 namespace {
 
-// A link with a scheme is a web address; any other names a page that ships with the content, and must lie within it.
+using Kavo::Extensions::StringExtension::EqualsIgnoreCase;
+
+// Any other scheme, such as file: or a program's own, could reach what the content does not ship.
+bool IsWebAddress(std::string_view link) {
+    const std::size_t colon = link.find("://");
+    if (colon == std::string_view::npos) return false;
+    const std::string_view scheme = link.substr(0, colon);
+    return EqualsIgnoreCase(scheme, "http") || EqualsIgnoreCase(scheme, "https");
+}
+
+// A web address leaves the game; any other link names a page that ships with the content, and must lie within it.
 std::optional<std::string> AddressOf(const std::string& link) {
-    if (link.find("://") != std::string::npos) return link;
+    if (IsWebAddress(link)) return link;
     std::optional<std::string> url = Engine::Service<Engine::Content>().FileUrl(link);
-    if (!url) Engine::Log::Error(fmt::format("The content ships no page \"{}\"", link));
+    if (!url) {
+        Engine::Log::Error(fmt::format(
+            "The content ships no page \"{}\": a link opens a web page (http or https) or a page in the content folder",
+            link));
+    }
     return url;
+}
+
+void SayThatThePageCannotOpen(std::string textLocaId) {
+    Screens().ShowMessageBox("MessageBox.Headline.PageUnopened", std::move(textLocaId), {{"Dialog.Ok", {}}});
 }
 
 }  // namespace
@@ -58,10 +76,8 @@ void UIOptionsDialog::UpdateDataInternal() {
 void UIOptionsDialog::HandleLegalClickEvent() const {
     const bool isGerman = Kavo::Extensions::StringExtension::ContainsIgnoreCase(Localizer::CurrentLanguage(), "German");
     const auto url = AddressOf(isGerman ? germanLegalLink : englishLegalLink);
-    if (url && !Engine::Service<Engine::Shell>().OpenUrl(*url)) {
-        Screens().ShowMessageBox("MessageBox.Headline.PageUnopened", "MessageBox.Text.PageUnopened",
-                                 {{"Dialog.Ok", {}}});
-    }
+    if (!url) return SayThatThePageCannotOpen("MessageBox.Text.PageRefused");
+    if (!Engine::Service<Engine::Shell>().OpenUrl(*url)) SayThatThePageCannotOpen("MessageBox.Text.PageUnopened");
 }
 
 }  // namespace Nestwell::UI::Dialogs

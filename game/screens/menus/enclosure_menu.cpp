@@ -3,6 +3,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/layout/layout.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/foundation/extensions/interface_extension.hpp"
 #include "framework/foundation/extensions/string_extension.hpp"
@@ -12,6 +13,7 @@
 #include "framework/interface/widgets/pointer_event_listener.hpp"
 #include "framework/media/audio/audio_manager.hpp"
 #include "game/model/game_settings.hpp"
+#include "game/model/guest_words.hpp"
 #include "game/model/player/local_player.hpp"
 #include "game/screens/dialogs/building_dialogs.hpp"
 #include "game/screens/dialogs/overlays.hpp"
@@ -24,6 +26,7 @@
 #include "game/world/buildings/building_controller.hpp"
 #include "game/world/buildings/enclosure.hpp"
 #include "game/world/buildings/enclosure_controller.hpp"
+#include "game/world/buildings/enclosure_record.hpp"
 #include "game/world/buildings/enclosure_settings.hpp"
 #include "game/world/minigames/minigame_runtime.hpp"
 #include "game/world/minigames/minigame_runtime_manager.hpp"
@@ -301,7 +304,8 @@ void UIMinigameEnclosure::Say(std::string_view key) {
     constexpr auto Unscaled = Engine::UpdateMode::Unscaled;
     const auto guide = Dialogs::UITutorialMessage::Instance();
     if (guide && guide->IsActive()) return;
-    tapHint->SetKey(std::string(key));
+    const auto enclosure = CurrentEnclosure();
+    tapHint->SetKey(GuestWords::Id(key, enclosure ? static_cast<int>(enclosure->Record()->Animals().size()) : 0));
     const Handle<Engine::Transform> pill = tapHint->GetTransform().Parent();
     Tween::KillAll(pill);
     if (!pill->GetSceneObject().IsActiveSelf()) {
@@ -310,6 +314,11 @@ void UIMinigameEnclosure::Say(std::string_view key) {
         tapHintScale = pill->LocalScale();
         pill->SetLocalScale(Vector3(0));
     }
+    // A long line wraps by the room that the pill has at its full size, not at the size that it grows from.
+    const Vector3 growingFrom = pill->LocalScale();
+    pill->SetLocalScale(tapHintScale);
+    Engine::Layout::RebuildNow();
+    pill->SetLocalScale(growingFrom);
     Tween::Start(pill, GrowTime, {.ease = Engine::Ease::BackOut, .updateMode = Unscaled})
         .Add(Engine::Tweened::Scale(pill, tapHintScale));
     Tween::Start(pill, ShrinkTime, {.delay = GrowTime + ReadTime, .ease = Engine::Ease::QuadIn, .updateMode = Unscaled})

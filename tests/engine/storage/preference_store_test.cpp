@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
 #include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/notices.hpp"
 #include "tests/support/full_disk.hpp"
 #include "tests/support/read_only_folder.hpp"
 
@@ -17,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::StartsWith;
 
 fs::path WithSuffix(fs::path path, std::string_view suffix) { return path += suffix; }
@@ -107,7 +110,7 @@ TEST_F(PreferenceStoreTest, AFlushSurvivesACrash) {
     const auto crash = [&] {
         PreferenceStore store(path);
         store.SetInt("day", 3);
-        store.Flush();
+        store.Sync();
         std::raise(SIGKILL);
     };
     EXPECT_EXIT(crash(), testing::KilledBySignal(SIGKILL), "");
@@ -151,7 +154,7 @@ TEST_F(PreferenceStoreTest, AFailedFlushSaysOnceWhyAndThenWhenSavingWorksAgain) 
         {
             PreferenceStore first(path);
             first.SetString("game", "");
-            EXPECT_TRUE(first.Flush());
+            EXPECT_TRUE(first.Sync());
         }
         const std::string game(100'000, obstacle.name.front());
         {
@@ -159,13 +162,13 @@ TEST_F(PreferenceStoreTest, AFailedFlushSaysOnceWhyAndThenWhenSavingWorksAgain) 
             PreferenceStore store(path);
             for (const char version : {'a', 'b'}) {
                 store.SetString("game", game + version);
-                EXPECT_FALSE(store.Flush());
+                EXPECT_FALSE(store.Sync());
             }
             holding.reset();
             store.SetString("game", game);
-            EXPECT_TRUE(store.Flush());
+            EXPECT_TRUE(store.Sync());
             store.SetInt("day", 2);
-            EXPECT_TRUE(store.Flush());
+            EXPECT_TRUE(store.Sync());
         }
         EXPECT_THAT(log, ElementsAre(AllOf(StartsWith("Cannot save the game: "), HasSubstr(obstacle.reason),
                                            HasSubstr(folder.string())),
@@ -183,7 +186,7 @@ TEST_F(PreferenceStoreTest, AFailedFlushSaysOnceWhyAndThenWhenSavingWorksAgain) 
     for (const Obstacle* obstacle : {fullDisk, otherProgram, fullDisk, otherProgram, nothing, fullDisk}) {
         const std::shared_ptr<void> holding = obstacle ? obstacle->put(folder) : nullptr;
         store.SetString("game", std::string(100'000, version++));
-        EXPECT_EQ(store.Flush(), obstacle == nullptr);
+        EXPECT_EQ(store.Sync(), obstacle == nullptr);
     }
     EXPECT_THAT(log, ElementsAre(HasSubstr(fullDisk->reason), HasSubstr(otherProgram->reason),
                                  "The game is saved again.", HasSubstr(fullDisk->reason)));
@@ -201,7 +204,7 @@ TEST_F(PreferenceStoreTest, ALaterVersionsWiderTableTakesSavesAndKeepsItsOtherCo
         EXPECT_EQ(store.GetString("PlayerRecord"), "old game");
         store.SetString("PlayerRecord", "new game");
         store.SetInt("day", 2);
-        EXPECT_TRUE(store.Flush());
+        EXPECT_TRUE(store.Sync());
     }
     EXPECT_EQ(PreferenceStore(path).GetString("PlayerRecord"), "new game");
     EXPECT_EQ(PreferenceStore(path).GetInt("day"), 2);
@@ -253,7 +256,7 @@ TEST_F(PreferenceStoreTest, EveryDamagedFileIsMovedAsideUntouched) {
     {
         PreferenceStore store(path);
         store.SetString("game", std::string(100'000, 'x'));
-        EXPECT_TRUE(store.Flush());
+        EXPECT_TRUE(store.Sync());
     }
     fs::resize_file(path, 50'000);
     const std::string truncated = Contents(path);
@@ -261,7 +264,8 @@ TEST_F(PreferenceStoreTest, EveryDamagedFileIsMovedAsideUntouched) {
     EXPECT_FALSE(PreferenceStore(path).HasKey("game"));
     EXPECT_EQ(Contents(folder / "preferences.db.damaged"), "not a database");
     EXPECT_EQ(Contents(folder / "preferences.db.damaged-2"), truncated);
-    EXPECT_THAT(log, ElementsAre(HasSubstr("preferences.db.damaged"), HasSubstr("preferences.db.damaged-2")));
+    EXPECT_THAT(log, ElementsAre(AllOf(HasSubstr("a new game starts"), HasSubstr("preferences.db.damaged")),
+                                 HasSubstr("preferences.db.damaged-2")));
 }
 
 TEST_F(PreferenceStoreTest, TheApplicationHoldsItsStoreAloneAndFlushesItAtTheEnd) {
@@ -270,6 +274,202 @@ TEST_F(PreferenceStoreTest, TheApplicationHoldsItsStoreAloneAndFlushesItAtTheEnd
                 testing::ThrowsMessage<PreferenceStoreError>(HasSubstr("already running")));
     application.reset();
     EXPECT_EQ(PreferenceStore(path).GetFloat("volume"), 0.3f);
+}
+
+TEST_F(PreferenceStoreTest, ASecondCopyStaysOutWhenTheLockFileIsGone) {
+    const fs::path lockFile = WithSuffix(path, ".lock");
+    for (const bool isFolder : {false, true}) {
+        SCOPED_TRACE(isFolder ? "lock file made a folder" : "lock file deleted");
+        const PreferenceStore first(path);
+        fs::remove_all(lockFile);
+        if (isFolder) fs::create_directory(lockFile);
+        EXPECT_THAT([&] { PreferenceStore second(path); },
+                    testing::ThrowsMessage<PreferenceStoreError>(StartsWith("The game is already running")));
+    }
+}
+
+// Whoever deletes the folder or puts back an old copy of the store while the game runs gets the game of the moment.
+TEST_F(PreferenceStoreTest, AStoreDeletedOrReplacedWhileInUseGetsTheWholeGameAnew) {
+    const fs::path older = WithSuffix(folder, " older");
+    const std::pair<std::string_view, std::function<void()>> replacements[] = {
+        {"folder deleted", [&] { fs::remove_all(folder); }},
+        {"older copy put back", [&] { fs::rename(older, path); }},
+    };
+    for (const auto& [name, replace] : replacements) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder);
+        {
+            PreferenceStore first(path);
+            first.SetString("game", "old");
+            first.SetInt("gone", 1);
+            ASSERT_TRUE(first.Sync());
+        }
+        fs::copy_file(path, older, fs::copy_options::overwrite_existing);
+        {
+            PreferenceStore store(path);
+            store.SetString("game", "new");
+            store.DeleteKey("gone");
+            ASSERT_TRUE(store.Sync());
+            replace();
+            store.SetInt("day", 3);
+            EXPECT_TRUE(store.Sync());
+            store.SetInt("day", 4);
+            EXPECT_TRUE(store.Sync());
+        }
+        const PreferenceStore reopened(path);
+        EXPECT_EQ(reopened.GetString("game"), "new");
+        EXPECT_EQ(reopened.GetInt("day"), 4);
+        EXPECT_FALSE(reopened.HasKey("gone"));
+        EXPECT_THAT(log,
+                    ElementsAre(AllOf(HasSubstr("deleted or replaced while you played"), HasSubstr(path.string()))));
+        log.clear();
+    }
+    fs::remove(older);
+}
+
+struct LaterTable {
+    std::string_view kind;
+    std::string sql;
+    bool hasOurs = true;
+    bool takesNewKeys = true;
+};
+
+const std::string LaterRows =
+    "INSERT INTO preferences VALUES('PlayerRecord', 'old game', 'yesterday'), "
+    "('Later.Key', 7, 'yesterday');";
+const std::string OtherTable = "CREATE TABLE later(key TEXT, changed TEXT); INSERT INTO later VALUES('x', 'kept');";
+
+const LaterTable LaterTables[] = {
+    {"extra column with a default",
+     "CREATE TABLE preferences(key TEXT PRIMARY KEY, value, changed TEXT DEFAULT 'never');" + LaterRows},
+    {"extra column without one", "CREATE TABLE preferences(key TEXT PRIMARY KEY, value, changed TEXT);" + LaterRows},
+    {"NOT NULL without a default",
+     "CREATE TABLE preferences(key TEXT PRIMARY KEY, value, changed TEXT NOT NULL);" + LaterRows, true, false},
+    {"STRICT", "CREATE TABLE preferences(key TEXT PRIMARY KEY, value ANY, changed TEXT) STRICT;" + LaterRows},
+    {"WITHOUT ROWID", "CREATE TABLE preferences(key TEXT PRIMARY KEY, value, changed TEXT) WITHOUT ROWID;" + LaterRows},
+    {"another table beside ours",
+     "CREATE TABLE preferences(key TEXT PRIMARY KEY, value, changed TEXT);" + LaterRows + OtherTable},
+    {"ours renamed, or another program's", OtherTable, false},
+};
+
+TEST_F(PreferenceStoreTest, EveryLaterKindOfTableKeepsEveryRowAndTakesWhatItCan) {
+    for (const LaterTable& later : LaterTables) {
+        SCOPED_TRACE(later.kind);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        OtherProgram(path).Run(later.sql);
+        {
+            PreferenceStore store(path);
+            EXPECT_EQ(store.GetString("PlayerRecord"), later.hasOurs ? "old game" : "");
+            store.SetString("PlayerRecord", "new game");
+            store.SetInt("Later.Key", 8);
+            for (const int day : {2, 3}) {
+                store.SetInt("day", day);
+                EXPECT_TRUE(store.Sync());
+            }
+        }
+        const PreferenceStore reopened(path);
+        EXPECT_EQ(reopened.GetString("PlayerRecord"), "new game");
+        EXPECT_EQ(reopened.GetInt("Later.Key"), 8);
+        EXPECT_EQ(reopened.GetInt("day"), later.takesNewKeys ? 3 : 0);
+        OtherProgram laterVersion(path);
+        if (later.hasOurs) {
+            EXPECT_EQ(laterVersion.Text("SELECT changed FROM preferences WHERE key = 'PlayerRecord'"), "yesterday");
+        }
+        if (later.sql.find(OtherTable) != std::string::npos) {
+            EXPECT_EQ(laterVersion.Text("SELECT group_concat(key || changed) FROM later"), "xkept");
+        }
+        EXPECT_FALSE(fs::exists(WithSuffix(path, ".damaged")));
+        if (later.takesNewKeys) {
+            EXPECT_THAT(log, IsEmpty());
+        } else {
+            EXPECT_THAT(log, ElementsAre(AllOf(StartsWith("A newer version of the game made"), HasSubstr("\"day\""),
+                                               HasSubstr("Everything else is saved"))));
+        }
+        log.clear();
+    }
+}
+
+PlayerWords WordsOfStart(const fs::path& path) {
+    try {
+        PreferenceStore store(path);
+    } catch (const PreferenceStoreError& error) {
+        return error.words;
+    }
+    return {};
+}
+
+TEST_F(PreferenceStoreTest, WhatStandsInTheWayIsSaidInThePlayersWords) {
+    fs::create_directories(path);
+    const PlayerWords folderForFile = WordsOfStart(path);
+    EXPECT_THAT(folderForFile.english, AllOf(StartsWith("Cannot read the saved game: "), HasSubstr(path.string()),
+                                             HasSubstr("is a folder, not a file. Move that folder away")));
+    EXPECT_THAT(folderForFile.german, AllOf(StartsWith("Der Spielstand kann nicht gelesen werden: "),
+                                            HasSubstr(path.string()), HasSubstr("ist ein Ordner und keine Datei")));
+    fs::remove(path);
+
+    const PlayerWords running = [&] {
+        const PreferenceStore first(path);
+        return WordsOfStart(path);
+    }();
+    EXPECT_THAT(running.german, StartsWith("Das Spiel läuft schon: "));
+
+    const fs::path deep = folder / std::string(200, 'a') / std::string(200, 'b') / std::string(200, 'c') / "game.db";
+    PreferenceStore store(deep);
+    store.SetInt("day", 1);
+    EXPECT_FALSE(store.Sync());
+    const auto notice = Notices::Next();
+    ASSERT_TRUE(notice);
+    EXPECT_THAT(notice->english, AllOf(StartsWith("Cannot save the game: the path"), HasSubstr("is too long"),
+                                       Not(HasSubstr("unable to open"))));
+    EXPECT_THAT(notice->german, StartsWith("Das Spiel kann nicht speichern: Der Pfad"));
+    log.clear();
+}
+
+TEST_F(PreferenceStoreTest, WithoutAHomeTheGameIsPlayedUnsavedAndSaysSo) {
+    std::map<std::string, std::string> usual;
+    for (const char* variable : {"XDG_DATA_HOME", "HOME"}) {
+        if (const char* value = std::getenv(variable)) usual[variable] = value;
+        unsetenv(variable);
+    }
+    const fs::path found = UserDataFolder("nestwell");
+    for (const auto& [variable, value] : usual) setenv(variable.c_str(), value.c_str(), 1);
+    EXPECT_EQ(found, fs::path());
+    const auto notice = Notices::Next();
+    ASSERT_TRUE(notice);
+    EXPECT_THAT(notice->english, HasSubstr("You can play, but nothing is saved."));
+    EXPECT_THAT(notice->german, HasSubstr("Du kannst spielen, aber es wird nichts gespeichert."));
+    log.clear();
+}
+
+TEST_F(PreferenceStoreTest, TheFramesGoOnWhileTheDiskHoldsUpAWriteAndThenHearWhatHappened) {
+    PreferenceStore& store = Preferences();
+    store.SetInt("day", 1);
+    ASSERT_TRUE(store.Sync());
+    OtherProgram other(path);
+    const auto dayOnDisk = [&] { return other.Text("SELECT value FROM preferences WHERE key = 'day'"); };
+
+    store.HoldWriter(true);
+    store.SetInt("day", 2);
+    store.Flush();
+    for (int frame = 0; frame < 3; ++frame) application->Step(0.1f);
+    store.SetInt("day", 3);
+    store.Flush();
+    ASSERT_EQ(dayOnDisk(), "1") << "The frames waited for the disk.";
+
+    other.Run("BEGIN EXCLUSIVE");
+    store.HoldWriter(false);
+    std::optional<PlayerWords> notice;
+    while (!notice) {
+        application->Step(0.1f);
+        notice = Notices::Next();
+    }
+    EXPECT_THAT(notice->english, HasSubstr("another program is using"));
+    other.Run("ROLLBACK");
+    EXPECT_TRUE(store.Sync());
+    EXPECT_EQ(dayOnDisk(), "3");
+    EXPECT_EQ(Notices::Next(), (PlayerWords{"The game is saved again.", "Das Spiel wird wieder gespeichert."}));
+    log.clear();
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <deque>
+#include <set>
+
 #include "engine/host/shell.hpp"
 #include "game/world/minigames/minigame_runtime_manager.hpp"
 #include "game/world/owners/owner.hpp"
@@ -112,6 +115,55 @@ TEST_F(MissionTest, AnOwnerSetupThatYieldsNobodyThrows) {
     EXPECT_THROW(with("{}")->GetOwner(), Engine::MissingObjectError);
     EXPECT_THROW(with("{random: true, type: [Kid, Adult], gender: Male}")->GetOwner(), std::out_of_range);
     EXPECT_TRUE(game.LoggedError("owner type Kid, Adult gender Male"));
+}
+
+// Six stays and six coats for dogs: each offer tells a story, and shows a coat, that the last few did not.
+TEST(RecentOffersTest, AreNotToldAgainWhileAnotherFits) {
+    Testing::SmallGame game;
+    std::string coats, stays;
+    for (int each = 1; each <= 6; ++each) {
+        coats += fmt::format("{{id: coat-{}, animalType: Dog, model: templates/dog.yaml}}, ", each);
+        stays += fmt::format(
+            "{{id: story-{}, animalType: Dog, briefing: Mission.Briefing, ownerSetup: {{random: true}}}}, ", each);
+    }
+    game.AddFile("resources/RuntimeDatabaseManager.yaml",
+                 "{type: RuntimeDatabaseManager, databases: [BuildingDatabase: {assets: [buildings/kennel.yaml]}, "
+                 "AnimalDatabase: {assets: [" +
+                     coats + "]}, MissionDatabase: {assets: [" + stays +
+                     "]}, "
+                     "OwnerDatabase: {assets: [{id: family, ownerName: Owner.Name.Family.1}]}, "
+                     "TutorialDatabase: {assets: tutorial.yaml}]}");
+    game.Start();
+    std::deque<std::string> lastStays, lastCoats;
+    std::set<std::string> toldStays, shownCoats;
+    for (int offer = 0; offer < 200; ++offer) {
+        ASSERT_TRUE(MissionManager::StartRandomMission(game.player, game.Enclosure("kennel")));
+        const auto stay = game.screens.dialogs.back().mission;
+        const std::string story = stay->Settings()->Id(), coat = stay->GetAnimal(0)->Settings()->Id();
+        EXPECT_THAT(lastStays, testing::Not(testing::Contains(story))) << offer;
+        EXPECT_THAT(lastCoats, testing::Not(testing::Contains(coat))) << offer;
+        for (auto [last, told] : {std::pair(&lastStays, story), {&lastCoats, coat}}) {
+            last->push_back(told);
+            if (last->size() > MissionManager::RecentOffers::Kept) last->pop_front();
+        }
+        toldStays.insert(story);
+        shownCoats.insert(coat);
+        game.screens.Close(false);
+    }
+    EXPECT_EQ(toldStays.size(), 6u);
+    EXPECT_EQ(shownCoats.size(), 6u);
+
+    // A guest of the house wears a coat that the guests who come to its other pen do not.
+    ASSERT_TRUE(MissionManager::StartRandomMission(game.player, game.Enclosure("kennel")));
+    const std::string staying = game.screens.dialogs.back().mission->GetAnimal(0)->Settings()->Id();
+    game.screens.Close();
+    const auto otherPen = game.Enclosure("kennel", 1);
+    otherPen->SetUnlocked(true);
+    for (int offer = 0; offer < 50; ++offer) {
+        ASSERT_TRUE(MissionManager::StartRandomMission(game.player, otherPen));
+        EXPECT_NE(game.screens.dialogs.back().mission->GetAnimal(0)->Settings()->Id(), staying) << offer;
+        game.screens.Close(false);
+    }
 }
 
 class DayTest : public ModelTest {

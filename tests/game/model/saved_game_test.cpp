@@ -1,5 +1,7 @@
 #include <fstream>
+#include <map>
 
+#include "engine/core/notices.hpp"
 #include "engine/storage/preference_store.hpp"
 #include "framework/foundation/serialization/custom_serializer.hpp"
 #include "game/model/player/save_batch.hpp"
@@ -73,15 +75,59 @@ TEST(SavedGameTest, EveryUnreadableGameIsKeptAsideForGoodWithinABound) {
         EXPECT_FALSE(game.TakeErrors().empty());
         const std::vector<std::string> warnings = game.TakeWarnings();
         if (damage < std::size(keys)) {
-            EXPECT_THAT(warnings, testing::Each(testing::HasSubstr(fmt::format("kept as \"{}\"", keys[damage]))));
+            EXPECT_THAT(warnings, testing::Each(testing::HasSubstr(fmt::format("under the key \"{}\"", keys[damage]))));
         } else {
-            EXPECT_THAT(warnings, testing::Each(testing::HasSubstr("cannot be kept")));
+            EXPECT_THAT(warnings, testing::Each(testing::HasSubstr("the old one is lost")));
         }
         EXPECT_EQ(warnings.size(), 2);
     }
     for (std::size_t kept = 0; kept < std::size(keys); ++kept)
         EXPECT_EQ(PreferenceStoreManager::GetString(keys[kept]), texts[kept]) << keys[kept];
     EXPECT_FALSE(PreferenceStoreManager::HasKey("PlayerRecord.Unreadable.9"));
+}
+
+TEST(SavedGameTest, AnUnreadableGameOfAnyTypeIsKeptOnceAndThePlayerIsToldWhere) {
+    using Value = Engine::PreferenceStore::Value;
+    struct Case {
+        Value stored;
+        std::map<std::string, Value> keptBefore;
+        std::string keptAs;
+    };
+    const Case cases[] = {
+        {42, {}, "PlayerRecord.Unreadable"},
+        {2.5f, {}, "PlayerRecord.Unreadable"},
+        {"damaged 3",
+         {{"PlayerRecord.Unreadable", "damaged 1"}, {"PlayerRecord.Unreadable.3", "damaged 3"}},
+         "PlayerRecord.Unreadable.3"},
+    };
+    for (const Case& damage : cases) {
+        SCOPED_TRACE(damage.keptAs);
+        const Testing::TemporaryFolder folder;
+        Testing::SmallGame game({.dataFolder = folder.Path()});
+        for (const auto& [key, value] : damage.keptBefore) PreferenceStoreManager::SetValue(key, value);
+        PreferenceStoreManager::SetValue("PlayerRecord", damage.stored);
+        game.Start();
+        game.player.Save();
+
+        std::map<std::string, Value> kept = damage.keptBefore;
+        kept.try_emplace(damage.keptAs, damage.stored);
+        for (int number = 1; number <= 8; ++number) {
+            const std::string key =
+                number == 1 ? "PlayerRecord.Unreadable" : fmt::format("PlayerRecord.Unreadable.{}", number);
+            const auto expected = kept.contains(key) ? std::optional(kept.at(key)) : std::nullopt;
+            EXPECT_EQ(PreferenceStoreManager::GetValue(key), expected) << key;
+        }
+        const std::string place = fmt::format("in {}", (folder.Path() / "preferences.db").string());
+        const std::optional<Engine::PlayerWords> notice = Engine::Notices::Next();
+        ASSERT_TRUE(notice);
+        EXPECT_THAT(notice->english, testing::AllOf(testing::HasSubstr("a new game starts"), testing::HasSubstr(place),
+                                                    testing::HasSubstr(fmt::format("\"{}\"", damage.keptAs))));
+        EXPECT_THAT(notice->german, testing::AllOf(testing::HasSubstr("beginnt ein neues Spiel"),
+                                                   testing::HasSubstr(fmt::format("„{}“", damage.keptAs))));
+        EXPECT_THAT(game.TakeWarnings(), testing::ElementsAre(notice->english));
+        EXPECT_FALSE(Engine::Notices::Next());
+        game.TakeErrors();
+    }
 }
 
 TEST(SavedGameTest, TheFirstVersionsGameLoadsAndKeepsItsForm) {

@@ -163,7 +163,7 @@ TEST_F(CareScreen, ATapOnAnItemIsAnsweredWithWhereToDragIt) {
         {"Care/Food/Item", "Pen/Food", "Drag the food to the bowl."},
         {"Care/Clean/Item", "Pen/Dirt", "Drag the broom over the mess."},
         {"Care/Pet/Item", Dog(), "Drag the hand to your guest."},
-        {"Care/Water/Item", "Pen/Water", "All done here!"},
+        {"Care/Water/Item", "Pen/Water", "Done! Treats, cuddles and a bath make them happy."},
     };
     for (const auto& [item, target, line] : taps) {
         const Vector2 home = Driver::PointOf(item);
@@ -177,7 +177,7 @@ TEST_F(CareScreen, ATapOnAnItemIsAnsweredWithWhereToDragIt) {
             furthest = std::max(furthest, glm::dot(Driver::PointOf(item) - home, way));
             turned = std::max(turned, std::abs(holder.LocalEulerAngles().z));
         }
-        const bool isDone = line == "All done here!";
+        const bool isDone = line.starts_with("Done!");
         EXPECT_EQ(furthest > 20, !isDone) << item.Path();
         EXPECT_EQ(turned > 1, isDone) << item.Path();
         EXPECT_TRUE(Near(Driver::PointOf(item), home, 0.1f)) << item.Path();

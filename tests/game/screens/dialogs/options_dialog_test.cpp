@@ -49,12 +49,35 @@ TEST(OptionsDialog, SetsEachVolumeAndOpensTheNoticeInThePlayersLanguage) {
     game.WaitUntilGone("Dialogs/Options");
 }
 
-TEST(OptionsDialog, OpensNoPageFromOutsideTheContent) {
-    Testing::Driver game({}, 1280, 720, {{"interface/dialogs/options.yaml", OptionsLinkingTo("../CMakeLists.txt")}});
-    game.Tap("MainMenu/Options");
-    game.Tap("Legal");
-    EXPECT_THAT(Engine::Service<Engine::Shell>().OpenedUrls(), testing::IsEmpty());
-    EXPECT_TRUE(game.LoggedError("ships no page"));
+TEST(OptionsDialog, OpensOnlyWebPagesAndPagesOfTheContent) {
+    struct Case {
+        std::string link;
+        bool opens;
+    };
+    const Case cases[] = {{"../CMakeLists.txt", false},
+                          {"file:///etc/passwd", false},
+                          {"ftp://nestwell.example/privacy", false},
+                          {"HTTPS://nestwell.example/privacy", true}};
+    for (const auto& [link, opens] : cases) {
+        SCOPED_TRACE(link);
+        Testing::Driver game({}, 1280, 720, {{"interface/dialogs/options.yaml", OptionsLinkingTo(link)}});
+        game.Tap("MainMenu/Options");
+        game.Tap("Legal");
+        if (opens) {
+            EXPECT_THAT(Engine::Service<Engine::Shell>().OpenedUrls(), testing::ElementsAre(link));
+            continue;
+        }
+        EXPECT_THAT(Engine::Service<Engine::Shell>().OpenedUrls(), testing::IsEmpty());
+        EXPECT_TRUE(game.LoggedError("ships no page"));
+        game.WaitFor("MessageBox/Close");
+        EXPECT_THAT(Testing::DialogGame::TextOf("MessageBox/Message"), HasSubstr("leads neither to a web page"));
+        game.Tap("MessageBox/Close");
+        Kavo::Localization::Localizer::SetCurrentLanguage("German");
+        game.Tap("Legal");
+        game.WaitFor("MessageBox/Close");
+        EXPECT_THAT(Testing::DialogGame::TextOf("MessageBox/Message"), HasSubstr("weder zu einer Webseite"));
+        EXPECT_TRUE(game.LoggedError("ships no page"));
+    }
 }
 
 TEST(OptionsDialog, SaysSoWhenNoProgramCanOpenTheNotice) {

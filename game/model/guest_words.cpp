@@ -1,0 +1,15 @@
+#include "game/model/guest_words.hpp"
+
+#include <fmt/format.h>
+
+#include "framework/foundation/localization/localizer.hpp"
+
+namespace Nestwell::GuestWords {
+
+std::string Id(std::string_view id, int guests) {
+    std::string counted = fmt::format("{}{}", id, guests);
+    if (guests > 1 && Kavo::Localization::Localizer::ContainsLocaID(counted)) return counted;
+    return std::string(id);
+}
+
+}  // namespace Nestwell::GuestWords
