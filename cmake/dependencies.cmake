@@ -3,7 +3,7 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 
 pkg_check_modules(WRAPPED REQUIRED IMPORTED_TARGET
-    sdl2 egl glesv2 tinygltf imgui stb freetype2 harfbuzz fontconfig openal sndfile bullet box2d
+    sdl2 egl glesv2 tinygltf imgui spng libjpeg freetype2 harfbuzz fontconfig openal sndfile bullet box2d
     yaml-cpp sqlite3 icu-uc icu-i18n libcrypto libcurl)
 
 # Only the engine's own source files see these libraries.

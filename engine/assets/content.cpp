@@ -8,6 +8,7 @@
 #include "engine/assets/verifier.hpp"
 #include "engine/core/data_asset.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/notices.hpp"
 #include "engine/scene/layers.hpp"
 #include "engine/storage/files.hpp"
 
@@ -133,6 +134,9 @@ void Content::Import(const std::string& path, File& file) {
     try {
         ContentReader reader(*this);
         file.objects = importers.at(Extension(path))(request, reader);
+    } catch (const PlayerError& refusal) {
+        // Content may come from outside the game, so the player hears what is wrong with it.
+        Notices::Tell(LogLevel::Error, refusal.words);
     } catch (const std::exception& error) {
         Report(WholeFile(path), error.what());
     }

@@ -1,17 +1,26 @@
 #include "engine/audio/audio_clip.hpp"
 
+#include <fmt/format.h>
 #include <sndfile.h>
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 
+#include "engine/core/notices.hpp"
 #include "engine/core/type.hpp"
 
 namespace Engine {
 namespace {
 
 constexpr float LongestDecodedClip = 5;
+// The rates of sound devices, from a telephone's to a studio's. A file that claims another holds nothing to be heard as
+// it was meant, and its length in seconds would be a guess.
+constexpr int LowestFrequency = 8'000;
+constexpr int HighestFrequency = 192'000;
 
 class Decoder final : public SampleReader {
 public:
@@ -73,9 +82,42 @@ private:
     std::size_t cursor = 0;
 };
 
+PlayerError SoundRefusal(std::string_view path, const PlayerWords& why) {
+    return PlayerError({fmt::format("The sound \"{}\" cannot be played: {}.", path, why.english),
+                        fmt::format("Der Ton „{}“ kann nicht abgespielt werden: {}.", path, why.german)});
+}
+
+std::optional<PlayerWords> WhatIsWrong(const SF_INFO& info) {
+    if (info.channels > 2) {
+        return PlayerWords{fmt::format("it has {} channels, where the game plays one or two", info.channels),
+                           fmt::format("Er hat {} Kanäle, das Spiel spielt einen oder zwei", info.channels)};
+    }
+    if (info.samplerate < LowestFrequency || info.samplerate > HighestFrequency) {
+        return PlayerWords{fmt::format("it claims {} samples a second, where a speaker plays {} to {}", info.samplerate,
+                                       LowestFrequency, HighestFrequency),
+                           fmt::format("Er gibt {} Abtastwerte pro Sekunde an, ein Lautsprecher spielt {} bis {}",
+                                       info.samplerate, LowestFrequency, HighestFrequency)};
+    }
+    if (info.frames > std::numeric_limits<int>::max()) {
+        return PlayerWords{"it claims to last longer than the game can play",
+                           "Er gibt an, länger zu dauern, als das Spiel spielen kann"};
+    }
+    return std::nullopt;
+}
+
+SF_INFO InfoOrRefuse(std::shared_ptr<const std::string> encoded, std::string_view path) {
+    try {
+        return Decoder(std::move(encoded)).Info();
+    } catch (const std::runtime_error&) {
+        throw SoundRefusal(path, {"the file is not an Ogg, WAV or FLAC sound that the game can read",
+                                  "Die Datei ist kein Ogg-, WAV- oder FLAC-Ton, den das Spiel lesen kann"});
+    }
+}
+
 }  // namespace
 
-// The header's length is only a promise, so the samples grow with what the file really holds.
+// The header's length is only a promise, so the samples grow with what the file really holds, up to that promise:
+// at most a short clip's length at the highest rate.
 std::vector<std::int16_t> AudioClip::DecodeWhole() const {
     constexpr std::size_t Block = 16384;
     std::vector<std::int16_t> samples;
@@ -95,14 +137,13 @@ std::vector<std::int16_t> AudioClip::DecodeWhole() const {
 
 void AudioClip::Describe(Type<AudioClip>& type) { type.Base<DataAsset>(); }
 
-Handle<AudioClip> AudioClip::Import(std::string name, std::string bytes) {
+Handle<AudioClip> AudioClip::Import(const std::string& path, std::string bytes) {
     const auto encoded = std::make_shared<const std::string>(std::move(bytes));
-    const SF_INFO info = Decoder(encoded).Info();
-    if (info.channels > 2) throw std::runtime_error("a sound must be mono or stereo");
-    if (info.frames > std::numeric_limits<int>::max()) throw std::runtime_error("this sound has no end");
+    const SF_INFO info = InfoOrRefuse(encoded, path);
+    if (const std::optional<PlayerWords> why = WhatIsWrong(info)) throw SoundRefusal(path, *why);
 
     const Handle<AudioClip> clip = CreateAsset<AudioClip>();
-    clip->SetName(std::move(name));
+    clip->SetName(std::filesystem::path(path).stem());
     clip->encoded = encoded;
     clip->frames = static_cast<int>(info.frames);
     clip->channels = info.channels;

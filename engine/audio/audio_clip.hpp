@@ -23,8 +23,9 @@ public:
 class AudioClip : public DataAsset {
 public:
     static void Describe(Type<AudioClip>& type);
-    // From the bytes of an Ogg, WAV or FLAC file. Throws to say what is wrong with them.
-    static Handle<AudioClip> Import(std::string name, std::string bytes);
+    // From the bytes of an Ogg, WAV or FLAC file, named after the file's path in the content. Throws a PlayerError that
+    // names the path to say what is wrong with them.
+    static Handle<AudioClip> Import(const std::string& path, std::string bytes);
 
     float Length() const { return static_cast<float>(frames) / static_cast<float>(frequency); }
     // For each channel.

@@ -10,7 +10,7 @@ namespace Engine {
 namespace {
 
 std::vector<Handle<Object>> ImportSound(const ImportRequest& request, ContentReader&) {
-    return {AudioClip::Import(std::filesystem::path(request.path).stem(), request.bytes)};
+    return {AudioClip::Import(request.path, request.bytes)};
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ tinygltf::Model Parse(std::span<const std::uint8_t> bytes) {
 
 class Reader {
 public:
-    explicit Reader(std::span<const std::uint8_t> bytes) : source(Parse(bytes)) {}
+    Reader(std::span<const std::uint8_t> bytes, const std::string& path) : source(Parse(bytes)), path(path) {}
 
     File Read() {
         for (const tinygltf::Texture& texture : source.textures) file.textures.push_back(ReadTexture(texture));
@@ -155,7 +155,7 @@ private:
         Require(view >= 0, "a picture is not embedded");
         const bool clamps =
             texture.sampler >= 0 && At(source.samplers, texture.sampler).wrapS == TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE;
-        return {std::make_shared<EncodedPicture>(Bytes(At(source.bufferViews, view))), !clamps};
+        return {std::make_shared<EncodedPicture>(Bytes(At(source.bufferViews, view)), path), !clamps};
     }
 
     Material ReadMaterial(const tinygltf::Material& material) const {
@@ -318,6 +318,7 @@ private:
     }
 
     const tinygltf::Model source;
+    const std::string& path;
     File file;
     std::map<int, int> nodeIndexes;
     std::map<std::pair<int, int>, int> shapeIndexes;
@@ -325,6 +326,6 @@ private:
 
 }  // namespace
 
-File Read(std::span<const std::uint8_t> bytes) { return Reader(bytes).Read(); }
+File Read(std::span<const std::uint8_t> bytes, const std::string& path) { return Reader(bytes, path).Read(); }
 
 }  // namespace Engine::Gltf

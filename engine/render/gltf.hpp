@@ -53,7 +53,8 @@ struct File {
     std::vector<ModelClip> clips;
 };
 
-// Throws std::runtime_error saying what is wrong with the file. Never opens another file.
-File Read(std::span<const std::uint8_t> bytes);
+// Throws std::runtime_error saying what is wrong with the file, which pictures name by its path. Never opens another
+// file.
+File Read(std::span<const std::uint8_t> bytes, const std::string& path);
 
 }  // namespace Engine::Gltf

@@ -49,7 +49,7 @@ std::span<const std::uint8_t> BytesOf(const ImportRequest& request) {
 std::string NameOf(const ImportRequest& request) { return std::filesystem::path(request.path).stem(); }
 
 std::vector<Handle<Object>> ImportPicture(const ImportRequest& request, ContentReader& reader) {
-    const auto picture = std::make_shared<EncodedPicture>(BytesOf(request));
+    const auto picture = std::make_shared<EncodedPicture>(BytesOf(request), request.path);
     const PictureSize size = picture->Size();
     if (request.isBeingChecked) picture->Decode();
     if (GraphicsDevice::Current() && size.width * size.height > MostPixelsDecodedInAFrame) picture->DecodeAhead();
@@ -63,7 +63,7 @@ std::vector<Handle<Object>> ImportPicture(const ImportRequest& request, ContentR
 }
 
 std::vector<Handle<Object>> ImportModel(const ImportRequest& request, ContentReader&) {
-    Gltf::File file = Gltf::Read(BytesOf(request));
+    Gltf::File file = Gltf::Read(BytesOf(request), request.path);
     if (request.isBeingChecked) {
         for (const Gltf::Texture& texture : file.textures) texture.picture->Decode();
     }

@@ -9,6 +9,7 @@
 
 #include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/notices.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/type.hpp"
 #include "engine/render/quality_settings.hpp"
@@ -118,6 +119,9 @@ void Texture::Resize(int newWidth, int newHeight) {
 Picture Texture::FromSource() const {
     try {
         return source();
+    } catch (const PlayerError& refusal) {
+        Notices::Tell(LogLevel::Error, refusal.words);
+        return {width, height};
     } catch (const std::exception& error) {
         Log::Error(fmt::format("The picture \"{}\" cannot be shown: {}.", Name(), error.what()));
         return {width, height};

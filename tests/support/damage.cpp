@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <filesystem>
+
+#include "engine/storage/files.hpp"
+
 namespace Testing {
 namespace {
 
@@ -64,6 +68,37 @@ std::string Damaged(std::string_view sound, RandomGenerator& random) {
     std::string bytes(sound);
     while (bytes == sound) Ways[random.NextBits() % Ways.size()](bytes, random);
     return bytes;
+}
+
+Fuzzed Fuzz(const std::vector<std::string>& seeds, const std::function<bool(std::string_view)>& decode, int mostCopies,
+            std::chrono::milliseconds mostTime, std::uint64_t number) {
+    RandomGenerator random(number);
+    const auto end = std::chrono::steady_clock::now() + mostTime;
+    Fuzzed fuzzed;
+    for (; fuzzed.copies < mostCopies && std::chrono::steady_clock::now() < end; ++fuzzed.copies) {
+        const std::string& seed = seeds[random.NextBits() % seeds.size()];
+        std::string copy = Damaged(seed, random);
+        for (int more = random.Range(0, 4); more > 0 && !copy.empty(); --more) copy = Damaged(copy, random);
+        try {
+            fuzzed.taken += decode(copy);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what() << " from copy " << fuzzed.copies << " of a seed of " << seed.size()
+                          << " bytes";
+        }
+    }
+    return fuzzed;
+}
+
+std::vector<std::string> ShippedFiles(std::string_view extension, std::uintmax_t largestSize) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> paths;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(NESTWELL_SOURCE_DIR "/content")) {
+        if (entry.path().extension() == extension && entry.file_size() <= largestSize) paths.push_back(entry.path());
+    }
+    std::ranges::sort(paths);
+    std::vector<std::string> files;
+    for (const fs::path& path : paths) files.push_back(Engine::Files::Read(path).value());
+    return files;
 }
 
 MemoryWatch::MemoryWatch() : megabytesBefore(PeakMegabytes()) {}

@@ -1,6 +1,9 @@
 #include "engine/audio/audio_clip.hpp"
+#include "engine/core/notices.hpp"
 #include "engine/render/gltf.hpp"
 #include "engine/render/picture.hpp"
+#include "engine/render/texture.hpp"
+#include "tests/support/hostile_files.hpp"
 #include "tests/support/test_sound.hpp"
 
 // The largest single request that this thread makes of the allocator while it watches. The program's allocation
@@ -93,16 +96,71 @@ TEST(DamagedAssetTest, APictureAsksForNoMoreThanItsSizeAndItsDimensionsJustify) 
     EXPECT_TRUE(Picture::Decode(encoded));
 }
 
+// Uses whatever it loads as the game would: a picture's pixels, a sound's samples.
+Handle<Object> LoadAndUse(const std::string& path) {
+    const Handle<Object> loaded = Service<Content>().Load<Object>(path);
+    if (const Handle<Texture> texture = loaded.As<Texture>()) texture->ReadPixels();
+    if (const Handle<AudioClip> clip = loaded.As<AudioClip>()) {
+        const std::unique_ptr<SampleReader> reader = clip->Open();
+        std::array<std::int16_t, 4096> samples{};
+        while (reader->Read(samples) == samples.size()) {
+        }
+    }
+    return loaded;
+}
+
+TEST(DamagedAssetTest, AFileThatLiesAboutItsSizeIsRefusedInPlayerWordsBeforeItsDataIsRead) {
+    Testing::TestApplication app;
+    const std::vector<std::uint8_t> wide = Picture(5000, 8, Color::Red).EncodePng();
+    const struct {
+        std::string path, bytes;
+        PlayerWords words;
+    } cases[] = {
+        {"pictures/claims.png",
+         Testing::PngThatClaimsTooMuch(),
+         {"The picture in \"pictures/claims.png\" cannot be shown: the file claims 8192 by 8192 pixels, but holds too "
+          "little for them.",
+          "Das Bild in „pictures/claims.png“ kann nicht gezeigt werden: Die Datei gibt 8192 mal 8192 Pixel an, enthält "
+          "aber zu wenig dafür."}},
+        {"pictures/wide.png",
+         {wide.begin(), wide.end()},
+         {"The picture in \"pictures/wide.png\" cannot be shown: at 5000 by 8 pixels, it is larger than the 4096 by "
+          "4096 that the game draws.",
+          "Das Bild in „pictures/wide.png“ kann nicht gezeigt werden: Mit 5000 mal 8 Pixeln ist es größer als die 4096 "
+          "mal 4096, die das Spiel zeichnet."}},
+        {"pictures/codes.jpg",
+         Testing::JpegWithTooManyCodes(),
+         {"The picture in \"pictures/codes.jpg\" cannot be shown: the file is damaged.",
+          "Das Bild in „pictures/codes.jpg“ kann nicht gezeigt werden: Die Datei ist beschädigt."}},
+        {"sounds/rate.ogg",
+         Testing::OggAtAnImpossibleRate(),
+         {"The sound \"sounds/rate.ogg\" cannot be played: it claims 2147483647 samples a second, where a speaker "
+          "plays 8000 to 192000.",
+          "Der Ton „sounds/rate.ogg“ kann nicht abgespielt werden: Er gibt 2147483647 Abtastwerte pro Sekunde an, ein "
+          "Lautsprecher spielt 8000 bis 192000."}},
+    };
+    for (const auto& [path, bytes, words] : cases) {
+        app.AddFile(path, bytes);
+        Handle<Object> loaded;
+        EXPECT_LT(LargestRequestOf([&] { loaded = LoadAndUse(path); }), Megabyte) << path;
+        EXPECT_FALSE(loaded) << path;
+        EXPECT_TRUE(app.LoggedError(words.english)) << path;
+        EXPECT_EQ(Notices::Next(), words);
+    }
+    EXPECT_EQ(Testing::PngThatClaimsTooMuch().size(), 69u);
+    EXPECT_EQ(Testing::JpegWithTooManyCodes().size(), 98u);
+}
+
 TEST(DamagedAssetTest, ASoundAsksForNoMoreThanItHolds) {
     Testing::TestApplication app;
-    // A header alone, which promises four and a half seconds of stereo at 655,350 Hz.
+    // A header alone, which promises four and a half seconds of stereo at 192,000 Hz.
     std::string flac("fLaC\x80\0\0\x22\x10\0\x10\0\0\0\0\0\0\0", 18);
-    const std::uint64_t rateChannelsBitsAndFrames = std::uint64_t{655'350} << 44 | 1ull << 41 | 15ull << 36 | 3'000'000;
+    const std::uint64_t rateChannelsBitsAndFrames = std::uint64_t{192'000} << 44 | 1ull << 41 | 15ull << 36 | 900'000;
     for (int i = 7; i >= 0; --i) flac += static_cast<char>(rateChannelsBitsAndFrames >> (8 * i));
     flac += std::string(16, '\0');
 
     const Handle<AudioClip> clip = AudioClip::Import("damaged.flac", flac);
-    ASSERT_EQ(clip->Samples(), 3'000'000);
+    ASSERT_EQ(clip->Samples(), 900'000);
     EXPECT_LT(LargestRequestOf([&] { clip->Open(); }), Megabyte);
     std::array<std::int16_t, 8> samples{};
     EXPECT_EQ(clip->Open()->Read(samples), 0u);
@@ -129,7 +187,7 @@ std::string TriangleFile(std::string_view from = "", std::string_view to = "") {
 }
 
 TEST(DamagedAssetTest, AModelAsksForNoMoreThanItHolds) {
-    ASSERT_EQ(Gltf::Read(Bytes(TriangleFile())).shapes.size(), 1u);
+    ASSERT_EQ(Gltf::Read(Bytes(TriangleFile()), "triangle.glb").shapes.size(), 1u);
     const std::string whole = TriangleFile();
     const std::size_t binary = whole.find("BIN") - 4;
     std::string jsonTooLong = whole, binaryTooLong = whole;
@@ -144,8 +202,8 @@ TEST(DamagedAssetTest, AModelAsksForNoMoreThanItHolds) {
                      R"("bufferViews": [{"buffer": 0, "byteLength": 2000000000}])"),
     };
     for (const std::string& file : damaged) {
-        EXPECT_THROW(Gltf::Read(Bytes(file)), std::runtime_error);
-        EXPECT_LT(LargestRequestOf([&] { Gltf::Read(Bytes(file)); }), Megabyte);
+        EXPECT_THROW(Gltf::Read(Bytes(file), "triangle.glb"), std::runtime_error);
+        EXPECT_LT(LargestRequestOf([&] { Gltf::Read(Bytes(file), "triangle.glb"); }), Megabyte);
     }
 }
 

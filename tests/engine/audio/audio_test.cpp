@@ -83,7 +83,7 @@ TEST_F(Sources, AMissingDeviceCostsOneWarning) {
 TEST_F(Sources, ADamagedFileIsAContentMistake) {
     app.AddFile("broken.ogg", "OggS and nothing more");
     EXPECT_FALSE(Source("clip: broken.ogg")->IsPlaying());
-    EXPECT_TRUE(app.LoggedError("broken.ogg: this is no sound file"));
+    EXPECT_TRUE(app.LoggedError("The sound \"broken.ogg\" cannot be played"));
 }
 
 TEST_F(Loopback, VolumeMuteGroupAndListenerScaleWhatIsHeard) {

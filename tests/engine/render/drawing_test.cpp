@@ -108,7 +108,7 @@ TEST_F(DrawingTest, AShrunkenPictureShowsTheMeanOfItsPixels) {
 
 TEST_F(DrawingTest, APictureLeftUndrawnLeavesTheDeviceAndIsDecodedAgainWhenItIsNext) {
     const std::vector<std::uint8_t> png = Picture(2, 2, Color::Green).EncodePng();
-    const Handle<Texture> texture = EncodedPicture::MakeTexture(std::make_shared<EncodedPicture>(png));
+    const Handle<Texture> texture = EncodedPicture::MakeTexture(std::make_shared<EncodedPicture>(png, "green.png"));
     const Handle<Renderer> quad = AddQuad("color: '#fff'");
     quad->GetMaterial()->SetMainTexture(texture);
     EXPECT_THAT(At(0, 0), LooksLike(Color::Green));
@@ -129,7 +129,7 @@ TEST_F(DrawingTest, APictureLeftUndrawnLeavesTheDeviceAndIsDecodedAgainWhenItIsN
 }
 
 TEST_F(DrawingTest, APictureDecodedAheadIsShownAfterItsPixelsHaveWaitedTooLong) {
-    const auto picture = std::make_shared<EncodedPicture>(Picture(2, 2, Color::Green).EncodePng());
+    const auto picture = std::make_shared<EncodedPicture>(Picture(2, 2, Color::Green).EncodePng(), "green.png");
     picture->DecodeAhead();
     const Handle<Renderer> quad = AddQuad("color: '#fff'");
     quad->GetMaterial()->SetMainTexture(EncodedPicture::MakeTexture(picture));

@@ -1,3 +1,4 @@
+#include "engine/core/notices.hpp"
 #include "engine/render/sprite.hpp"
 #include "tests/support/offscreen.hpp"
 #include "tests/support/test_application.hpp"
@@ -62,8 +63,12 @@ TEST(PictureTest, DamageBehindTheHeaderShowsWhenThePixelsAreNeededOrChecked) {
     EXPECT_THAT(whole->ReadPixels().At(0, 0), LooksLike(Color::Green));
     EXPECT_THAT(whole->ReadPixels().At(3, 31), LooksLike(Color::Blue));
 
-    EXPECT_EQ(Service<Content>().Load<Texture>("shown.png")->ReadPixels().Height(), 32);
-    EXPECT_TRUE(app.LoggedError("shown"));
+    const Handle<Texture> shown = Service<Content>().Load<Texture>("shown.png");
+    EXPECT_EQ(shown->ReadPixels().Height(), 32);
+    EXPECT_TRUE(app.LoggedError("The picture in \"shown.png\" cannot be shown: the file is damaged."));
+    EXPECT_EQ(shown->ReadPixels().Height(), 32);
+    EXPECT_EQ(Notices::Next()->german, "Das Bild in „shown.png“ kann nicht gezeigt werden: Die Datei ist beschädigt.");
+    EXPECT_FALSE(Notices::Next()) << "told once";
     Service<Content>().CheckAll();
     EXPECT_TRUE(app.LoggedError("checked.png"));
 }

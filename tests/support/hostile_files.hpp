@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace Testing {
+
+// Small files whose headers lie, each of which once cost the game far more memory than its size, or worse.
+
+// 69 bytes whose header declares 8192 by 8192 pixels of red, green, blue and alpha at 16 bits each.
+std::string PngThatClaimsTooMuch();
+// 98 bytes with a table of Huffman codes that declares more codes than a byte can tell apart.
+std::string JpegWithTooManyCodes();
+// A shipped Ogg sound whose header claims 2,147,483,647 samples a second.
+std::string OggAtAnImpossibleRate();
+
+// The same bytes with the check of each whole chunk or page made right again, so that damage reaches the decoder
+// rather than stopping at the first check.
+std::string WithPngChecksumsMended(std::string png);
+std::string WithOggChecksumsMended(std::string ogg);
+
+}  // namespace Testing
