@@ -91,9 +91,13 @@ void SetCameraState(CameraMove& move, const AnyInstance& value, bool smooth, flo
     }
 }
 
+// The offset moves the object from the hotspot, in viewports, its y upwards: a lesson keeps what lies below the object
+// clear of the controls at the bottom.
 void FocusObject(CameraController& camera, AbstractCameraAction& action, Handle<SceneObject> object, float zoom,
-                 bool smooth, bool wait) {
-    if (object) camera.FocusObject(object->GetTransform(), smooth, zoom, {}, action.BeginWork(wait));
+                 Vector2 viewportOffset, bool smooth, bool wait) {
+    if (object)
+        camera.FocusObject(object->GetTransform(), smooth, zoom, camera.Hotspot() + viewportOffset,
+                           action.BeginWork(wait));
 }
 
 void EnableWorldInput(const CameraController& camera, bool enable) {
@@ -109,7 +113,8 @@ void RegisterCameraActions(Engine::TypeRegistry& types) {
     camera.Function("EnableWorldInput", Plain<bool>("enable", true), &EnableWorldInput);
     camera.Function("SetFlag", Plain<CameraStateFlag>("flag", CameraStateFlag{-1}), &CameraController::SetFlag);
     camera.Function("FocusObject", Self, In<SceneObject>("sceneObject"), Plain<float>("zoom", 5),
-                    Plain<bool>("smooth", true), Plain<bool>("waitTillFinished"), &FocusObject);
+                    Plain<Vector2>("viewportOffset"), Plain<bool>("smooth", true), Plain<bool>("waitTillFinished"),
+                    &FocusObject);
     camera.Function("GetCameraState", Out<AnyInstance>("state"),
                     [](const CameraController& controller) { return AnyInstance::Of(controller.GetCameraState()); });
 

@@ -518,7 +518,8 @@ TEST_P(FirstDayOnEachShape, TheLaterCareLessonsLeaveInViewWhatTheyAreAbout) {
     Learn("give a wash");
 }
 
-// The house that the coins open shows below Pip's words, with the finger on its pen.
+// The house that the coins open shows below Pip's words, with the finger on its pen, and its pens above the buttons at
+// the bottom.
 TEST_P(FirstDayOnEachShape, TheNewHouseShowsBelowPipsWords) {
     Keeper keeper = PastTheFirstDay(Language(), Shape().x, Shape().y);
     LocalPlayer::Instance().AddCredits(Record().Buildings().LoadOrCreateRecord("cat")->Settings()->UnlockCosts(), true);
@@ -528,6 +529,12 @@ TEST_P(FirstDayOnEachShape, TheNewHouseShowsBelowPipsWords) {
     const Vector2 house = ModelOnScreen("World/Cat/House").Center();
     EXPECT_TRUE(Engine::Rect::FromPositionSize({}, Shape()).Contains(house));
     EXPECT_LT(house.y, HintOnScreen().value().y);
+    for (const char* pen : {"World/Cat/LeftPen", "World/Cat/RightPen"}) {
+        const Engine::Rect drawn = ModelOnScreen(pen);
+        for (const char* button : {"HUD/Quests", "HUD/Wheel", "HUD/NextDay"})
+            EXPECT_FALSE(drawn.Overlaps(OnScreen(button)))
+                << pen << " lies under " << button << " by " << OnScreen(button).Max().y - drawn.Min().y << " px";
+    }
 }
 
 // Treats bought while the treat is taught are for the lesson: it goes on once the shop has closed.

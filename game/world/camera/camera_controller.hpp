@@ -47,6 +47,8 @@ public:
     Engine::Handle<Engine::Camera> Camera() const { return camera; }
     float InitialZoom() const { return initialZoom; }
     Kavo::General::MinMaxFloat MinMaxZoom() const { return minMaxZoom; }
+    // The viewport point that a focus brings its target to unless told another.
+    Engine::Vector2 Hotspot() const { return hotspot; }
     const CameraState& InitialState() const { return initialCameraState; }
     CameraStateFlag Flag() const { return flag; }
     // During a move or a smooth focus.
