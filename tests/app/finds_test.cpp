@@ -6,6 +6,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/scene/scenes.hpp"
 #include "engine/ui/image.hpp"
 #include "game/model/assets.hpp"
 #include "game/model/game_settings.hpp"

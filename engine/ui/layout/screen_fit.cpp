@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/type.hpp"
 #include "engine/ui/canvas.hpp"
 
 namespace Engine {

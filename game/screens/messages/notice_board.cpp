@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/time.hpp"
+#include "engine/core/type.hpp"
 #include "engine/text/utf8.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/text.hpp"

@@ -1,5 +1,8 @@
+#include "game/screens/dialogs/quests_dialog.hpp"
+
 #include "engine/input/screen.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/graphic.hpp"
 #include "framework/foundation/extensions/interface_extension.hpp"
 #include "game/model/quests/quest_manager.hpp"
 #include "game/screens/menus/hud_menu.hpp"
