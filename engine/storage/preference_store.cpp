@@ -26,11 +26,20 @@ struct SharedStore : Tracked {
     SharedStore() {
         Application& application = Application::Current();
         if (const std::filesystem::path file = PreferencesFile(); !file.empty()) store = PreferenceStore(file);
-        application.onPauseChanged.Add(this, &SharedStore::Sync);
+        application.onPauseChanged.Add(this, &SharedStore::HandlePauseChanged);
         application.On(Phase::EndOfFrame).Add(this, &SharedStore::Deliver);
     }
     ~SharedStore() override { Sync(); }
 
+    // A game that goes to the background may be ended there, so its save must be on disk; one that comes back need not
+    // wait for a disk that stalls.
+    void HandlePauseChanged(bool isPaused) {
+        if (isPaused) {
+            Sync();
+        } else {
+            store.Flush();
+        }
+    }
     void Sync() { store.Sync(); }
     void Deliver() { store.Deliver(); }
 

@@ -449,9 +449,10 @@ TEST_F(PreferenceStoreTest, TheFramesGoOnWhileTheDiskHoldsUpAWriteAndThenHearWha
     OtherProgram other(path);
     const auto dayOnDisk = [&] { return other.Text("SELECT value FROM preferences WHERE key = 'day'"); };
 
+    application->SetPaused(true);
     store.HoldWriter(true);
     store.SetInt("day", 2);
-    store.Flush();
+    application->SetPaused(false);  // A game that comes back hands its changes over without waiting for them.
     for (int frame = 0; frame < 3; ++frame) application->Step(0.1f);
     store.SetInt("day", 3);
     store.Flush();
