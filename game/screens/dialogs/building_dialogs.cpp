@@ -5,6 +5,7 @@
 #include "engine/ui/layout/layout_group.hpp"
 #include "game/model/player/local_player.hpp"
 #include "game/model/player/save_batch.hpp"
+#include "game/model/screens.hpp"
 #include "game/screens/dialogs/dialog_tools.hpp"
 #include "game/screens/dialogs/overlays.hpp"
 #include "game/screens/dialogs/short_of_coins.hpp"
@@ -14,6 +15,12 @@ namespace Nestwell::UI::Dialogs {
 
 using Kavo::EventSystems::EventSystem;
 using Kavo::Extensions::LayoutGroupExtension::ClearItems;
+
+namespace {
+
+constexpr float LockedHintSeconds = 4;
+
+}  // namespace
 
 void UIUnlockBuildingDialog::Describe(Engine::Type<UIUnlockBuildingDialog>& type) {
     type.Base<DialogBase>()
@@ -156,11 +163,14 @@ void UIUpgradeItem::UpdateData(std::shared_ptr<Nestwell::BuildingRecord> buildin
 void UIUpgradeItem::Awake() {
     OnClick(upgradeButton).Remove(this, &UIUpgradeItem::HandleUpgradeClickEvent);
     OnClick(upgradeButton).Add(this, &UIUpgradeItem::HandleUpgradeClickEvent);
+    OnClick(locked).Remove(this, &UIUpgradeItem::HandleLockedClickEvent);
+    OnClick(locked).Add(this, &UIUpgradeItem::HandleLockedClickEvent);
     rewardItemTemplate->SetActive(false);
 }
 
 void UIUpgradeItem::OnReturnedToPool() {
     OnClick(upgradeButton).Remove(this, &UIUpgradeItem::HandleUpgradeClickEvent);
+    OnClick(locked).Remove(this, &UIUpgradeItem::HandleLockedClickEvent);
     buildingRecord = nullptr;
     upgradeState = nullptr;
 }
@@ -203,6 +213,11 @@ void UIUpgradeItem::HandleUpgradeClickEvent() const {
     AudioManager::Play(purchaseSound);
     UIUpgradeDialog::Instance()->Hide(
         Bind(UILevelUpDialog::Instance(), &UILevelUpDialog::Show, buildingRecord, upgradeState));
+}
+
+// A level beyond the next is bought only after the next, which the guide says, as it says what coins are missing.
+void UIUpgradeItem::HandleLockedClickEvent() const {
+    Screens().ShowHint(Localizer::Get("Dialog.Upgrade.EarlierFirst"), LockedHintSeconds, {});
 }
 
 void UIUpgradeRewardItem::Describe(Engine::Type<UIUpgradeRewardItem>& type) {

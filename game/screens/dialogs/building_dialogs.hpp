@@ -84,6 +84,7 @@ private:
     void ShowAvailability() const;
     void ShowDescription() const;
     void HandleUpgradeClickEvent() const;
+    void HandleLockedClickEvent() const;
 
     Engine::Handle<Engine::SceneObject> upgradeButton;
     Engine::Handle<Engine::Image> iconImage;

@@ -153,6 +153,8 @@ TEST_P(ShortOfCoins, APriceTapSaysHowManyCoinsAreMissingAndWhereCoinsComeFrom) {
     game.Record().SetCredits(kennel->GetUpgradeState(1, true)->Costs() - 1);
     UIUpgradeDialog::Instance()->Show(kennel);
     EXPECT_THAT(Answer("Dialogs/Upgrade/Buy", "upgrade"), testing::HasSubstr(Missing(1)));
+    EXPECT_EQ(Answer("Dialogs/Upgrade/Locked", "locked"),
+              english ? "Build the level before this one first!" : "Bau zuerst die Stufe davor aus!");
     EXPECT_EQ(kennel->GetCurrentLevel(), 0);
     game.PressBackKey();
     game.WaitUntilGone("Dialogs/Upgrade");
