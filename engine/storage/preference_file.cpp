@@ -456,10 +456,10 @@ private:
     std::string table;
 };
 
-// A lock on the store itself, so that nothing can be deleted from under it: a file that takes the store's place is
-// seen at the next write, and locked in its turn. The system lets go of it when the process ends, however it ends.
-// SQLite's record locks on the file do not meet this one; but closing any descriptor of the file drops the process's
-// record locks on it, so this one stays open while a connection may hold them.
+// A lock on the store itself, which another copy meets under whatever path names the file: a file that takes the
+// store's place is seen at the next write, and locked in its turn. The system lets go of it when the process ends,
+// however it ends. SQLite's record locks on the file do not meet this one; but closing any descriptor of the file drops
+// the process's record locks on it, so this one stays open while a connection may hold them.
 class PreferenceFile::Lock {
 public:
     explicit Lock(const fs::path& path) : descriptor(open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600)) {}
