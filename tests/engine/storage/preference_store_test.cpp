@@ -6,7 +6,9 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <thread>
+#include <tuple>
 
 #include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
