@@ -4,17 +4,23 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <fstream>
 #include <optional>
 #include <utility>
 
 #include "engine/core/notices.hpp"
+#include "engine/text/name_hash.hpp"
 
 namespace Engine {
 namespace {
@@ -177,11 +183,14 @@ PlayerWords Unreadable(const fs::path& path) {
             fmt::format("{} darf nicht gelesen werden. Erlaube das Lesen", path.string())};
 }
 
-// Only for what the game cannot tell apart, so that the library's words are all that is left to go by.
-PlayerWords DiskFailure(const fs::path& path, const SqliteError& error) {
-    return {fmt::format("the disk does not let the game use {} ({}). Check that disk", path.string(), error.what()),
-            fmt::format("Die Festplatte lässt das Spiel {} nicht benutzen ({}). Prüfe diese Festplatte", path.string(),
-                        error.what())};
+// Only for what the game cannot tell apart, so that the library's words, in the log, are all that is left to go by.
+PlayerWords DiskFailure(const fs::path& path) {
+    return {fmt::format("the disk does not let the game use {}. Check that disk", path.string()),
+            fmt::format("Die Festplatte lässt das Spiel {} nicht benutzen. Prüfe diese Festplatte", path.string())};
+}
+
+std::string SqliteDetail(const fs::path& path, const SqliteError& error) {
+    return fmt::format("SQLite, of {}: {}", path.string(), error.what());
 }
 
 // What stands in the way of the path itself, whatever is done with it.
@@ -192,23 +201,23 @@ std::optional<PlayerWords> PathObstacle(const fs::path& path) {
 }
 
 // What stands in the way of saving to the path, and what the player can do about it.
-PlayerWords Obstacle(const fs::path& path, const SqliteError& error) {
+std::optional<PlayerWords> Obstacle(const fs::path& path, const SqliteError& error) {
     const fs::path folder = NearestExisting(path.parent_path());
     if (error.Is(SQLITE_FULL) || (error.Is(SQLITE_IOERR) && !HasRoom(folder))) return FullDisk(folder);
     if (error.MeansLocked()) return OtherProgram(path);
     if (!IsFolder(folder)) return FileForFolder(folder);
-    if (auto obstacle = PathObstacle(path)) return *obstacle;
+    if (auto obstacle = PathObstacle(path)) return obstacle;
     if (!IsWritable(folder)) return ReadOnlyFolder(folder);
     if (!IsMissing(path) && !IsWritable(path)) return ReadOnlyFile(path);
-    return DiskFailure(path, error);
+    return std::nullopt;
 }
 
 // The same for reading it.
-PlayerWords ObstacleToReading(const fs::path& path, const SqliteError& error) {
+std::optional<PlayerWords> ObstacleToReading(const fs::path& path, const SqliteError& error) {
     if (error.MeansLocked()) return OtherProgram(path);
-    if (auto obstacle = PathObstacle(path)) return *obstacle;
+    if (auto obstacle = PathObstacle(path)) return obstacle;
     if (!IsReadable(path)) return Unreadable(path);
-    return DiskFailure(path, error);
+    return std::nullopt;
 }
 
 PlayerWords CannotSave(const PlayerWords& obstacle) {
@@ -240,13 +249,26 @@ PlayerWords MovedAside(const fs::path& refuge) {
                     refuge.string())};
 }
 
-PlayerWords CannotMoveAside(const fs::path& path, const std::error_code& error) {
-    return {fmt::format("The saved game {} is damaged, and the game cannot move it aside ({}). Move it away, and start "
-                        "the game again.",
-                        path.string(), error.message()),
-            fmt::format("Der Spielstand {} ist kaputt, und das Spiel kann ihn nicht beiseitelegen ({}). Leg ihn "
-                        "woanders hin und starte das Spiel noch einmal.",
-                        path.string(), error.message())};
+PreferenceStoreError CannotMoveAside(const fs::path& path, const fs::path& part, const std::error_code& error) {
+    return PreferenceStoreError(
+        {fmt::format("The saved game {} is damaged, and the game cannot move it aside. Move it away, and start the "
+                     "game again.",
+                     path.string()),
+         fmt::format("Der Spielstand {} ist kaputt, und das Spiel kann ihn nicht beiseitelegen. Leg ihn woanders hin "
+                     "und starte das Spiel noch einmal.",
+                     path.string())},
+        fmt::format("Moving {} aside: {}", part.string(), error.message()));
+}
+
+// The player hears what stands in the way, and the log what the library said when the game cannot tell.
+PreferenceStoreError SaveFailure(const fs::path& path, const SqliteError& error) {
+    if (auto obstacle = Obstacle(path, error)) return PreferenceStoreError(CannotSave(*obstacle));
+    return PreferenceStoreError(CannotSave(DiskFailure(path)), SqliteDetail(path, error));
+}
+
+PreferenceStoreError ReadFailure(const fs::path& path, const SqliteError& error) {
+    if (auto obstacle = ObstacleToReading(path, error)) return PreferenceStoreError(CannotRead(*obstacle));
+    return PreferenceStoreError(CannotRead(DiskFailure(path)), SqliteDetail(path, error));
 }
 
 PlayerWords SavedAnew(const fs::path& path) {
@@ -308,8 +330,9 @@ public:
         SetCheckpointOnClose(false);
         if (Query("PRAGMA quick_check") != "ok") throw SqliteError(SQLITE_CORRUPT, sqlite3_errstr(SQLITE_CORRUPT));
         PreferenceStore::Values values;
-        if (HasOurTable()) {
-            Statement rows(connection.get(), "SELECT key, value FROM preferences");
+        ChooseTable();
+        if (IsTaken(table)) {
+            Statement rows(connection.get(), Sql("SELECT key, value FROM {}").c_str());
             while (rows.Step()) values[rows.Text(0)] = rows.Value(1);
         }
         SetCheckpointOnClose(true);
@@ -325,7 +348,8 @@ public:
         }
         Query("PRAGMA synchronous = FULL");
         Query("PRAGMA wal_autocheckpoint = 100");
-        Query("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
+        ChooseTable();
+        Query(Sql("CREATE TABLE IF NOT EXISTS {}(key TEXT PRIMARY KEY, value)").c_str());
     }
 
     // Gives the keys that the table refused.
@@ -360,6 +384,10 @@ public:
     // the place. Emptied, it is not.
     void EmptyLog() { sqlite3_exec(connection.get(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr); }
 
+    void SetCheckpointOnClose(bool wanted) {
+        sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, int{!wanted}, nullptr);
+    }
+
 private:
     // The first column of the first row, if any.
     std::string Query(const char* sql) {
@@ -367,13 +395,35 @@ private:
         return statement.Step() ? statement.Text(0) : std::string();
     }
 
-    bool HasOurTable() {
-        return Query("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'preferences'") != "0";
+    // Ours is the first of these names that is free, or taken by a table that has our columns, whatever else it has:
+    // a table of another program, or of a later version that has other columns, keeps its rows untouched beside ours.
+    void ChooseTable() {
+        for (const char* name : {"preferences", "preference_values"}) {
+            table = name;
+            if (!IsTaken(name) || HasOurColumns(name)) return;
+        }
+        throw SqliteError(SQLITE_ERROR, "no name is left for the table of preferences");
     }
+
+    bool IsTaken(const std::string& name) { return Count("SELECT count(*) FROM sqlite_schema WHERE name = ?1", name); }
+
+    bool HasOurColumns(const std::string& name) {
+        return Count("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ?1", name) &&
+               Count("SELECT count(*) = 2 FROM pragma_table_info(?1) WHERE name IN ('key', 'value')", name);
+    }
+
+    int Count(const char* sql, const std::string& name) {
+        Statement statement(connection.get(), sql);
+        statement.Bind(1, name);
+        return statement.Step() ? std::stoi(statement.Text(0)) : 0;
+    }
+
+    // The statement for our table.
+    std::string Sql(fmt::format_string<const std::string&> sql) const { return fmt::format(sql, table); }
 
     PreferenceStore::Keys StoredKeys() {
         PreferenceStore::Keys keys;
-        Statement rows(connection.get(), "SELECT key FROM preferences");
+        Statement rows(connection.get(), Sql("SELECT key FROM {}").c_str());
         while (rows.Step()) keys.insert(rows.Text(0));
         return keys;
     }
@@ -382,11 +432,11 @@ private:
     // others. False when the table refused it.
     bool Put(const std::string& key, const PreferenceStore::Value& value) {
         try {
-            Statement update(connection.get(), "UPDATE preferences SET value = ?2 WHERE key = ?1");
+            Statement update(connection.get(), Sql("UPDATE {} SET value = ?2 WHERE key = ?1").c_str());
             update.Bind(key, value);
             update.Step();
             if (sqlite3_changes(connection.get()) > 0) return true;
-            Statement insert(connection.get(), "INSERT INTO preferences(key, value) VALUES(?1, ?2)");
+            Statement insert(connection.get(), Sql("INSERT INTO {}(key, value) VALUES(?1, ?2)").c_str());
             insert.Bind(key, value);
             insert.Step();
             return true;
@@ -397,22 +447,19 @@ private:
     }
 
     void Delete(const std::string& key) {
-        Statement remove(connection.get(), "DELETE FROM preferences WHERE key = ?1");
+        Statement remove(connection.get(), Sql("DELETE FROM {} WHERE key = ?1").c_str());
         remove.Bind(1, key);
         remove.Step();
     }
 
-    void SetCheckpointOnClose(bool wanted) {
-        sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, int{!wanted}, nullptr);
-    }
-
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection{nullptr, sqlite3_close};
+    std::string table;
 };
 
-// A lock on the store itself, so that nothing can be deleted from under it: a file that takes the store's place is
-// seen at the next write, and locked in its turn. The system lets go of it when the process ends, however it ends.
-// SQLite's record locks on the file do not meet this one; but closing any descriptor of the file drops the process's
-// record locks on it, so this one stays open while a connection may hold them.
+// A lock on the store itself, which another copy meets under whatever path names the file: a file that takes the
+// store's place is seen at the next write, and locked in its turn. The system lets go of it when the process ends,
+// however it ends. SQLite's record locks on the file do not meet this one; but closing any descriptor of the file drops
+// the process's record locks on it, so this one stays open while a connection may hold them.
 class PreferenceFile::Lock {
 public:
     explicit Lock(const fs::path& path) : descriptor(open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600)) {}
@@ -433,11 +480,71 @@ public:
                named.st_ino == held.st_ino;
     }
 
+    // Called whenever the game has done with the file, so that a copy put back over it in place can be told apart.
+    void Remember() { left = Stamp(); }
+    bool IsAsLeft() const { return Stamp() == left; }
+
 private:
+    // What every write to the file changes, and nothing else does: a change of the file's permissions changes no
+    // game. The clock of the times ticks coarsely, but a copy put back that holds another game differs in size too,
+    // most likely.
+    struct FileStamp {
+        off_t size = -1;
+        timespec modified{};
+
+        bool operator==(const FileStamp& other) const {
+            return size == other.size && modified.tv_sec == other.modified.tv_sec &&
+                   modified.tv_nsec == other.modified.tv_nsec;
+        }
+    };
+
+    FileStamp Stamp() const {
+        struct stat held {};
+        if (fstat(descriptor, &held) != 0) return {};
+        return {held.st_size, held.st_mtim};
+    }
+
+    FileStamp left;
+
     int descriptor;
 };
 
-PreferenceFile::PreferenceFile(fs::path path) : path(std::move(path)) { Claim(); }
+// A name that the system keeps for the process while it lives, where nobody can delete it: the store's file and
+// folder can be deleted, and made anew by a second copy of the game, which must still find this copy there. Unlike
+// the lock, it does not follow the store's file under another path, so it keeps the lock's company.
+class PreferenceFile::Presence {
+public:
+    Presence() : descriptor(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {}
+    Presence(const Presence&) = delete;
+    ~Presence() {
+        if (descriptor >= 0) close(descriptor);
+    }
+
+    // False only when another holds the name: a system without such names must not stop the game.
+    bool Take(const fs::path& path) {
+        const std::string name =
+            fmt::format("preference store {:08x}", static_cast<std::uint32_t>(NameHash(Absolute(path))));
+        sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+        // An abstract name, which begins with a zero byte.
+        std::ranges::copy(name, address.sun_path + 1);
+        const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+        return bind(descriptor, reinterpret_cast<const sockaddr*>(&address), length) == 0 || errno != EADDRINUSE;
+    }
+
+private:
+    static std::string Absolute(const fs::path& path) {
+        std::error_code error;
+        fs::path absolute = fs::weakly_canonical(path, error);
+        return error ? fs::absolute(path, error).lexically_normal().string() : absolute.string();
+    }
+
+    int descriptor;
+};
+
+PreferenceFile::PreferenceFile(fs::path path) : path(std::move(path)), presence(std::make_unique<Presence>()) {
+    if (!presence->Take(this->path)) throw PreferenceStoreError(AlreadyRunning(this->path));
+    Claim();
+}
 
 PreferenceFile::~PreferenceFile() = default;
 
@@ -463,6 +570,12 @@ void PreferenceFile::Connect() {
 }
 
 PreferenceStore::Values PreferenceFile::Read() {
+    PreferenceStore::Values values = ReadValues();
+    if (lock) lock->Remember();
+    return values;
+}
+
+PreferenceStore::Values PreferenceFile::ReadValues() {
     if (IsMissing(path) || IsEmptyFile(path)) return {};
     try {
         // Writable, so that a commit that another program left half done is rolled back or finished.
@@ -470,7 +583,7 @@ PreferenceStore::Values PreferenceFile::Read() {
                    ? Database(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, StartPatience).Read()
                    : Database(path, SQLITE_OPEN_READWRITE, StartPatience).Read();
     } catch (const SqliteError& error) {
-        if (!error.MeansDamage()) throw PreferenceStoreError(CannotRead(ObstacleToReading(path, error)));
+        if (!error.MeansDamage()) throw ReadFailure(path, error);
         const fs::path refuge = MoveAside();
         lock.reset();
         Claim();
@@ -486,7 +599,9 @@ fs::path PreferenceFile::MoveAside() {
     for (const std::string_view suffix : {"-wal", "-shm", "-journal", ""}) {
         std::error_code error;
         fs::rename(WithSuffix(path, suffix), WithSuffix(refuge, suffix), error);
-        if (error && !IsMissing(WithSuffix(path, suffix))) throw PreferenceStoreError(CannotMoveAside(path, error));
+        if (error && !IsMissing(WithSuffix(path, suffix))) {
+            throw CannotMoveAside(path, WithSuffix(path, suffix), error);
+        }
     }
     return refuge;
 }
@@ -498,17 +613,33 @@ std::vector<PreferenceNotice> PreferenceFile::Write(const PreferenceStore::Keys&
         database.reset();
         lock.reset();
         isRewriteDue = true;
+    } else if (lock && !lock->IsAsLeft()) {
+        ForgetLog();
+        isRewriteDue = true;
     }
     Claim();
     try {
         if (!database) Connect();
         const std::vector<std::string> refused =
             isRewriteDue ? database->Rewrite(values) : database->Write(changed, values);
+        if (lock) lock->Remember();
         return Report(std::exchange(isRewriteDue, false), refused);
     } catch (const SqliteError& error) {
         // Closing rolls back, and a fresh connection will notice when the file has become writable.
         database.reset();
-        throw PreferenceStoreError(CannotSave(Obstacle(path, error)));
+        if (lock) lock->Remember();
+        throw SaveFailure(path, error);
+    }
+}
+
+// The log and the connection's pages belong to the file as the game left it, and read over a copy put back in its
+// place they would mix two games. The copy alone is whole.
+void PreferenceFile::ForgetLog() {
+    if (database) database->SetCheckpointOnClose(false);
+    database.reset();
+    for (const std::string_view suffix : {"-wal", "-shm"}) {
+        std::error_code ignored;
+        fs::remove(WithSuffix(path, suffix), ignored);
     }
 }
 

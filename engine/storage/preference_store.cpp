@@ -1,9 +1,11 @@
 #include "engine/storage/preference_store.hpp"
 
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "engine/core/application.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/tracked.hpp"
 #include "engine/storage/preference_file.hpp"
 #include "engine/storage/preference_writer.hpp"
@@ -46,6 +48,11 @@ struct SharedStore : Tracked {
     PreferenceStore store;
 };
 
+// Before the player's words, for whoever looks into a failure that the game cannot tell apart.
+void LogDetail(const std::string& detail) {
+    if (!detail.empty()) Log::Warning(detail);
+}
+
 }  // namespace
 
 PreferenceStore& Preferences() { return Service<SharedStore>().store; }
@@ -71,10 +78,12 @@ std::filesystem::path UserDataFolder(std::string_view name) {
 
 PreferenceStore::PreferenceStore() = default;
 
-PreferenceStore::PreferenceStore(const std::filesystem::path& path) {
+PreferenceStore::PreferenceStore(const std::filesystem::path& path) try {
     auto file = std::make_unique<PreferenceFile>(path);
     values = file->Read();
     writer = std::make_unique<PreferenceWriter>(std::move(file), values);
+} catch (const PreferenceStoreError& error) {
+    LogDetail(error.detail);
 }
 
 PreferenceStore::PreferenceStore(PreferenceStore&&) noexcept = default;
@@ -165,7 +174,10 @@ bool PreferenceStore::Sync() {
 
 void PreferenceStore::Deliver() {
     if (!writer) return;
-    for (PreferenceNotice& notice : writer->TakeNotices()) Notices::Tell(notice.level, std::move(notice.words));
+    for (PreferenceNotice& notice : writer->TakeNotices()) {
+        LogDetail(notice.detail);
+        Notices::Tell(notice.level, std::move(notice.words));
+    }
 }
 
 void PreferenceStore::HoldWriter(bool held) {

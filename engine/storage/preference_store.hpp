@@ -16,7 +16,11 @@ namespace Engine {
 class PreferenceWriter;
 
 struct PreferenceStoreError : PlayerError {
-    using PlayerError::PlayerError;
+    explicit PreferenceStoreError(PlayerWords words, std::string detail = {})
+        : PlayerError(std::move(words)), detail(std::move(detail)) {}
+
+    // What a library said of the failure, for the log only: the player's words are the game's own in each language.
+    std::string detail;
 };
 
 // Integers, floats and texts that outlive the process. Changes stay in memory until Flush hands them to the store's

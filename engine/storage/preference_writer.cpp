@@ -95,7 +95,7 @@ void PreferenceWriter::WriteTaken(std::vector<Changes> taken) {
         }
         refusals.clear();
     } catch (const PreferenceStoreError& error) {
-        if (refusals.emplace(error.what()).second) notices.push_back({LogLevel::Error, error.words});
+        if (refusals.emplace(error.what()).second) notices.push_back({LogLevel::Error, error.words, error.detail});
     }
     const std::scoped_lock lock(mutex);
     isOnDisk = unwritten.empty();

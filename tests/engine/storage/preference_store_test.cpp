@@ -1,11 +1,14 @@
 #include "engine/storage/preference_store.hpp"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <thread>
+#include <tuple>
 
 #include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
@@ -17,6 +20,7 @@ namespace Engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -276,16 +280,34 @@ TEST_F(PreferenceStoreTest, TheApplicationHoldsItsStoreAloneAndFlushesItAtTheEnd
     EXPECT_EQ(PreferenceStore(path).GetFloat("volume"), 0.3f);
 }
 
-TEST_F(PreferenceStoreTest, ASecondCopyStaysOutWhenTheLockFileIsGone) {
+// Whatever is deleted from under the first copy, a second one stays out, before the first writes again and after.
+TEST_F(PreferenceStoreTest, ASecondCopyStaysOutWhateverIsDeletedFromUnderTheFirst) {
     const fs::path lockFile = WithSuffix(path, ".lock");
-    for (const bool isFolder : {false, true}) {
-        SCOPED_TRACE(isFolder ? "lock file made a folder" : "lock file deleted");
-        const PreferenceStore first(path);
-        fs::remove_all(lockFile);
-        if (isFolder) fs::create_directory(lockFile);
-        EXPECT_THAT([&] { PreferenceStore second(path); },
-                    testing::ThrowsMessage<PreferenceStoreError>(StartsWith("The game is already running")));
+    const std::pair<std::string_view, std::function<void()>> deletions[] = {
+        {"lock file deleted", [&] { fs::remove_all(lockFile); }},
+        {"lock file made a folder",
+         [&] {
+             fs::remove_all(lockFile);
+             fs::create_directory(lockFile);
+         }},
+        {"store deleted", [&] { fs::remove(path); }},
+        {"folder deleted", [&] { fs::remove_all(folder); }},
+    };
+    for (const auto& [name, remove] : deletions) {
+        SCOPED_TRACE(name);
+        PreferenceStore first(path);
+        first.SetInt("day", 1);
+        ASSERT_TRUE(first.Sync());
+        remove();
+        for (const int day : {2, 3}) {
+            EXPECT_THAT([&] { PreferenceStore second(path); },
+                        testing::ThrowsMessage<PreferenceStoreError>(StartsWith("The game is already running")));
+            first.SetInt("day", day);
+            EXPECT_TRUE(first.Sync());
+        }
+        log.clear();
     }
+    EXPECT_EQ(PreferenceStore(path).GetInt("day"), 3);
 }
 
 // Whoever deletes the folder or puts back an old copy of the store while the game runs gets the game of the moment.
@@ -294,7 +316,9 @@ TEST_F(PreferenceStoreTest, AStoreDeletedOrReplacedWhileInUseGetsTheWholeGameAne
     const std::pair<std::string_view, std::function<void()>> replacements[] = {
         {"folder deleted", [&] { fs::remove_all(folder); }},
         {"older copy put back", [&] { fs::rename(older, path); }},
+        {"older copy written over it", [&] { fs::copy_file(older, path, fs::copy_options::overwrite_existing); }},
     };
+    const std::string game(100'000, 'n');
     for (const auto& [name, replace] : replacements) {
         SCOPED_TRACE(name);
         fs::remove_all(folder);
@@ -306,9 +330,14 @@ TEST_F(PreferenceStoreTest, AStoreDeletedOrReplacedWhileInUseGetsTheWholeGameAne
         }
         fs::copy_file(path, older, fs::copy_options::overwrite_existing);
         {
+            PreferenceStore second(path);
+            second.SetString("game", game);
+            second.DeleteKey("gone");
+            ASSERT_TRUE(second.Sync());
+        }
+        {
             PreferenceStore store(path);
-            store.SetString("game", "new");
-            store.DeleteKey("gone");
+            store.SetInt("day", 2);
             ASSERT_TRUE(store.Sync());
             replace();
             store.SetInt("day", 3);
@@ -317,7 +346,7 @@ TEST_F(PreferenceStoreTest, AStoreDeletedOrReplacedWhileInUseGetsTheWholeGameAne
             EXPECT_TRUE(store.Sync());
         }
         const PreferenceStore reopened(path);
-        EXPECT_EQ(reopened.GetString("game"), "new");
+        EXPECT_EQ(reopened.GetString("game"), game);
         EXPECT_EQ(reopened.GetInt("day"), 4);
         EXPECT_FALSE(reopened.HasKey("gone"));
         EXPECT_THAT(log,
@@ -332,12 +361,16 @@ struct LaterTable {
     std::string sql;
     bool hasOurs = true;
     bool takesNewKeys = true;
+    // Another program's table, whose rows stay as they are.
+    std::string_view theirs = {};
 };
 
 const std::string LaterRows =
     "INSERT INTO preferences VALUES('PlayerRecord', 'old game', 'yesterday'), "
     "('Later.Key', 7, 'yesterday');";
-const std::string OtherTable = "CREATE TABLE later(key TEXT, changed TEXT); INSERT INTO later VALUES('x', 'kept');";
+std::string OtherTable(std::string_view name) {
+    return fmt::format("CREATE TABLE {0}(key TEXT, changed TEXT); INSERT INTO {0} VALUES('x', 'kept');", name);
+}
 
 const LaterTable LaterTables[] = {
     {"extra column with a default",
@@ -348,8 +381,10 @@ const LaterTable LaterTables[] = {
     {"STRICT", "CREATE TABLE preferences(key TEXT PRIMARY KEY, value ANY, changed TEXT) STRICT;" + LaterRows},
     {"WITHOUT ROWID", "CREATE TABLE preferences(key TEXT PRIMARY KEY, value, changed TEXT) WITHOUT ROWID;" + LaterRows},
     {"another table beside ours",
-     "CREATE TABLE preferences(key TEXT PRIMARY KEY, value, changed TEXT);" + LaterRows + OtherTable},
-    {"ours renamed, or another program's", OtherTable, false},
+     "CREATE TABLE preferences(key TEXT PRIMARY KEY, value, changed TEXT);" + LaterRows + OtherTable("later"), true,
+     true, "later"},
+    {"ours renamed, or another program's", OtherTable("later"), false, true, "later"},
+    {"ours with other columns", OtherTable("preferences"), false, true, "preferences"},
 };
 
 TEST_F(PreferenceStoreTest, EveryLaterKindOfTableKeepsEveryRowAndTakesWhatItCan) {
@@ -376,8 +411,9 @@ TEST_F(PreferenceStoreTest, EveryLaterKindOfTableKeepsEveryRowAndTakesWhatItCan)
         if (later.hasOurs) {
             EXPECT_EQ(laterVersion.Text("SELECT changed FROM preferences WHERE key = 'PlayerRecord'"), "yesterday");
         }
-        if (later.sql.find(OtherTable) != std::string::npos) {
-            EXPECT_EQ(laterVersion.Text("SELECT group_concat(key || changed) FROM later"), "xkept");
+        if (!later.theirs.empty()) {
+            EXPECT_EQ(laterVersion.Text(fmt::format("SELECT group_concat(key || changed) FROM {}", later.theirs)),
+                      "xkept");
         }
         EXPECT_FALSE(fs::exists(WithSuffix(path, ".damaged")));
         if (later.takesNewKeys) {
@@ -424,6 +460,44 @@ TEST_F(PreferenceStoreTest, WhatStandsInTheWayIsSaidInThePlayersWords) {
                                        Not(HasSubstr("unable to open"))));
     EXPECT_THAT(notice->german, StartsWith("Das Spiel kann nicht speichern: Der Pfad"));
     log.clear();
+}
+
+// Where only a library can tell what went wrong, its words reach the log, and the player's are ours in each language.
+TEST_F(PreferenceStoreTest, WhatOnlyALibraryCanTellIsLoggedButNotSaidToThePlayer) {
+    const std::tuple<std::string_view, std::function<PlayerWords()>, std::string_view> failures[] = {
+        {"log index made a folder while playing",
+         [&] {
+             {
+                 PreferenceStore first(path);
+                 first.SetInt("day", 1);
+                 EXPECT_TRUE(first.Sync());
+             }
+             PreferenceStore store(path);
+             fs::create_directory(WithSuffix(path, "-shm"));
+             store.SetInt("day", 2);
+             EXPECT_FALSE(store.Sync());
+             return Notices::Next().value_or(PlayerWords{});
+         },
+         "readonly database"},
+        {"damaged, with a folder where it goes aside",
+         [&] {
+             std::ofstream(path) << "not a database";
+             std::ofstream(WithSuffix(path, "-wal")) << "a log";
+             fs::create_directory(WithSuffix(path, ".damaged-wal"));
+             return WordsOfStart(path);
+         },
+         "Is a directory"},
+    };
+    for (const auto& [name, fail, libraryWords] : failures) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        const PlayerWords words = fail();
+        EXPECT_THAT(words.english, AllOf(HasSubstr(path.string()), Not(HasSubstr(libraryWords))));
+        EXPECT_THAT(words.german, AllOf(HasSubstr(path.string()), Not(HasSubstr(libraryWords))));
+        EXPECT_THAT(log, Contains(HasSubstr(libraryWords)));
+        log.clear();
+    }
 }
 
 TEST_F(PreferenceStoreTest, WithoutAHomeTheGameIsPlayedUnsavedAndSaysSo) {
