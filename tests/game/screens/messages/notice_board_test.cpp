@@ -1,7 +1,4 @@
 #include "engine/core/notices.hpp"
-#include "engine/render/camera.hpp"
-#include "engine/ui/canvas.hpp"
-#include "engine/ui/rect_transform.hpp"
 #include "framework/foundation/preferences/preference_store_manager.hpp"
 #include "tests/game/screens/dialogs/dialog_game.hpp"
 #include "tests/support/legible_words.hpp"
@@ -53,14 +50,6 @@ TEST(NoticeBoard, ShowsWhatWasToldBeforeItCouldShowAnything) {
     game.WaitUntil("the early notice shows", [] { return Shown() == "Told early."; });
 }
 
-Engine::Rect ScreenRect(const Testing::Thing& thing) {
-    const auto& rect = DialogGame::The<Engine::RectTransform>(thing);
-    const Engine::Handle<Engine::Camera> camera = rect.GetComponentInParent<Engine::Canvas>()->WorldCamera();
-    const std::array<Engine::Vector3, 4> corners = rect.WorldCorners();
-    return Engine::Rect::FromMinMax(Engine::Vector2(camera->WorldToScreenPoint(corners[0])),
-                                    Engine::Vector2(camera->WorldToScreenPoint(corners[2])));
-}
-
 // A notice that the game tells as it loads, over the first lesson, where the player looks on every shape, and clear of
 // the lesson's button.
 TEST(NoticeBoard, ShowsAGameThatCannotBeReadInThePlayersLanguageOnEveryShape) {
@@ -92,7 +81,7 @@ TEST(NoticeBoard, ShowsAGameThatCannotBeReadInThePlayersLanguageOnEveryShape) {
         EXPECT_THAT(Testing::IllegibleWords(*Testing::Thing("Notices").Find()), testing::IsEmpty());
         game.Photograph(name);
 
-        EXPECT_FALSE(ScreenRect(Card).Overlaps(ScreenRect("TutorialDialog/Ok")));
+        EXPECT_FALSE(DialogGame::ScreenRect(Card).Overlaps(DialogGame::ScreenRect("TutorialDialog/Ok")));
         // Nor does its card take a tap from the lesson.
         const std::string lesson = Driver::TutorialState();
         game.Tap("TutorialDialog/Ok");
