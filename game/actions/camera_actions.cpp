@@ -1,5 +1,10 @@
+#include <optional>
+
 #include "engine/core/log.hpp"
+#include "engine/math/bounds.hpp"
+#include "engine/math/rect.hpp"
 #include "engine/pointer/physics_raycaster.hpp"
+#include "engine/render/renderer.hpp"
 #include "game/actions/groups.hpp"
 #include "game/actions/lookups.hpp"
 #include "game/world/animals/animal_agent.hpp"
@@ -91,10 +96,29 @@ void SetCameraState(CameraMove& move, const AnyInstance& value, bool smooth, flo
     }
 }
 
+// The world box around the models below an object, if it has any.
+std::optional<Engine::Bounds> ModelsOf(const SceneObject& object) {
+    std::optional<Engine::Bounds> box;
+    for (const auto& renderer : object.GetComponentsInChildren<Engine::Renderer>()) {
+        if (box) {
+            box->Encapsulate(renderer->GetBounds());
+        } else {
+            box = renderer->GetBounds();
+        }
+    }
+    return box;
+}
+
 // The offset moves the object from the hotspot, in viewports, its y upwards: a lesson keeps what lies below the object
-// clear of the controls at the bottom.
+// clear of the controls at the bottom. With `fit`, the models below that object are brought instead to the middle of
+// the viewport's rectangle `fitInside`, as near as lets them lie within it, so that they show as large on a tall screen
+// as on a wide one.
 void FocusObject(CameraController& camera, AbstractCameraAction& action, Handle<SceneObject> object, float zoom,
-                 Vector2 viewportOffset, bool smooth, bool wait) {
+                 Vector2 viewportOffset, Handle<SceneObject> fit, Engine::Rect fitInside, bool smooth, bool wait) {
+    const std::optional<Engine::Bounds> models = fit ? ModelsOf(*fit) : std::nullopt;
+    if (models && fitInside.width > 0 && fitInside.height > 0) {
+        return camera.FocusInside(*models, fitInside, smooth, action.BeginWork(wait));
+    }
     if (object)
         camera.FocusObject(object->GetTransform(), smooth, zoom, camera.Hotspot() + viewportOffset,
                            action.BeginWork(wait));
@@ -113,8 +137,8 @@ void RegisterCameraActions(Engine::TypeRegistry& types) {
     camera.Function("EnableWorldInput", Plain<bool>("enable", true), &EnableWorldInput);
     camera.Function("SetFlag", Plain<CameraStateFlag>("flag", CameraStateFlag{-1}), &CameraController::SetFlag);
     camera.Function("FocusObject", Self, In<SceneObject>("sceneObject"), Plain<float>("zoom", 5),
-                    Plain<Vector2>("viewportOffset"), Plain<bool>("smooth", true), Plain<bool>("waitTillFinished"),
-                    &FocusObject);
+                    Plain<Vector2>("viewportOffset"), In<SceneObject>("fit"), Plain<Engine::Rect>("fitInside"),
+                    Plain<bool>("smooth", true), Plain<bool>("waitTillFinished"), &FocusObject);
     camera.Function("GetCameraState", Out<AnyInstance>("state"),
                     [](const CameraController& controller) { return AnyInstance::Of(controller.GetCameraState()); });
 

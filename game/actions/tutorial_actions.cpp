@@ -171,19 +171,19 @@ bool CanUnlockShownBuilding(PlayerRecord& player) {
     return dialog && dialog->Building() && IsAffordable(player, *dialog->Building());
 }
 
-// The house that a building's model shows above its enclosures, or the building itself.
-Handle<SceneObject> HouseOf(const BuildingRecord& building) {
+// A building's model, its house and enclosures, or the building itself.
+Handle<SceneObject> PlotOf(const BuildingRecord& building) {
     const auto controller = building.Controller();
     const auto component = controller ? controller->Building() : nullptr;
     if (!component) return nullptr;
     const auto model = component->GetModel();
-    const auto house = model ? model->FindChild("House") : nullptr;
-    return house ? house : Handle<SceneObject>(&component->GetSceneObject());
+    return model ? model : Handle<SceneObject>(&component->GetSceneObject());
 }
 
-// The first enclosure of the cheapest building that the player can open, which a tap opens the offer of, and the
-// house of that building.
-std::optional<std::pair<Handle<SceneObject>, Handle<SceneObject>>> GetAffordableHouse(PlayerRecord& player) {
+// The first enclosure of the cheapest building that the player can open, which a tap opens the offer of, the house
+// that its model shows above its enclosures, or else the plot, and the plot.
+std::optional<std::tuple<Handle<SceneObject>, Handle<SceneObject>, Handle<SceneObject>>> GetAffordableHouse(
+    PlayerRecord& player) {
     std::shared_ptr<BuildingRecord> cheapest;
     for (const auto& building : player.Buildings()) {
         if (!IsAffordable(player, *building)) continue;
@@ -191,8 +191,10 @@ std::optional<std::pair<Handle<SceneObject>, Handle<SceneObject>>> GetAffordable
     }
     const auto pen = cheapest ? cheapest->FindFirst([](const auto&) { return true; }) : nullptr;
     const auto enclosure = pen ? pen->GetEnclosure() : nullptr;
-    if (!enclosure) return std::nullopt;
-    return std::pair(Handle<SceneObject>(&enclosure->GetSceneObject()), HouseOf(*cheapest));
+    const Handle<SceneObject> plot = enclosure ? PlotOf(*cheapest) : nullptr;
+    if (!plot) return std::nullopt;
+    const Handle<SceneObject> house = plot->FindChild("House");
+    return std::tuple(Handle<SceneObject>(&enclosure->GetSceneObject()), house ? house : plot, plot);
 }
 
 // The row of the first quest, in the order of the chains, whose reward waits to be collected. A row that is sliding out
@@ -263,7 +265,7 @@ void RegisterTutorialActions(Engine::TypeRegistry& types) {
     visit.Function("SpeakToVisitedGuests", In<SceneObject>("words"), &SpeakToVisitedGuests);
     const Family<Targeting<AbstractTutorialAction, &LocalRecord>> ownPlayer(types, Tutorial);
     ownPlayer.Function("GetAffordableHouse", Out<SceneObject>("result"), Out<SceneObject>("house"),
-                       &GetAffordableHouse);
+                       Out<SceneObject>("plot"), &GetAffordableHouse);
 
     constexpr std::string_view Conditions = "Nestwell.GameLogic.World.Tutorial.Conditions";
     const Plain<Comparer> comparer("comparer", Comparer::GreaterOrEqual);

@@ -521,7 +521,8 @@ TEST_P(FirstDayOnEachShape, TheLaterCareLessonsLeaveInViewWhatTheyAreAbout) {
 }
 
 // The house that the coins open shows below Pip's words, with the finger on its pen, and its pens above the buttons at
-// the bottom.
+// the bottom. It comes as near as that lets it, on a tall screen as on a wide one: the plot fills most of the width
+// or of the height between the words and the buttons.
 TEST_P(FirstDayOnEachShape, TheNewHouseShowsBelowPipsWords) {
     Keeper keeper = PastTheFirstDay(Language(), Shape().x, Shape().y);
     LocalPlayer::Instance().AddCredits(Record().Buildings().LoadOrCreateRecord("cat")->Settings()->UnlockCosts(), true);
@@ -537,6 +538,8 @@ TEST_P(FirstDayOnEachShape, TheNewHouseShowsBelowPipsWords) {
             EXPECT_FALSE(drawn.Overlaps(OnScreen(button)))
                 << pen << " lies under " << button << " by " << OnScreen(button).Max().y - drawn.Min().y << " px";
     }
+    const Vector2 plot = ModelOnScreen("World/Cat").Size() / Shape();
+    EXPECT_TRUE(plot.x > 0.75f || plot.y > 0.38f) << "the plot spans " << plot.x << " by " << plot.y;
 }
 
 // Treats bought while the treat is taught are for the lesson: it goes on once the shop has closed.

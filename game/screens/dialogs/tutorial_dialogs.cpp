@@ -9,6 +9,7 @@
 #include "engine/ui/text.hpp"
 #include "framework/foundation/extensions/geometry_extension.hpp"
 #include "framework/interface/window/menu.hpp"
+#include "framework/interface/window/menu_manager.hpp"
 #include "framework/interface/window/modal_dialog.hpp"
 #include "game/screens/dialogs/dialog_tools.hpp"
 #include "game/screens/messages/floating_messages.hpp"
@@ -342,7 +343,8 @@ void UITutorialFinger::Lift() const { FingerAnimator().SetTrigger("SwipeRelease"
 void UITutorialMessage::Describe(Engine::Type<UITutorialMessage>& type) {
     type.Base<DialogBase>()
         .Field("messageText", &UITutorialMessage::messageText, Required)
-        .Field("background", &UITutorialMessage::background, Required);
+        .Field("background", &UITutorialMessage::background, Required)
+        .Field("overDialogPlace", &UITutorialMessage::overDialogPlace);
 }
 
 void UITutorialMessage::Show(std::string text, bool localize, float time, bool playSound, bool cancelAll,
@@ -403,12 +405,22 @@ Engine::Coroutine UITutorialMessage::UpdateQueue() {
 void UITutorialMessage::ShowNext() {
     currentMessage = messageQueue.Dequeue();
     const float time = currentMessage->Time;
+    TakePlace();
     ShowInternal();
     if (time > 0) {
         waitRoutine = Routine::WaitForSeconds(time, Bind(this, &UITutorialMessage::HideIfShown));
     } else {
         HideIfShown();
     }
+}
+
+void UITutorialMessage::TakePlace() {
+    Engine::Transform& bubble = background->GetTransform();
+    if (!usualPlace) usualPlace = bubble.Parent();
+    const auto manager = Kavo::UI::Window::MenuManager::Instance();
+    const bool overDialog = overDialogPlace && manager && manager->IsAnyBlockingDialogActive();
+    const Engine::Handle<Engine::Transform> place = overDialog ? overDialogPlace : usualPlace;
+    if (bubble.Parent() != place) bubble.SetParent(place, false);
 }
 
 void UITutorialMessage::HideIfShown() {

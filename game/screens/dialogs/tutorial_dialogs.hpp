@@ -117,9 +117,13 @@ private:
     void ShowNext();
     void HideIfShown();
     void HandleBackgroundClickEvent();
+    void TakePlace();
 
     Engine::Handle<Engine::Text> messageText;
     Engine::Handle<Engine::SceneObject> background;
+    // Where the message lies while a dialog is open beneath it, clear of the dialog's title at the top.
+    Engine::Handle<Engine::Transform> overDialogPlace;
+    Engine::Handle<Engine::Transform> usualPlace;
 
     std::shared_ptr<Message> currentMessage;
     Kavo::General::ListQueue<std::shared_ptr<Message>> messageQueue;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/notices.hpp"
 #include "framework/foundation/general/cached_component.hpp"
 
 namespace Engine {
 class CanvasGroup;
+class RectTransform;
 class Text;
 }  // namespace Engine
 
@@ -14,7 +16,8 @@ namespace Nestwell::UI {
 
 // Shows the engine's notices over everything else, one at a time and each once, in the current language, for as long
 // as its words take to read. The card takes no taps, so that play goes on beneath it; notices told before the board
-// wakes wait for it.
+// wakes wait for it. The card lies in the first of its places that covers no control that takes a tap, as a dialog's
+// button may lie where a notice usually shows.
 class UINoticeBoard final : public Kavo::General::CachedComponent {
 public:
     static void Describe(Engine::Type<UINoticeBoard>& type);
@@ -26,9 +29,11 @@ private:
     void ShowNext();
     void ShowWords();
     void Fade();
+    void MoveClearOfControls();
     float ReadingSeconds() const;
 
     Engine::Handle<Engine::CanvasGroup> card;
+    std::vector<Engine::Handle<Engine::RectTransform>> places;
     Engine::Handle<Engine::Text> messageText;
     float leastSeconds = 4;
     float charactersPerSecond = 15;

@@ -1,6 +1,11 @@
 #include "game/world/camera/camera_controller.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/math/bounds.hpp"
+#include "engine/math/scalar.hpp"
 #include "engine/pointer/physics_raycaster.hpp"
 #include "engine/render/camera.hpp"
 #include "game/world/camera/ground.hpp"
@@ -157,6 +162,45 @@ void CameraController::FocusPosition(Vector3 worldPosition, bool smooth, std::op
 void CameraController::FocusObject(const Engine::Transform& transform, bool smooth, std::optional<float> zoom,
                                    std::optional<Vector2> viewportPoint, Engine::Callback<> completed) {
     FocusPosition(transform.Position(), smooth, zoom, viewportPoint, std::move(completed));
+}
+
+namespace {
+
+// Where the corners of the box fall in the viewport, in the camera's present turn, with the box's middle straight ahead
+// at this distance.
+Engine::Rect ViewOf(const Engine::Camera& camera, const Engine::Bounds& box, float distance) {
+    const Engine::Transform& view = camera.GetTransform();
+    const float halfHigh = std::tan(camera.LensFieldOfView() / 2 * Engine::Math::DegToRad);
+    const Vector2 halfView(halfHigh * camera.Aspect(), halfHigh);
+    Vector2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const Vector3 offset = side * box.extents;
+        const float depth = distance + glm::dot(offset, view.Forward());
+        const Vector2 across(glm::dot(offset, view.Right()), glm::dot(offset, view.Up()));
+        const Vector2 point = 0.5f + across / (2 * depth * halfView);
+        least = glm::min(least, point);
+        most = glm::max(most, point);
+    }
+    return Engine::Rect::FromMinMax(least, most);
+}
+
+}  // namespace
+
+// What the box takes of the picture shrinks about as the distance grows, so a few steps find the distance at which it
+// fills the rectangle.
+void CameraController::FocusInside(const Engine::Bounds& box, const Engine::Rect& viewport, bool smooth,
+                                   Engine::Callback<> completed) {
+    constexpr int Steps = 4;
+    float distance = DistanceAt(0.5f);
+    for (int step = 0; step < Steps; ++step) {
+        const Engine::Rect seen = ViewOf(*camera, box, distance);
+        distance *= std::max(seen.width / viewport.width, seen.height / viewport.height);
+    }
+    const float wanted = distance / camera->FramingDistanceScale(keptAspect);
+    const float zoom = std::clamp((wanted - minMaxZoom.min) / (minMaxZoom.max - minMaxZoom.min), 0.0f, 1.0f);
+    const Vector2 drawnFromMiddle = ViewOf(*camera, box, DistanceAt(zoom)).Center() - 0.5f;
+    FocusPosition(box.center, smooth, zoom, viewport.Center() - drawnFromMiddle, std::move(completed));
 }
 
 Vector3 CameraController::PositionShowing(Vector3 worldPosition, float zoom, Vector2 viewportPoint) const {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/math/bounds.hpp"
 #include "engine/math/rect.hpp"
 #include "engine/tween/tween.hpp"
 #include "framework/foundation/general/routine.hpp"
@@ -69,6 +70,9 @@ public:
                        std::optional<Engine::Vector2> viewportPoint = {}, Engine::Callback<> completed = {});
     void FocusObject(const Engine::Transform& transform, bool smooth, std::optional<float> zoom = {},
                      std::optional<Engine::Vector2> viewportPoint = {}, Engine::Callback<> completed = {});
+    // Brings a box to the middle of a rectangle of the viewport, as near as the zoom's range lets it lie within it.
+    void FocusInside(const Engine::Bounds& box, const Engine::Rect& viewport, bool smooth,
+                     Engine::Callback<> completed = {});
     // Flies to a pose, or jumps there when the time is not positive.
     void Move(Engine::Vector3 worldPosition, Engine::Quaternion worldRotation, float time, Engine::Ease easeType,
               Engine::UpdateMode updateType, Engine::Callback<> onFinished = {});

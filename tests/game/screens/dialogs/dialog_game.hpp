@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/render/camera.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/foundation/localization/localizer.hpp"
 #include "game/model/assets.hpp"
@@ -45,6 +48,15 @@ public:
     }
 
     static std::string TextOf(const Thing& thing) { return The<Engine::Text>(thing).GetText(); }
+
+    // Where the rectangle of an interface object lies on the screen.
+    static Engine::Rect ScreenRect(const Thing& thing) {
+        const auto& rect = The<Engine::RectTransform>(thing);
+        const Engine::Handle<Engine::Camera> camera = rect.GetComponentInParent<Engine::Canvas>()->WorldCamera();
+        const std::array<Engine::Vector3, 4> corners = rect.WorldCorners();
+        return Engine::Rect::FromMinMax(Engine::Vector2(camera->WorldToScreenPoint(corners[0])),
+                                        Engine::Vector2(camera->WorldToScreenPoint(corners[2])));
+    }
 
     bool Hears(const std::string& path) const {
         const auto sound = Asset<Kavo::Audio::AudioObject>(path);

@@ -114,13 +114,18 @@ protected:
         : game({.systemLanguage = std::get<1>(GetParam())}, false, std::get<0>(GetParam())),
           english(std::string(std::get<1>(GetParam())) == "English") {}
 
-    // Taps the price, and gives the guide's words that answer it, if any.
-    std::string Answer(const Testing::Thing& price, const std::string& picture) {
-        game.Tap(price);
+    // Taps the price, and gives the guide's words that answer it, if any. They lie clear of the dialog's title and of
+    // the price.
+    std::string Answer(const std::string& dialog, const std::string& price, const std::string& picture) {
+        game.Tap(dialog + "/" + price);
         game.RunSeconds(0.5f);
         game.Photograph(fmt::format("short-of-coins-{}-{}x{}-{}", picture, Engine::Screen::Width(),
                                     Engine::Screen::Height(), std::get<1>(GetParam())));
         if (!DialogGame::Shows("TutorialMessage/Message")) return "";
+        const Engine::Rect answer = DialogGame::ScreenRect("TutorialMessage/Card");
+        for (const std::string& covered : {dialog + "/Title", dialog + "/" + price}) {
+            EXPECT_FALSE(answer.Overlaps(DialogGame::ScreenRect(covered))) << covered;
+        }
         const std::string words = DialogGame::TextOf("TutorialMessage/Message");
         game.WaitUntilGone("TutorialMessage/Bubble");
         return words;
@@ -142,7 +147,7 @@ TEST_P(ShortOfCoins, APriceTapSaysHowManyCoinsAreMissingAndWhereCoinsComeFrom) {
     const auto cattery = game.Building("cat");
     game.Record().SetCredits(cattery->Settings()->UnlockCosts() - 25);
     UIUnlockBuildingDialog::Instance()->Show(cattery);
-    const std::string unlock = Answer("Unlock/Buy", "house");
+    const std::string unlock = Answer("Unlock", "Buy", "house");
     EXPECT_THAT(unlock, testing::HasSubstr(Missing(25)));
     EXPECT_THAT(unlock, testing::HasSubstr(WhereFrom()));
     EXPECT_FALSE(cattery->IsUnlocked());
@@ -152,8 +157,8 @@ TEST_P(ShortOfCoins, APriceTapSaysHowManyCoinsAreMissingAndWhereCoinsComeFrom) {
     const auto kennel = game.Building("dog");
     game.Record().SetCredits(kennel->GetUpgradeState(1, true)->Costs() - 1);
     UIUpgradeDialog::Instance()->Show(kennel);
-    EXPECT_THAT(Answer("Dialogs/Upgrade/Buy", "upgrade"), testing::HasSubstr(Missing(1)));
-    EXPECT_EQ(Answer("Dialogs/Upgrade/Locked", "locked"),
+    EXPECT_THAT(Answer("Dialogs/Upgrade", "Buy", "upgrade"), testing::HasSubstr(Missing(1)));
+    EXPECT_EQ(Answer("Dialogs/Upgrade", "Locked", "locked"),
               english ? "Build the level before this one first!" : "Bau zuerst die Stufe davor aus!");
     EXPECT_EQ(kennel->GetCurrentLevel(), 0);
     game.PressBackKey();
@@ -162,7 +167,7 @@ TEST_P(ShortOfCoins, APriceTapSaysHowManyCoinsAreMissingAndWhereCoinsComeFrom) {
     const auto food = FindAsset<ItemSettings>("food-cat");
     game.Record().SetCredits(0);
     UIShopDialog::Instance()->Show(food);
-    EXPECT_THAT(Answer("Shop/Buy", "shop"), testing::HasSubstr(Missing(food->Price())));
+    EXPECT_THAT(Answer("Shop", "Buy", "shop"), testing::HasSubstr(Missing(food->Price())));
     EXPECT_EQ(game.Record().Items().CountAll([](const auto&) { return true; }), 0);
 }
 
@@ -173,7 +178,9 @@ std::string NameOf(const testing::TestParamInfo<std::tuple<Testing::Shape, const
 
 INSTANTIATE_TEST_SUITE_P(, ShortOfCoins,
                          testing::Values(std::tuple{Testing::Shape{1024, 768}, "English"},
-                                         std::tuple{Testing::Shape{720, 1280}, "German"}),
+                                         std::tuple{Testing::Shape{1280, 720}, "German"},
+                                         std::tuple{Testing::Shape{720, 1280}, "German"},
+                                         std::tuple{Testing::Shape{1080, 1920}, "English"}),
                          NameOf);
 
 TEST(UpgradeDialog, OffersTheNextLevelAndHandsItToTheLevelUpNotice) {

@@ -50,8 +50,8 @@ TEST(NoticeBoard, ShowsWhatWasToldBeforeItCouldShowAnything) {
     game.WaitUntil("the early notice shows", [] { return Shown() == "Told early."; });
 }
 
-// A notice that the game tells as it loads, over the first lesson, where the player looks on every shape, and without
-// keeping the player from the lesson.
+// A notice that the game tells as it loads, over the first lesson, where the player looks on every shape, and clear of
+// the lesson's button.
 TEST(NoticeBoard, ShowsAGameThatCannotBeReadInThePlayersLanguageOnEveryShape) {
     struct Case {
         int width;
@@ -64,6 +64,8 @@ TEST(NoticeBoard, ShowsAGameThatCannotBeReadInThePlayersLanguageOnEveryShape) {
                           {1024, 768, "German", "darum beginnt ein neues Spiel"},
                           {720, 1280, "German", "darum beginnt ein neues Spiel"},
                           {1920, 1080, "English", "a new game starts"},
+                          {1280, 720, "German", "beginnt ein neues Spiel"},
+                          {1366, 768, "English", "a new game starts"},
                           {768, 1024, "German", "beginnt ein neues Spiel"}};
     for (const Case& shape : cases) {
         const std::string name = fmt::format("notice-{}x{}-{}", shape.width, shape.height, shape.language);
@@ -79,7 +81,8 @@ TEST(NoticeBoard, ShowsAGameThatCannotBeReadInThePlayersLanguageOnEveryShape) {
         EXPECT_THAT(Testing::IllegibleWords(*Testing::Thing("Notices").Find()), testing::IsEmpty());
         game.Photograph(name);
 
-        // Its card takes no tap from the lesson's button, which may lie beneath it.
+        EXPECT_FALSE(DialogGame::ScreenRect(Card).Overlaps(DialogGame::ScreenRect("TutorialDialog/Ok")));
+        // Nor does its card take a tap from the lesson.
         const std::string lesson = Driver::TutorialState();
         game.Tap("TutorialDialog/Ok");
         game.WaitUntil("the lesson goes on", [&] { return Driver::TutorialState() != lesson; });
