@@ -48,6 +48,10 @@ void UprightBehaviour::OnEnable() {
 
 void UprightBehaviour::OnDisable() { Service<CanvasSystem>().onReshaped.Remove(this, &UprightBehaviour::Follow); }
 
+void UprightBehaviour::OnParentChanged() {
+    if (IsActiveAndEnabled()) Follow();
+}
+
 void UprightBehaviour::FollowTurns() { Service<CanvasSystem>().onReshaped.Add(this, &UprightBehaviour::Follow); }
 
 void UprightBehaviour::Follow() {

@@ -27,14 +27,16 @@ private:
     Handle<RectTransform> content;
 };
 
-// Follows the shape of its canvas, which is upright while it is taller than wide: when it is enabled, and in the
-// layout phase of the frame in which the screen turns, before the layout is rebuilt.
+// Follows the shape of its canvas, which is upright while it is taller than wide: when it is enabled, when its object
+// or one above it takes a new parent (an instance is enabled before it is put into a canvas), and in the layout phase
+// of the frame in which the screen turns, before the layout is rebuilt.
 class UprightBehaviour : public UIBehaviour {
 public:
     static void Describe(Type<UprightBehaviour>& type);
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnParentChanged() override;
 
 protected:
     // Once at first, and then each time the shape turns.
@@ -103,13 +105,14 @@ private:
 };
 
 // Takes its object below `parent` while its canvas is upright, and back to its written place otherwise, so that a
-// layout group may give up a child that does not fit across. It cannot move while its hierarchy is being enabled, so
-// once enabled it takes its place in the late update.
+// layout group may give up a child that does not fit across. It cannot move while its hierarchy is being enabled or
+// given a parent, so then it takes its place in the late update.
 class UprightParent : public UprightBehaviour {
 public:
     static void Describe(Type<UprightParent>& type);
 
     void OnEnable() override { FollowTurns(); }
+    void OnParentChanged() override {}
     void LateUpdate() override { Follow(); }
 
 protected:

@@ -202,6 +202,18 @@ TEST(ScreenFit, AnUprightRectWithoutAScaleLeavesTheScaleAlone) {
     EXPECT_FLOAT_EQ(app.Get("Panel").LocalScale().x, 1);
 }
 
+// A routine's instance is enabled before it is put into the canvas, and is drawn in its upright place from the first.
+TEST(ScreenFit, AnInstancePutIntoAnUprightCanvasTakesItsUprightPlace) {
+    Testing::TestCanvas app;
+    Screen::SetSize(720, 1280);
+    app.Show("- {name: Hints, rect: stretch}");
+    const Handle<SceneObject> hint =
+        app.Spawn("{name: Hint, rect: {size: [600, 100]}, UprightRect: {size: [300, 80]}}");
+    hint->SetParent(app.At("Hints"), false);
+    app.RunFrames(1);
+    EXPECT_EQ(app.ScreenRect("Hints/Hint"), (std::array{210, 600, 300, 80}));
+}
+
 TEST(ScreenFit, AnUprightGridTakesItsOwnColumnsAndGivesThemBack) {
     Testing::TestCanvas app;
     app.Show(R"(
