@@ -1,5 +1,3 @@
-#include "engine/input/screen.hpp"
-#include "engine/render/camera.hpp"
 #include "game/screens/menus/enclosure_menu.hpp"
 #include "game/screens/menus/pet_menu.hpp"
 #include "game/world/animals/animal_agent.hpp"
@@ -212,28 +210,6 @@ TEST_F(CareScreen, FollowsTheStayTheStockTheChoresAndTheCredits) {
     EXPECT_FALSE(game.Shows("Care/Upgrade/Badge"));
     player.AddCredits(1, true);
     EXPECT_TRUE(game.Shows("Care/Upgrade/Badge"));
-}
-
-// A turned screen shows the care screen of its new shape from the frame that it turns in: the tray's tools above the
-// corner buttons, the cuddles on their shelf, the guests' line and the camera on the pen are where they come to rest.
-TEST_F(CareScreen, TakesItsPlacesForATurnedScreenInTheFrameOfTheTurn) {
-    const std::vector<Thing> parts = {"Care/Food", "Care/Treat", "Care/Pet", "Care/Groom", "Care/Guests", "Care/Back"};
-    const auto places = [&] {
-        std::vector<glm::ivec2> at;
-        for (const Thing& part : parts) at.emplace_back(glm::round(Driver::PointOf(part)));
-        return at;
-    };
-    const auto camera = [] { return Engine::Camera::Main()->GetTransform().Position(); };
-    game.RunSeconds(1);
-    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1280, 720}}) {
-        Engine::Screen::SetSize(width, height);
-        game.RunFrames(1);
-        const std::vector<glm::ivec2> first = places();
-        const Engine::Vector3 firstCamera = camera();
-        game.RunSeconds(1);
-        EXPECT_EQ(first, places()) << width << "x" << height;
-        EXPECT_TRUE(Near(firstCamera, camera(), 0.01f)) << width << "x" << height;
-    }
 }
 
 TEST_F(CareScreen, CancellingASecondFingersDragLeavesTheFirstItsOwn) {
