@@ -128,8 +128,8 @@ protected:
 };
 
 TEST_F(TurnedScreen, TheGroundsAndTheCareScreenAreRightFromTheFirstFrame) {
-    auto& controller = *Camera::CameraController::Instance();
-    controller.FocusPosition({60, 0, 60}, false);
+    // In the far corner, where the bounds hold the view, and a tall view must be pushed back at once.
+    Camera::CameraController::Instance()->FocusPosition({60, 0, 60}, false);
     game.RunSeconds(2);
     ExpectRightFromTheFirstFrame(DisplayButtons);
 
