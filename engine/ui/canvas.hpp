@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,8 @@ private:
     int sortingOrder = 0;
 
     float scaleFactor = 1;
+    // As the canvas system last told those that follow the shape.
+    std::optional<Vector2> toldSize;
     std::vector<Item> items;
     std::vector<Item> batchedItems;
     Handle<Mesh> mesh;

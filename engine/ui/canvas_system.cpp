@@ -1,8 +1,10 @@
 #include "engine/ui/canvas_system.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/application.hpp"
+#include "engine/core/log.hpp"
 #include "engine/render/rendering.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/layout/layout.hpp"
@@ -42,7 +44,9 @@ void CanvasSystem::SubmitBatches(const Camera* camera, std::vector<BatchGroup>& 
 
 void CanvasSystem::Update() {
     for (Canvas* canvas : canvases) canvas->FitToScreen();
+    TellIfReshaped();
     Layout::RebuildNow();
+    Tell(onLaidOut);
 
     // Should the glyph atlas fill up on the way, the texts built before that need its new texture.
     constexpr int MaxPasses = 3;
@@ -51,6 +55,20 @@ void CanvasSystem::Update() {
         UpdateBatches();
         if (GlyphTexture() == glyphs) break;
     }
+}
+
+void CanvasSystem::TellIfReshaped() {
+    bool isReshaped = false;
+    for (Canvas* canvas : canvases) {
+        if (&canvas->RootCanvas() != canvas) continue;
+        const Vector2 size = canvas->GetRectTransform().GetRect().Size();
+        if (std::exchange(canvas->toldSize, size) != size) isReshaped = true;
+    }
+    if (isReshaped) Tell(onReshaped);
+}
+
+void CanvasSystem::Tell(const Multicast<>& handlers) {
+    for (const auto& handler : handlers.Snapshot()) Guarded(nullptr, handler);
 }
 
 void CanvasSystem::UpdateBatches() {

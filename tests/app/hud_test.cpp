@@ -1,11 +1,13 @@
 #include "engine/input/screen.hpp"
 #include "engine/math/rect.hpp"
+#include "engine/render/camera.hpp"
 #include "game/world/animals/animal_agent.hpp"
 #include "game/world/animals/animal_controller.hpp"
 #include "game/world/animals/animal_record.hpp"
 #include "game/world/buildings/enclosure.hpp"
 #include "game/world/buildings/enclosure_record.hpp"
 #include "game/world/camera/camera_controller.hpp"
+#include "game/world/camera/world_bounds.hpp"
 #include "tests/app/two_dogs.hpp"
 #include "tests/support/driver.hpp"
 #include "tests/support/test_input.hpp"
@@ -95,6 +97,45 @@ TEST_F(FirstTap, NextDayAnswersTheTapThatMeetsItAsThePenIsLeft) {
     game.Tap("Care/Back");
     TapAsSoonAsItShows("HUD/NextDay");
     EXPECT_TRUE(MessageComesWithin(2 * Driver::FrameTime));
+}
+
+// A turned screen is drawn for its new shape from its first frame: the display's buttons, the care screen's tray and
+// the camera stand where they then stay, and the camera sees no farther than the grounds from the first.
+class TurnedScreen : public FirstTap {
+protected:
+    TurnedScreen() : FirstTap(1024, 768) {}
+
+    void ExpectRightFromTheFirstFrame(const std::vector<Thing>& parts) {
+        const auto places = [&] {
+            std::vector<glm::ivec2> at;
+            for (const Thing& part : parts) at.emplace_back(glm::round(Driver::PointOf(part)));
+            return at;
+        };
+        const auto& camera = *Engine::Camera::Main();
+        for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1024, 768}}) {
+            Engine::Screen::SetSize(width, height);
+            game.RunFrames(1);
+            const std::vector<glm::ivec2> first = places();
+            const Engine::Vector3 firstCamera = camera.GetTransform().Position();
+            const Engine::Vector3 beyond = Camera::CameraController::CheckBounds(
+                camera, GameLogic::World::WorldBounds::Instance()->LocalBounds(), Engine::Vector2());
+            EXPECT_LT(Engine::Magnitude(beyond), 0.01f) << width << "x" << height;
+            game.RunSeconds(2);
+            EXPECT_EQ(first, places()) << width << "x" << height;
+            EXPECT_LT(Engine::Distance(firstCamera, camera.GetTransform().Position()), 0.01f) << width << "x" << height;
+        }
+    }
+};
+
+TEST_F(TurnedScreen, TheGroundsAndTheCareScreenAreRightFromTheFirstFrame) {
+    // In the far corner, where the bounds hold the view, and a tall view must be pushed back at once.
+    Camera::CameraController::Instance()->FocusPosition({60, 0, 60}, false);
+    game.RunSeconds(2);
+    ExpectRightFromTheFirstFrame(DisplayButtons);
+
+    Visit();
+    game.RunSeconds(1);
+    ExpectRightFromTheFirstFrame({"Care/Food", "Care/Treat", "Care/Pet", "Care/Groom", "Care/Back"});
 }
 
 // The screen's width, height and language.

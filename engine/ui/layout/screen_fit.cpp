@@ -2,14 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/core/application.hpp"
 #include "engine/core/type.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_system.hpp"
 
 namespace Engine {
 
 void ShrinkToFit::Describe(Type<ShrinkToFit>& type) {
     type.Base<UIBehaviour>().Field("margin", &ShrinkToFit::margin).Field("content", &ShrinkToFit::content);
 }
+
+void ShrinkToFit::OnEnable() {
+    Service<CanvasSystem>().onLaidOut.Add(this, &ShrinkToFit::Fit);
+    Fit();
+}
+
+void ShrinkToFit::OnDisable() { Service<CanvasSystem>().onLaidOut.Remove(this, &ShrinkToFit::Fit); }
 
 void ShrinkToFit::Fit() {
     RectTransform& rect = GetRectTransform();
@@ -31,6 +40,19 @@ Vector2 ShrinkToFit::HalfExtent() const {
 }
 
 void UprightBehaviour::Describe(Type<UprightBehaviour>& type) { type.Base<UIBehaviour>(); }
+
+void UprightBehaviour::OnEnable() {
+    FollowTurns();
+    Follow();
+}
+
+void UprightBehaviour::OnDisable() { Service<CanvasSystem>().onReshaped.Remove(this, &UprightBehaviour::Follow); }
+
+void UprightBehaviour::OnParentChanged() {
+    if (IsActiveAndEnabled()) Follow();
+}
+
+void UprightBehaviour::FollowTurns() { Service<CanvasSystem>().onReshaped.Add(this, &UprightBehaviour::Follow); }
 
 void UprightBehaviour::Follow() {
     const Handle<Canvas> canvas = GetComponentInParent<Canvas>();

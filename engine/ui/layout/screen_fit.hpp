@@ -9,13 +9,14 @@ namespace Engine {
 
 // Scales its object down, never up, until its rectangle fits inside its parent's, less `margin` on every side. It
 // shrinks towards its pivot. With `content`, a child, it is that which must fit, at its own scale of 1: put it on an
-// object that fills its parent, so that the content may scale itself as it comes and goes.
+// object that fills its parent, so that the content may scale itself as it comes and goes. It fits when enabled, and
+// after the layout of each frame.
 class ShrinkToFit : public UIBehaviour {
 public:
     static void Describe(Type<ShrinkToFit>& type);
 
-    void OnEnable() override { Fit(); }
-    void LateUpdate() override { Fit(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Fit();
@@ -26,21 +27,25 @@ private:
     Handle<RectTransform> content;
 };
 
-// Follows the shape of its canvas, which is upright while it is taller than wide.
+// Follows the shape of its canvas, which is upright while it is taller than wide: when it is enabled, when its object
+// or one above it takes a new parent (an instance is enabled before it is put into a canvas), and in the layout phase
+// of the frame in which the screen turns, before the layout is rebuilt.
 class UprightBehaviour : public UIBehaviour {
 public:
     static void Describe(Type<UprightBehaviour>& type);
 
-    void OnEnable() override { Follow(); }
-    void LateUpdate() override { Follow(); }
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnParentChanged() override;
 
 protected:
     // Once at first, and then each time the shape turns.
     virtual void Turn(bool isUpright) = 0;
 
-private:
+    void FollowTurns();
     void Follow();
 
+private:
     std::optional<bool> wasUpright;
 };
 
@@ -100,12 +105,15 @@ private:
 };
 
 // Takes its object below `parent` while its canvas is upright, and back to its written place otherwise, so that a
-// layout group may give up a child that does not fit across. It moves only between frames.
+// layout group may give up a child that does not fit across. It cannot move while its hierarchy is being enabled or
+// given a parent, so then it takes its place in the late update.
 class UprightParent : public UprightBehaviour {
 public:
     static void Describe(Type<UprightParent>& type);
 
-    void OnEnable() override {}
+    void OnEnable() override { FollowTurns(); }
+    void OnParentChanged() override {}
+    void LateUpdate() override { Follow(); }
 
 protected:
     void Turn(bool isUpright) override;

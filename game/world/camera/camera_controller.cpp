@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/math/bounds.hpp"
 #include "engine/math/scalar.hpp"
@@ -60,6 +61,7 @@ void CameraController::OnAwake() {
     SetTargetOffset(GetTransform().Position(), false);
     UpdatePosition();
     initialCameraState = GetCameraState();
+    lastAspect = camera->Aspect();
 }
 
 CameraState CameraController::GetCameraState() const {
@@ -101,15 +103,17 @@ void CameraController::LateUpdate() {
         const float closer = step.wheelSteps * wheelModifier + step.pinchPixels * pinchModifier;
         if (closer != 0) SetZoom(targetZoom - closer, true);
     }
-    if (Engine::HasAny(flag, CameraStateFlag::Update)) UpdatePosition();
+    const float aspect = camera->Aspect();
+    const bool hasTurned = std::exchange(lastAspect, aspect) != aspect;
+    if (Engine::HasAny(flag, CameraStateFlag::Update)) UpdatePosition(hasTurned);
     KeepToShownPoint();
     if (const auto world = WorldBounds::Instance(); world && Engine::HasAny(flag, CameraStateFlag::Restrict)) {
-        ClampPosition(world->LocalBounds());
+        ClampPosition(world->LocalBounds(), hasTurned);
     }
 }
 
 // The target slides along the line of sight to the zoom's distance from the ground, and the camera follows it.
-void CameraController::UpdatePosition() {
+void CameraController::UpdatePosition(bool atOnce) {
     dampedZoom = Damp(dampedZoom, targetZoom, zoomDampingVelocity, zoomSmoothTime);
 
     GetTransform().SetPosition(targetPosition);
@@ -118,16 +122,20 @@ void CameraController::UpdatePosition() {
         targetPosition = sight.GetPoint(*toGround - DistanceAt(dampedZoom));
     }
 
-    dampedPosition = Damp(dampedPosition, targetPosition, positionDampingVelocity, positionSmoothTime);
+    if (atOnce) positionDampingVelocity = Vector3();
+    dampedPosition =
+        atOnce ? targetPosition : Damp(dampedPosition, targetPosition, positionDampingVelocity, positionSmoothTime);
     GetTransform().SetPosition(dampedPosition);
 }
 
-void CameraController::ClampPosition(const Engine::Rect& bounds) {
+void CameraController::ClampPosition(const Engine::Rect& bounds, bool atOnce) {
     const Vector3 offset = CheckBounds(*camera, bounds, nearOverhang);
     if (offset == Vector3()) return;
 
     const Vector3 position = GetTransform().Position();
-    const Vector3 clamped = Damp(position, position + offset, clampDampingVelocity, clampPositionTime);
+    if (atOnce) clampDampingVelocity = Vector3();
+    const Vector3 clamped =
+        atOnce ? position + offset : Damp(position, position + offset, clampDampingVelocity, clampPositionTime);
     GetTransform().SetPosition(clamped);
     if (offset.x != 0) targetPosition.x = dampedPosition.x = clamped.x;
     if (offset.z != 0) targetPosition.z = dampedPosition.z = clamped.z;

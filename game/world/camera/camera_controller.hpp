@@ -93,9 +93,10 @@ public:
 private:
     void OnAwake() override;
 
-    void UpdatePosition();
+    // With `atOnce` the camera stands where it would glide to, as it must once the picture has changed shape.
+    void UpdatePosition(bool atOnce = false);
     void KeepToShownPoint();
-    void ClampPosition(const Engine::Rect& bounds);
+    void ClampPosition(const Engine::Rect& bounds, bool atOnce);
     Engine::Vector3 PositionShowing(Engine::Vector3 worldPosition, float zoom, Engine::Vector2 viewportPoint) const;
     float ZoomAtPresentDistance() const;
     // From the ground, along the line of sight.
@@ -145,6 +146,9 @@ private:
     Engine::Handle<Engine::Tween> currentMoveTween;
     Engine::Handle<Engine::Transform> shownPoint;
     float shownPointAspect = 0;
+    // The picture's aspect at the last late update. A turned screen is seen from the camera's place for its new shape
+    // from the first frame.
+    float lastAspect = 0;
     Kavo::General::Routine::Pointer focusRoutine;
 };
 

@@ -153,7 +153,8 @@ TEST_F(LayoutTest, RebuildsNothingWhileNothingChanges) {
 namespace Engine {
 namespace {
 
-// A panel 1000 wide on a screen of 1280 by 720, and then of 720 by 1280.
+// A panel 1000 wide on a screen of 1280 by 720, and then of 720 by 1280. Each turn shows in the frame that it happens:
+// the parts follow the shape of the screen before that frame is laid out.
 TEST(ScreenFit, APanelShrinksIntoAnUprightScreenAndMovesAsItSays) {
     Testing::TestCanvas app;
     app.Show(R"(
@@ -174,14 +175,14 @@ TEST(ScreenFit, APanelShrinksIntoAnUprightScreenAndMovesAsItSays) {
     EXPECT_EQ(app.ScreenRect("Strip"), (std::array{10, 670, 1260, 50}));
 
     Screen::SetSize(720, 1280);
-    app.RunFrames(3);
+    app.RunFrames(1);
     EXPECT_FLOAT_EQ(app.Get("Fit").LocalScale().x, 350.0f / 500);
     EXPECT_FLOAT_EQ(app.Get("Fit/Panel").LocalScale().x, 0.5f);
     EXPECT_EQ(app.ScreenRect("Bar"), (std::array{60, 1060, 600, 200}));
     EXPECT_EQ(app.ScreenRect("Strip"), (std::array{20, 1195, 660, 50}));
 
     Screen::SetSize(1280, 720);
-    app.RunFrames(3);
+    app.RunFrames(1);
     EXPECT_FLOAT_EQ(app.Get("Fit").LocalScale().x, 1);
     EXPECT_EQ(app.ScreenRect("Bar"), (std::array{490, 0, 300, 100}));
     EXPECT_EQ(app.ScreenRect("Strip"), (std::array{10, 670, 1260, 50}));
@@ -193,12 +194,24 @@ TEST(ScreenFit, AnUprightRectWithoutAScaleLeavesTheScaleAlone) {
     app.Show("- {name: Panel, rect: {size: [600, 300]}, scale: 0.6, UprightRect: {size: [300, 600]}}");
     app.Get("Panel").SetLocalScale(Vector3(1));
     Screen::SetSize(720, 1280);
-    app.RunFrames(3);
+    app.RunFrames(1);
     EXPECT_FLOAT_EQ(app.Get("Panel").LocalScale().x, 1);
     EXPECT_EQ(app.ScreenRect("Panel"), (std::array{210, 340, 300, 600}));
     Screen::SetSize(1280, 720);
-    app.RunFrames(3);
+    app.RunFrames(1);
     EXPECT_FLOAT_EQ(app.Get("Panel").LocalScale().x, 1);
+}
+
+// A routine's instance is enabled before it is put into the canvas, and is drawn in its upright place from the first.
+TEST(ScreenFit, AnInstancePutIntoAnUprightCanvasTakesItsUprightPlace) {
+    Testing::TestCanvas app;
+    Screen::SetSize(720, 1280);
+    app.Show("- {name: Hints, rect: stretch}");
+    const Handle<SceneObject> hint =
+        app.Spawn("{name: Hint, rect: {size: [600, 100]}, UprightRect: {size: [300, 80]}}");
+    hint->SetParent(app.At("Hints"), false);
+    app.RunFrames(1);
+    EXPECT_EQ(app.ScreenRect("Hints/Hint"), (std::array{210, 600, 300, 80}));
 }
 
 TEST(ScreenFit, AnUprightGridTakesItsOwnColumnsAndGivesThemBack) {
@@ -217,11 +230,11 @@ TEST(ScreenFit, AnUprightGridTakesItsOwnColumnsAndGivesThemBack) {
     expectCorners({535, 365, 100, 100}, {755, 365, 100, 100});
 
     Screen::SetSize(720, 1280);
-    app.RunFrames(3);
+    app.RunFrames(1);
     expectCorners({255, 645, 100, 100}, {255, 535, 100, 100});
 
     Screen::SetSize(1280, 720);
-    app.RunFrames(3);
+    app.RunFrames(1);
     expectCorners({535, 365, 100, 100}, {755, 365, 100, 100});
 }
 
@@ -250,13 +263,13 @@ TEST(ScreenFit, AChildLeavesItsRowForAnotherWhileUprightAndComesBackToItsPlace) 
     EXPECT_EQ(app.ScreenRect("Row/C"), (std::array{690, 620, 100, 100}));
 
     Screen::SetSize(720, 1280);
-    app.RunFrames(3);
+    app.RunFrames(1);
     EXPECT_FALSE(app.At("Row").FindChild("B"));
     EXPECT_EQ(app.ScreenRect("Row/C"), (std::array{310, 1180, 100, 100}));
     EXPECT_EQ(app.ScreenRect("Shelf/B"), (std::array{210, 0, 100, 100}));
 
     Screen::SetSize(1280, 720);
-    app.RunFrames(3);
+    app.RunFrames(1);
     EXPECT_EQ(app.ScreenRect("Row/B"), (std::array{590, 620, 100, 100}));
     EXPECT_EQ(app.ScreenRect("Row/C"), (std::array{690, 620, 100, 100}));
 }

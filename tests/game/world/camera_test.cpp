@@ -187,7 +187,7 @@ children:
     Controller().MoveToPoint(closeUp->GetTransform(), 0, Engine::Ease::Linear, {});
     Controller().SetFlag({});
     Engine::Screen::SetSize(720, 1280);
-    game.RunFrames(2);
+    game.RunFrames(1);
     EXPECT_TRUE(Near(Position(), {0, 0, -2 * 16.f / 9}, 1e-3f));
 }
 
