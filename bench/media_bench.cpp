@@ -3,8 +3,11 @@
 #include "engine/animation/animator.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/audio/audio_clip.hpp"
+#include "engine/crypto/crypto.hpp"
 #include "engine/module.hpp"
+#include "engine/render/picture.hpp"
 #include "engine/scene/instantiate.hpp"
+#include "engine/storage/files.hpp"
 
 namespace {
 
@@ -35,5 +38,18 @@ void LoadEverySound(benchmark::State& state) {
     }
 }
 BENCHMARK(LoadEverySound)->Unit(benchmark::kMillisecond);
+
+// The shipped pictures are PNG files, and all of them are decoded by the time the late game has been seen.
+void DecodeEveryPicture(benchmark::State& state) {
+    std::vector<std::string> files;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(ContentFolder)) {
+        if (file.path().extension() == ".png") files.push_back(Files::Read(file.path()).value());
+    }
+    for (auto _ : state) {
+        for (const std::string& file : files) benchmark::DoNotOptimize(Picture::Decode(AsBytes(file)));
+    }
+    state.counters["pictures"] = static_cast<double>(files.size());
+}
+BENCHMARK(DecodeEveryPicture)->Unit(benchmark::kMillisecond);
 
 }  // namespace

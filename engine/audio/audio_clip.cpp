@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/core/notices.hpp"
 #include "engine/core/type.hpp"
@@ -105,12 +106,21 @@ std::optional<PlayerWords> WhatIsWrong(const SF_INFO& info) {
     return std::nullopt;
 }
 
+// The decoder reads many more kinds of file, each with a parser of its own, so the others never reach it.
+bool IsOggWavOrFlac(std::string_view bytes) {
+    constexpr std::size_t WaveMark = 8;
+    return bytes.starts_with("OggS") || bytes.starts_with("fLaC") ||
+           (bytes.starts_with("RIFF") && bytes.substr(std::min(WaveMark, bytes.size())).starts_with("WAVE"));
+}
+
 SF_INFO InfoOrRefuse(std::shared_ptr<const std::string> encoded, std::string_view path) {
+    const PlayerWords unreadable{"the file is not an Ogg, WAV or FLAC sound that the game can read",
+                                 "Die Datei ist kein Ogg-, WAV- oder FLAC-Ton, den das Spiel lesen kann"};
+    if (!IsOggWavOrFlac(*encoded)) throw SoundRefusal(path, unreadable);
     try {
         return Decoder(std::move(encoded)).Info();
     } catch (const std::runtime_error&) {
-        throw SoundRefusal(path, {"the file is not an Ogg, WAV or FLAC sound that the game can read",
-                                  "Die Datei ist kein Ogg-, WAV- oder FLAC-Ton, den das Spiel lesen kann"});
+        throw SoundRefusal(path, unreadable);
     }
 }
 

@@ -54,6 +54,26 @@ int BitsPerPixel(const spng_ihdr& header) {
     }
 }
 
+constexpr int PixelFlags = SPNG_DECODE_TRNS;
+
+// The file's first row is the picture's last, so each row goes straight to its place and nothing is turned after.
+bool DecodeRowsUpwards(spng_ctx* png, Picture& picture) {
+    const std::size_t rowSize = picture.Width() * sizeof(Color32);
+    int result = spng_decode_image(png, nullptr, 0, SPNG_FMT_RGBA8, PixelFlags | SPNG_DECODE_PROGRESSIVE);
+    for (int y = picture.Height() - 1; y >= 0 && result == SPNG_OK; --y) {
+        result = spng_decode_row(png, &picture.At(0, y), rowSize);
+    }
+    return result == SPNG_EOI;
+}
+
+// The rows of an interlaced file arrive in passes, each of which spreads over the whole picture.
+bool DecodeWholeAndTurn(spng_ctx* png, Picture& picture) {
+    const std::span<Color32> pixels = picture.Pixels();
+    if (spng_decode_image(png, pixels.data(), pixels.size_bytes(), SPNG_FMT_RGBA8, PixelFlags) != SPNG_OK) return false;
+    picture.TurnUpsideDown();
+    return true;
+}
+
 }  // namespace
 
 bool Begins(std::span<const std::uint8_t> bytes) {
@@ -83,12 +103,10 @@ std::optional<Picture> Decode(std::span<const std::uint8_t> bytes, PictureSize s
         return std::nullopt;
     }
     Picture picture(size.width, size.height);
-    const std::span<Color32> pixels = picture.Pixels();
-    if (length != pixels.size_bytes() ||
-        spng_decode_image(png.get(), pixels.data(), length, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) != SPNG_OK) {
-        return std::nullopt;
-    }
-    picture.TurnUpsideDown();
+    if (length != picture.Pixels().size_bytes()) return std::nullopt;
+    const bool isDecoded = header.interlace_method == SPNG_INTERLACE_NONE ? DecodeRowsUpwards(png.get(), picture)
+                                                                          : DecodeWholeAndTurn(png.get(), picture);
+    if (!isDecoded) return std::nullopt;
     return picture;
 }
 

@@ -62,7 +62,7 @@ void DeclareRequests(const Family<>& application) {
     application.Function("GetTargetFrameRate", Out<int>("targetFrameRate"), Engine::Screen::TargetFrameRate);
     application.Function("SetTargetFrameRate", In<int>("targetFrameRate", 60), Engine::Screen::SetTargetFrameRate);
     application.Function("OpenURL", In<std::string>("url"),
-                         [](const std::string& url) { Service<Shell>().OpenUrl(url); });
+                         [](const std::string& url) { Service<Shell>().OpenLinkOrSaySo(url); });
     application.Function("Quit", In<std::string>("url"),
                          [](const std::string& /*url*/) { Application::Current().RequestQuit(); });
 }

@@ -30,8 +30,8 @@ protected:
         service.options.textParentPopup = "Dear parents, hold the button down for five seconds.";
         service.options.textParentButton = "Continue";
         service.options.urlFacebookBrowser = "https://example.org/maker";
-        service.Serve(PromoService::ListPath("en"),
-                      "1\n" + Banner("shop:a", "a") + Banner("", "b") + Banner("shop:c", "c"));
+        service.Serve(PromoService::ListPath("en"), "1\n" + Banner("https://shop.example/a", "a") + Banner("", "b") +
+                                                        Banner("https://shop.example/c", "c"));
     }
 
     std::string Banner(std::string_view link, const std::string& name) {
@@ -95,7 +95,7 @@ TEST_F(CrossPromoPanel, OpensByItsButtonAndLeadsToTheBannersLinks) {
     game.Photograph("promo_page");
     game.Tap("Promo/a");
     game.Tap("Promo/b");
-    EXPECT_THAT(Opened(), ElementsAre("shop:a", "https://example.org/maker"));
+    EXPECT_THAT(Opened(), ElementsAre("https://shop.example/a", "https://example.org/maker"));
 
     const auto picture = FirstPicture();
     const auto texture = picture->GetTexture();
@@ -111,11 +111,13 @@ TEST_F(CrossPromoPanel, FollowsANewListWhileItIsOpen) {
     service.options.refreshInterval = 5;
     Load();
     OpenPage();
-    service.Serve(PromoService::ListPath("en"),
-                  "2\n" + Banner("shop:d", "d") + Banner("shop:C", "c") + Banner("shop:a", "a"));
+    service.Serve(PromoService::ListPath("en"), "2\n" + Banner("https://shop.example/d", "d") +
+                                                    Banner("https://shop.example/C", "c") +
+                                                    Banner("https://shop.example/a", "a"));
     Testing::RunUntilAnswered([&] { return game.Shows("Promo/d"); });
     EXPECT_TRUE(game.LoggedError("starting to download banners"));
-    EXPECT_THAT(ShownLinks(), ElementsAre("shop:d", "shop:C", "shop:a"));
+    EXPECT_THAT(ShownLinks(),
+                ElementsAre("https://shop.example/d", "https://shop.example/C", "https://shop.example/a"));
     EXPECT_EQ(FirstPicture()->GetTexture()->Width(), 300);
 
     Handle<Engine::Texture> texture;
@@ -143,7 +145,7 @@ TEST_F(CrossPromoPanel, TheParentalGateMustBeHeldForFiveSeconds) {
     Testing::Press(game.WaitFor("Gate/Hold"));
     game.RunSeconds(5.1f);
     Testing::Release();
-    EXPECT_THAT(Opened(), ElementsAre("shop:c"));
+    EXPECT_THAT(Opened(), ElementsAre("https://shop.example/c"));
 
     game.Tap("Promo/a");
     game.Tap("Gate/Close");

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/storage/files.hpp"
+#include "tests/support/test_sound.hpp"
 
 namespace Testing {
 namespace {
@@ -37,13 +38,45 @@ std::uint32_t PngChecksum(std::string_view bytes) {
     return ~sum;
 }
 
-std::uint32_t OggChecksum(std::string_view bytes) {
-    std::uint32_t sum = 0;
+// A cyclic check that starts from zero and takes each byte from its highest bit, as Ogg's and FLAC's do.
+template <typename Sum>
+Sum CheckFromHighestBit(std::string_view bytes, Sum polynomial) {
+    constexpr int Bits = 8 * sizeof(Sum);
+    constexpr Sum Top = Sum{1} << (Bits - 1);
+    Sum sum = 0;
     for (const unsigned char byte : bytes) {
-        sum ^= std::uint32_t{byte} << 24;
-        for (int bit = 0; bit < 8; ++bit) sum = sum & 0x80000000 ? sum << 1 ^ 0x04C11DB7 : sum << 1;
+        sum ^= static_cast<Sum>(Sum{byte} << (Bits - 8));
+        for (int bit = 0; bit < 8; ++bit) sum = static_cast<Sum>(sum & Top ? sum << 1 ^ polynomial : sum << 1);
     }
     return sum;
+}
+
+std::uint32_t OggChecksum(std::string_view bytes) { return CheckFromHighestBit<std::uint32_t>(bytes, 0x04C11DB7); }
+
+bool IsFlacFrameSync(std::string_view bytes, std::size_t at) {
+    return at + 1 < bytes.size() && static_cast<unsigned char>(bytes[at]) == 0xFF &&
+           (static_cast<unsigned char>(bytes[at + 1]) & 0xFE) == 0xF8;
+}
+
+std::size_t NextFlacFrame(std::string_view bytes, std::size_t from) {
+    while (from < bytes.size() && !IsFlacFrameSync(bytes, from)) ++from;
+    return from;
+}
+
+// A frame's header up to its check: four bytes, the frame's number in one to seven bytes as UTF-8 codes it, and the
+// block size and rate where the first bytes say that they follow.
+std::size_t FlacFrameHeaderLength(std::string_view frame) {
+    constexpr std::size_t Fixed = 4;
+    if (frame.size() <= Fixed) return frame.size();
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(frame[at]); };
+    std::size_t number = 1;
+    if (byte(Fixed) & 0x80) {
+        while (number < 7 && byte(Fixed) & 0x80 >> number) ++number;
+    }
+    const unsigned sizeCode = byte(2) >> 4, rateCode = byte(2) & 0xF;
+    const std::size_t size = sizeCode == 6 ? 1 : sizeCode == 7 ? 2 : 0;
+    const std::size_t rate = rateCode == 12 ? 1 : rateCode == 13 || rateCode == 14 ? 2 : 0;
+    return Fixed + number + size + rate;
 }
 
 std::string PngChunk(const std::string& type, const std::string& data) {
@@ -77,6 +110,22 @@ std::string OggAtAnImpossibleRate() {
     return WithOggChecksumsMended(ogg);
 }
 
+std::string WavAtAnImpossibleRate() {
+    std::string wav = Tone(0.1f);
+    constexpr std::size_t Rate = 24;
+    PutLittleEndian(wav, Rate, 2'147'483'647);
+    return wav;
+}
+
+std::string FlacAtAnImpossibleRate() {
+    std::string flac = Engine::Files::Read(NESTWELL_SOURCE_DIR "/tests/fixtures/sounds/tone-24.flac").value();
+    // The stream's description comes first, and its rate takes the 20 bits after its block and frame sizes.
+    constexpr std::size_t Rate = 18;
+    flac[Rate] = flac[Rate + 1] = '\xFF';
+    flac[Rate + 2] = static_cast<char>(flac[Rate + 2] | 0xF0);
+    return flac;
+}
+
 std::string WithPngChecksumsMended(std::string png) {
     constexpr std::size_t Signature = 8, Framing = 12;
     for (std::size_t at = Signature; at + Framing <= png.size();) {
@@ -102,6 +151,34 @@ std::string WithOggChecksumsMended(std::string ogg) {
         page = ogg.find("OggS", page + size);
     }
     return ogg;
+}
+
+}  // namespace Testing
+
+namespace Testing {
+
+// Each frame is taken to end where the next one starts, which damage may move.
+std::string WithFlacChecksumsMended(std::string flac) {
+    constexpr std::size_t Marker = 4, BlockHeader = 4, FrameCheck = 2;
+    std::size_t at = Marker;
+    for (bool isLast = false; !isLast; at += BlockHeader + (ReadBigEndian(flac, at) & 0xFFFFFF)) {
+        if (at + BlockHeader > flac.size()) return flac;
+        isLast = static_cast<unsigned char>(flac[at]) & 0x80;
+    }
+    for (std::size_t frame = NextFlacFrame(flac, at); frame < flac.size();) {
+        const std::size_t next = NextFlacFrame(flac, frame + 2);
+        const std::size_t header = FlacFrameHeaderLength(std::string_view(flac).substr(frame, next - frame));
+        if (header + 1 + FrameCheck <= next - frame) {
+            flac[frame + header] = static_cast<char>(
+                CheckFromHighestBit<std::uint8_t>(std::string_view(flac).substr(frame, header), 0x07));
+            const std::size_t check = next - FrameCheck;
+            const std::uint16_t sum =
+                CheckFromHighestBit<std::uint16_t>(std::string_view(flac).substr(frame, check - frame), 0x8005);
+            flac.replace(check, FrameCheck, BigEndian(sum, FrameCheck));
+        }
+        frame = next;
+    }
+    return flac;
 }
 
 }  // namespace Testing

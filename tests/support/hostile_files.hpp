@@ -13,9 +13,15 @@ std::string JpegWithTooManyCodes();
 // A shipped Ogg sound whose header claims 2,147,483,647 samples a second.
 std::string OggAtAnImpossibleRate();
 
+// A WAV tone and a shipped-kind FLAC file that claim 2,147,483,647 and 1,048,575 samples a second, the most that
+// each can say.
+std::string WavAtAnImpossibleRate();
+std::string FlacAtAnImpossibleRate();
+
 // The same bytes with the check of each whole chunk or page made right again, so that damage reaches the decoder
 // rather than stopping at the first check.
 std::string WithPngChecksumsMended(std::string png);
 std::string WithOggChecksumsMended(std::string ogg);
+std::string WithFlacChecksumsMended(std::string flac);
 
 }  // namespace Testing

@@ -108,7 +108,7 @@ void HyperLinkText::OnPointerClick(Engine::PointerEventData& pointer) {
     // A handler may change the text, and with it the list of links.
     const std::string address = hit->data;
     if (CustomClickCallback) return CustomClickCallback(address);
-    Engine::Service<Engine::Shell>().OpenUrl(address);
+    Engine::Service<Engine::Shell>().OpenLinkOrSaySo(address);
 }
 
 }  // namespace Kavo::UI::Widgets

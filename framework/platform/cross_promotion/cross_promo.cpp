@@ -10,7 +10,6 @@
 #include "engine/render/sprite.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/storage/files.hpp"
-#include "engine/text/comparison.hpp"
 #include "engine/text/utf8.hpp"
 #include "framework/platform/cross_promotion/cross_promo_ui.hpp"
 #include "framework/platform/settings/runtime_player_settings.hpp"
@@ -77,21 +76,6 @@ std::string StorePicture(const Http::Response& response, const std::string& path
     return Engine::SavePng(*picture, path) ? "" : "Cannot write " + path;
 }
 
-bool MayOpen(std::string_view link) {
-    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-    const auto fitsScheme = [&](char c) {
-        return isLetter(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
-    };
-    const std::string_view scheme = link.substr(0, link.find(':'));
-    return scheme != link && isLetter(link.front()) && std::ranges::all_of(scheme, fitsScheme) &&
-           !Engine::Utf8::Equals(scheme, "file", Engine::StringComparison::OrdinalIgnoreCase);
-}
-
-void OpenChecked(const std::string& link) {
-    if (!MayOpen(link)) return Log::Warning(fmt::format("CrossPromo: refused to open \"{}\"", WithoutHost(link)));
-    Engine::Service<Engine::Shell>().OpenUrl(link);
-}
-
 }  // namespace
 
 void CrossPromo::Describe(Engine::Type<CrossPromo>& type) { type.Base<Component>().Field("ui", &CrossPromo::ui); }
@@ -144,10 +128,12 @@ Handle<Engine::Sprite> CrossPromo::BannerShadow() { return Panel() ? Panel()->Sh
 
 void CrossPromo::OnFacebook() {
     Log::Info("loading facebook link directly in browser on android");
-    OpenChecked(Instance() ? Instance()->options.urlFacebookBrowser : "");
+    Engine::Service<Engine::Shell>().OpenLinkOrSaySo(Instance() ? Instance()->options.urlFacebookBrowser : "");
 }
 
-void CrossPromo::OpenLink(const std::string& link) { link.empty() ? OnFacebook() : OpenChecked(link); }
+void CrossPromo::OpenLink(const std::string& link) {
+    link.empty() ? OnFacebook() : Engine::Service<Engine::Shell>().OpenLinkOrSaySo(link);
+}
 
 void CrossPromo::Update() {
     if (state != LoadingState::upToDate || options.refreshInterval <= 0) return;

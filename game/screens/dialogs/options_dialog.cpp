@@ -1,7 +1,9 @@
 #include "game/screens/dialogs/options_dialog.hpp"
 
-#include "engine/assets/content.hpp"
-#include "engine/core/log.hpp"
+#include <fmt/format.h>
+
+#include <string>
+
 #include "engine/host/shell.hpp"
 #include "engine/ui/controls/slider.hpp"
 #include "framework/foundation/extensions/string_extension.hpp"
@@ -14,28 +16,6 @@ namespace Nestwell::UI::Dialogs {
 using Kavo::Extensions::StringExtension::Substitute;
 
 namespace {
-
-using Kavo::Extensions::StringExtension::EqualsIgnoreCase;
-
-// Any other scheme, such as file: or a program's own, could reach what the content does not ship.
-bool IsWebAddress(std::string_view link) {
-    const std::size_t colon = link.find("://");
-    if (colon == std::string_view::npos) return false;
-    const std::string_view scheme = link.substr(0, colon);
-    return EqualsIgnoreCase(scheme, "http") || EqualsIgnoreCase(scheme, "https");
-}
-
-// A web address leaves the game; any other link names a page that ships with the content, and must lie within it.
-std::optional<std::string> AddressOf(const std::string& link) {
-    if (IsWebAddress(link)) return link;
-    std::optional<std::string> url = Engine::Service<Engine::Content>().FileUrl(link);
-    if (!url) {
-        Engine::Log::Error(fmt::format(
-            "The content ships no page \"{}\": a link opens a web page (http or https) or a page in the content folder",
-            link));
-    }
-    return url;
-}
 
 void SayThatThePageCannotOpen(std::string textLocaId) {
     Screens().ShowMessageBox("MessageBox.Headline.PageUnopened", std::move(textLocaId), {{"Dialog.Ok", {}}});
@@ -75,9 +55,11 @@ void UIOptionsDialog::UpdateDataInternal() {
 
 void UIOptionsDialog::HandleLegalClickEvent() const {
     const bool isGerman = Kavo::Extensions::StringExtension::ContainsIgnoreCase(Localizer::CurrentLanguage(), "German");
-    const auto url = AddressOf(isGerman ? germanLegalLink : englishLegalLink);
-    if (!url) return SayThatThePageCannotOpen("MessageBox.Text.PageRefused");
-    if (!Engine::Service<Engine::Shell>().OpenUrl(*url)) SayThatThePageCannotOpen("MessageBox.Text.PageUnopened");
+    switch (Engine::Service<Engine::Shell>().OpenLink(isGerman ? germanLegalLink : englishLegalLink)) {
+        case Engine::LinkOutcome::Opened: return;
+        case Engine::LinkOutcome::Refused: return SayThatThePageCannotOpen("MessageBox.Text.PageRefused");
+        case Engine::LinkOutcome::Unopened: return SayThatThePageCannotOpen("MessageBox.Text.PageUnopened");
+    }
 }
 
 }  // namespace Nestwell::UI::Dialogs

@@ -138,6 +138,25 @@ TEST(DamagedAssetTest, AFileThatLiesAboutItsSizeIsRefusedInPlayerWordsBeforeItsD
           "plays 8000 to 192000.",
           "Der Ton „sounds/rate.ogg“ kann nicht abgespielt werden: Er gibt 2147483647 Abtastwerte pro Sekunde an, ein "
           "Lautsprecher spielt 8000 bis 192000."}},
+        {"sounds/rate.wav",
+         Testing::WavAtAnImpossibleRate(),
+         {"The sound \"sounds/rate.wav\" cannot be played: it claims 2147483647 samples a second, where a speaker "
+          "plays 8000 to 192000.",
+          "Der Ton „sounds/rate.wav“ kann nicht abgespielt werden: Er gibt 2147483647 Abtastwerte pro Sekunde an, ein "
+          "Lautsprecher spielt 8000 bis 192000."}},
+        {"sounds/rate.flac",
+         Testing::FlacAtAnImpossibleRate(),
+         {"The sound \"sounds/rate.flac\" cannot be played: it claims 1048575 samples a second, where a speaker "
+          "plays 8000 to 192000.",
+          "Der Ton „sounds/rate.flac“ kann nicht abgespielt werden: Er gibt 1048575 Abtastwerte pro Sekunde an, ein "
+          "Lautsprecher spielt 8000 bis 192000."}},
+        // Another kind of sound file, which the decoder would read with a parser of its own.
+        {"sounds/other.wav",
+         std::string(".snd\0\0\0\x18\0\0\0\x10\0\0\0\x03\0\0\x56\x22\0\0\0\x01", 24) + std::string(16, '\x10'),
+         {"The sound \"sounds/other.wav\" cannot be played: the file is not an Ogg, WAV or FLAC sound that the game "
+          "can read.",
+          "Der Ton „sounds/other.wav“ kann nicht abgespielt werden: Die Datei ist kein Ogg-, WAV- oder FLAC-Ton, den "
+          "das Spiel lesen kann."}},
     };
     for (const auto& [path, bytes, words] : cases) {
         app.AddFile(path, bytes);

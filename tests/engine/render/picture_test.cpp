@@ -1,4 +1,7 @@
+#include "engine/render/picture.hpp"
+
 #include "engine/core/notices.hpp"
+#include "engine/crypto/crypto.hpp"
 #include "engine/render/sprite.hpp"
 #include "tests/support/offscreen.hpp"
 #include "tests/support/test_application.hpp"
@@ -24,6 +27,19 @@ TEST(PictureTest, SurvivesPngAndJpegTheRightWayUp) {
         EXPECT_FALSE(Picture::Decode(std::span(bytes).first(20)));
     }
     EXPECT_FALSE(Picture::Decode({}));
+}
+
+TEST(PictureTest, AnInterlacedPngComesTheRightWayUpToo) {
+    // Two by two pixels, blue over red, in the seven passes of an interlaced file.
+    const std::string png(
+        "\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\0\x02\0\0\0\x02\x08\x06\0\0\x01\x05\xB1\x3D\xB2\0\0\0\x14IDAT\x78\xDA"
+        "\x63\x60\x60\xF8\xFF\x9F\x01\x4C\xFC\x87\x30\xFF\x03\0\x45\xCD\x07\xF9\xE4\x01\x1F\x56\0\0\0\0IEND\xAE\x42\x60"
+        "\x82",
+        77);
+    const std::optional<Picture> picture = Picture::Decode(AsBytes(png));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->At(1, 0), Color32(Color::Red));
+    EXPECT_EQ(picture->At(1, 1), Color32(Color::Blue));
 }
 
 TEST(PictureTest, InvisiblePixelsBorrowTheColourBesideThem) {

@@ -1,3 +1,4 @@
+#include "engine/core/notices.hpp"
 #include "engine/host/shell.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/scenes.hpp"
@@ -158,6 +159,13 @@ TEST_F(ApplicationActionsTest, RequestsReachThePlatform) {
     EXPECT_THAT(Service<Shell>().OpenedUrls(), ElementsAre("https://example.org/?a=1;b"));
     EXPECT_EQ(Service<Shell>().Vibrations(), 1);
     EXPECT_TRUE(app.IsQuitRequested());
+}
+
+TEST_F(ApplicationActionsTest, OpenURLRefusesWhatIsNoWebPageInThePlayersWords) {
+    Run("OpenURL: {url: 'file:///etc/passwd'}");
+    EXPECT_THAT(Service<Shell>().OpenedUrls(), testing::IsEmpty());
+    EXPECT_TRUE(app.LoggedError("file:///etc/passwd"));
+    EXPECT_THAT(Engine::Notices::Next()->german, testing::HasSubstr("weder zu einer Webseite"));
 }
 
 TEST_F(ApplicationActionsTest, TheLogShowsTheRunningMachinesValues) {

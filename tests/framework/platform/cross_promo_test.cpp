@@ -177,7 +177,7 @@ TEST_F(CrossPromoTest, WithoutAHostNothingIsAskedFor) {
     EXPECT_FALSE(app.Logged(LogLevel::Info, "request:"));
 }
 
-TEST_F(CrossPromoTest, OpensOnlyLinksWithASchemeOtherThanFile) {
+TEST_F(CrossPromoTest, OpensOnlyWebPagesAndTheStore) {
     service.options.urlFacebookBrowser = "https://example.org/maker";
     Load("");
     for (const char* link : {"market://details?id=a;b", "", "FILE:///etc/passwd", "shop", "/tmp/a:b", "--help:", ":"}) {
@@ -185,6 +185,8 @@ TEST_F(CrossPromoTest, OpensOnlyLinksWithASchemeOtherThanFile) {
     }
     EXPECT_THAT(app.Service<Engine::Shell>().OpenedUrls(),
                 ElementsAre("market://details?id=a;b", "https://example.org/maker"));
+    EXPECT_TRUE(app.LoggedError("Refused to open \"FILE:///etc/passwd\""));
+    while (app.LoggedError("ships no page")) continue;
 }
 
 class DamagedBannerLists : public CrossPromoTest, public testing::WithParamInterface<int> {};

@@ -1,3 +1,4 @@
+#include "engine/core/notices.hpp"
 #include "engine/host/shell.hpp"
 #include "framework/interface/module.hpp"
 #include "framework/interface/widgets/hyper_link_text.hpp"
@@ -52,6 +53,17 @@ TEST_F(TextWidgetsTest, AWrappedLinkOpensFromEitherLineAndShowsItAtTheNextRebuil
     text.SetVerticesDirty();
     RunFrames();
     EXPECT_THAT(text.GetText(), testing::HasSubstr("#663366FF"));
+}
+
+TEST_F(TextWidgetsTest, ALinkThatCouldReachWhatTheContentDoesNotShipIsRefusedOnScreen) {
+    HyperLinkText& text = Links("<a href=file:///etc/passwd>a</a> <a href=javascript:alert(1)>b</a>");
+    TapBox(text.Hyperlinks().at(0).boxes.at(0));
+    TapBox(text.Hyperlinks().at(1).boxes.at(0));
+    EXPECT_THAT(Service<Engine::Shell>().OpenedUrls(), testing::IsEmpty());
+    EXPECT_TRUE(LoggedError("file:///etc/passwd"));
+    EXPECT_TRUE(LoggedError("javascript:alert(1)"));
+    for (int notice = 0; notice < 2; ++notice)
+        EXPECT_THAT(Engine::Notices::Next()->english, testing::HasSubstr("leads neither to a web page"));
 }
 
 TEST_F(TextWidgetsTest, AClickHandlerTakesThePlaceOfOpeningAndMayChangeTheText) {

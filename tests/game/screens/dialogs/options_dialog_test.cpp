@@ -68,7 +68,7 @@ TEST(OptionsDialog, OpensOnlyWebPagesAndPagesOfTheContent) {
             continue;
         }
         EXPECT_THAT(Engine::Service<Engine::Shell>().OpenedUrls(), testing::IsEmpty());
-        EXPECT_TRUE(game.LoggedError("ships no page"));
+        EXPECT_TRUE(game.LoggedError("a link opens a web page"));
         game.WaitFor("MessageBox/Close");
         EXPECT_THAT(Testing::DialogGame::TextOf("MessageBox/Message"), HasSubstr("leads neither to a web page"));
         game.Tap("MessageBox/Close");
@@ -76,7 +76,7 @@ TEST(OptionsDialog, OpensOnlyWebPagesAndPagesOfTheContent) {
         game.Tap("Legal");
         game.WaitFor("MessageBox/Close");
         EXPECT_THAT(Testing::DialogGame::TextOf("MessageBox/Message"), HasSubstr("weder zu einer Webseite"));
-        EXPECT_TRUE(game.LoggedError("ships no page"));
+        EXPECT_TRUE(game.LoggedError("a link opens a web page"));
     }
 }
 
