@@ -91,6 +91,10 @@ TEST_F(MissionTest, TextsNameTheGuestsAndTheOwners) {
     const std::string names = stay->GetAnimal(0)->GetLocalizedName() + " and " + stay->GetAnimal(1)->GetLocalizedName();
     EXPECT_EQ(stay->GetLocalizedBriefing(),
               "The Millers bring " + names + " (dog) for 2\u00A0days. Emma will fetch them.");
+    // The pen's ball is not unlocked yet: the farewell does not ask for play.
+    EXPECT_EQ(stay->GetLocalizedDebriefing(), names + " stayed 2 with no toy, says Emma.");
+    const auto pen = stay->Enclosure();
+    pen->LoadOrCreateInteractableObject(pen->Settings()->InteractableObjects().at(0))->SetUnlocked(true);
     EXPECT_EQ(stay->GetLocalizedDebriefing(), names + " stayed 2, says Emma.");
 
     const auto own = game.Load<MissionSettings>("{type: MissionSettings, useDefaultDebriefing: false}");
