@@ -23,7 +23,14 @@ void InteractableObject::Describe(Engine::Type<InteractableObject>& type) {
         .Field("settings", &InteractableObject::settings, Engine::Required)
         .Field("camerapoint", &InteractableObject::camerapoint)
         .Field("useSpawnpoint", &InteractableObject::useSpawnpoint)
-        .Field("spawnpoint", &InteractableObject::spawnpoint);
+        .Field("spawnpoint", &InteractableObject::spawnpoint)
+        .Field("mirrorsStandpoint", &InteractableObject::mirrorsStandpoint);
+}
+
+Spawnpoint InteractableObject::GetSpawnpoint() const {
+    const Spawnpoint* own = settings ? settings->Standpoint() : nullptr;
+    if (!own) return spawnpoint;
+    return mirrorsStandpoint ? own->Mirrored() : *own;
 }
 
 std::shared_ptr<InteractableObjectRecord> InteractableObject::Record() const {
