@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/core/handle.hpp"
 #include "framework/foundation/serialization/serializable.hpp"
 #include "game/model/fwd.hpp"
 

@@ -9,6 +9,7 @@
 #include "game/world/animals/animal_record.hpp"
 #include "game/world/buildings/enclosure.hpp"
 #include "game/world/buildings/enclosure_controller.hpp"
+#include "game/world/buildings/enclosure_settings.hpp"
 #include "game/world/camera/camerapoint.hpp"
 #include "game/world/minigames/minigame_runtime.hpp"
 #include "game/world/minigames/minigame_runtime_manager.hpp"
