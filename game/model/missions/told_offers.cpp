@@ -1,19 +1,12 @@
 #include "game/model/missions/told_offers.hpp"
 
 #include <algorithm>
+#include <ranges>
 
 #include "game/model/missions/mission_record.hpp"
 #include "game/world/animals/animal_record.hpp"
 
 namespace Nestwell::GameLogic::Missions {
-namespace {
-
-void Keep(std::vector<std::string>& told, std::string id) {
-    told.push_back(std::move(id));
-    if (told.size() > ToldOffers::Kept) told.erase(told.begin(), told.end() - ToldOffers::Kept);
-}
-
-}  // namespace
 
 void ToldOffers::Describe(Engine::Type<ToldOffers>& type) {
     Kavo::Serialization::Serializable(type)
@@ -28,6 +21,22 @@ void ToldOffers::Remember(const MissionRecord& offer) {
         if (const auto coat = guest->Settings()) Keep(coats, coat->Id());
         Keep(names, guest->RawName());
     }
+}
+
+std::vector<std::string> ToldOffers::Listed(const std::string& told) {
+    std::vector<std::string> ids;
+    for (const auto line : std::views::split(told, '\n')) {
+        if (!line.empty()) ids.emplace_back(line.begin(), line.end());
+    }
+    return ids;
+}
+
+void ToldOffers::Keep(std::string& told, const std::string& id) {
+    std::vector<std::string> ids = Listed(told);
+    ids.push_back(id);
+    if (ids.size() > Kept) ids.erase(ids.begin(), ids.end() - Kept);
+    told.clear();
+    for (const std::string& each : ids) told += each + '\n';
 }
 
 std::vector<std::string> LatelyTold(const std::vector<std::string>& told, const std::vector<std::string>& pool) {

@@ -23,14 +23,18 @@ public:
 
     void Remember(const MissionRecord& offer);
 
-    const std::vector<std::string>& Stays() const { return stays; }
-    const std::vector<std::string>& Coats() const { return coats; }
-    const std::vector<std::string>& Names() const { return names; }
+    std::vector<std::string> Stays() const { return Listed(stays); }
+    std::vector<std::string> Coats() const { return Listed(coats); }
+    std::vector<std::string> Names() const { return Listed(names); }
 
 private:
-    std::vector<std::string> stays;
-    std::vector<std::string> coats;
-    std::vector<std::string> names;
+    static std::vector<std::string> Listed(const std::string& told);
+    static void Keep(std::string& told, const std::string& id);
+
+    // Each a line an id: the saved game reads one text far faster than hundreds.
+    std::string stays;
+    std::string coats;
+    std::string names;
 };
 
 // Of the ids in `pool`, those that `told` holds among its latest: all but the `Spare` told longest ago or never.
