@@ -54,6 +54,7 @@ class MissionDatabase;
 class MissionManager;
 class MissionRecord;
 class MissionSettings;
+class ToldOffers;
 }  // namespace GameLogic::Missions
 
 namespace GameLogic::Player {
@@ -145,6 +146,7 @@ using GameLogic::Missions::MissionFinishError;
 using GameLogic::Missions::MissionManager;
 using GameLogic::Missions::MissionRecord;
 using GameLogic::Missions::MissionSettings;
+using GameLogic::Missions::ToldOffers;
 using GameLogic::Player::AbstractPlayer;
 using GameLogic::Player::CycleDayError;
 using GameLogic::Player::GameSession;

@@ -12,4 +12,10 @@ std::string Id(std::string_view id, int guests) {
     return std::string(id);
 }
 
+std::string ForPen(std::string_view id, bool penHasToy) {
+    std::string withoutToy = fmt::format("{}.NoToy", id);
+    if (!penHasToy && Kavo::Localization::Localizer::ContainsLocaID(withoutToy)) return withoutToy;
+    return std::string(id);
+}
+
 }  // namespace Nestwell::GuestWords

@@ -15,6 +15,13 @@ void Spawnpoint::NumberUnnamed(std::span<Spawnpoint> spawnpoints) {
     }
 }
 
+Spawnpoint Spawnpoint::Mirrored() const {
+    Spawnpoint image = *this;
+    image.position.x = -position.x;
+    image.rotation = Engine::Quaternion(rotation.w, rotation.x, -rotation.y, -rotation.z);
+    return image;
+}
+
 Engine::Vector3 Spawnpoint::WorldPosition(const Engine::Transform& holder) const {
     return holder.TransformPoint(position);
 }

@@ -22,6 +22,9 @@ public:
     // Gives each point that content left without a GUID its place in the list as one, the same at every start.
     static void NumberUnnamed(std::span<Spawnpoint> spawnpoints);
 
+    // Its image in the holder's plane x = 0: the same place on the other side, turned the other way.
+    Spawnpoint Mirrored() const;
+
     Engine::Vector3 Position() const { return position; }
     Engine::Quaternion Rotation() const { return rotation; }
     Engine::Vector3 WorldPosition(const Engine::Transform& holder) const;

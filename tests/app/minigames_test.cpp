@@ -1083,5 +1083,38 @@ TEST_P(OpeningCare, AnswersATapOnTheFirstToolAsItComes) {
     EXPECT_TRUE(hopped && grew) << "The tap on the first tool went unanswered.";
     EXPECT_FALSE(PlaysRefusal());
 }
+// A guest that plays with a toy stands where that toy says, on either side of the pen and whichever species it is.
+class ToyPlay : public Visit, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ToyPlay, TheGuestStandsAtTheToysStandpoint) {
+    const std::string species = GetParam();
+    const auto pen = Unlock(species)->FindFirst([](const auto&) { return true; });
+    Open(pen);
+    for (const auto& toy : pen->GetEnclosure()->InteractableObjects()) {
+        pen->LoadOrCreateInteractableObject(toy->Settings())->SetUnlocked(true);
+        toy->Controller()->UpdateUnlocked(true);
+    }
+    game.RunFrames(3);
+    for (int index = 0; index < 2; ++index) {
+        const auto toy = pen->GetEnclosure()->InteractableObjects().at(index);
+        ASSERT_TRUE(toy->Settings()->Standpoint()) << toy->Settings()->Id();
+        game.Tap(Toy(index));
+        game.WaitFor("Progress/Back");
+        game.RunSeconds(0.6f);
+        game.Photograph(fmt::format("toy-{}-{}", species, index));
+        const Vector3 standpoint = toy->GetSpawnpoint().WorldPosition(toy->GetTransform());
+        float nearest = Engine::Math::Infinity;
+        for (int guest = 0; guest < 2; ++guest) {
+            nearest = std::min(nearest, glm::distance(Guest(guest).Find()->GetTransform().Position(), standpoint));
+        }
+        EXPECT_LT(nearest, 0.05f) << toy->Settings()->Id();
+        game.WaitUntil("the play is over", [] { return !Testing::Driver::Shows("Progress/Back"); });
+        game.WaitForMenu("Care");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ToyPlay,
+                         testing::Values("dog", "cat", "hamster", "duck", "rat", "chinchilla", "pony", "alpaca"));
+
 }  // namespace
 }  // namespace Nestwell

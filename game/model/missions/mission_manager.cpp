@@ -6,6 +6,7 @@
 #include "framework/foundation/general/kavo_tools.hpp"
 #include "framework/foundation/general/routine.hpp"
 #include "framework/foundation/localization/localizer.hpp"
+#include "game/model/missions/told_offers.hpp"
 #include "game/model/player/local_player.hpp"
 #include "game/world/buildings/building_manager.hpp"
 #include "game/world/buildings/enclosure_controller.hpp"
@@ -25,15 +26,22 @@ bool Wears(const AnimalRecord& guest, const std::string& name) {
                                                                Kavo::Localization::Localizer::Get(name));
 }
 
-// Prefers a name that no guest of the house or of this stay wears, so that two guests rarely share one.
+// Prefers a name that no guest of the house or of this stay wears, and then one not told lately, so that two guests
+// rarely share one and the days do not bring the same names again.
 std::string DrawFreshName(IPlayer& player, AnimalType kind, Gender gender, const Guests& others) {
-    std::vector<std::string> names = AnimalSettings::GetAnimalNames(kind, gender);
-    std::erase_if(names, [&](const std::string& name) {
+    const std::vector<std::string> names = AnimalSettings::GetAnimalNames(kind, gender);
+    std::vector<std::string> unworn = names;
+    std::erase_if(unworn, [&](const std::string& name) {
         const auto wearsName = [&](const auto& guest) { return Wears(*guest, name); };
         return std::ranges::any_of(player.Record()->Animals(), wearsName) || std::ranges::any_of(others, wearsName);
     });
-    if (names.empty()) return AnimalSettings::GetRandomAnimalName(kind, gender);
-    return names[Engine::Random::Range(0, static_cast<int>(names.size()))];
+    std::vector<std::string> fresh = unworn;
+    const std::vector<std::string> lately = LatelyTold(player.Record()->Told().Names(), names);
+    std::erase_if(fresh, [&](const std::string& name) { return std::ranges::find(lately, name) != lately.end(); });
+    for (const auto* choice : {&fresh, &unworn}) {
+        if (!choice->empty()) return Kavo::Extensions::ListExtension::RandomElement(*choice);
+    }
+    return AnimalSettings::GetRandomAnimalName(kind, gender);
 }
 
 std::string RollName(IPlayer& player, const MissionSettings& settings, AnimalType kind, Gender gender,
@@ -45,11 +53,6 @@ std::string RollName(IPlayer& player, const MissionSettings& settings, AnimalTyp
         name = AnimalSettings::GetRandomAnimalName(kind, gender);
     }
     return name;
-}
-
-template <class T>
-std::vector<T> Listed(const std::deque<T>& recent) {
-    return {recent.begin(), recent.end()};
 }
 
 // The coats that the guests of the enclosure's house wear.
@@ -69,7 +72,8 @@ Guests RollGuests(IPlayer& player, const MissionSettings& settings, const Enclos
                   AnimalType kinds) {
     const AnimalAttributes attributes{.satisfaction = settings.Satisfaction().RandomRange(true)};
     MissionSettings::Coats nearby = CoatsInTheHouse(*player.Record(), enclosure);
-    const MissionSettings::Coats recent = Listed(MissionManager::Recent().coats);
+    const MissionSettings::Coats recent =
+        LatelyTold(player.Record()->Told().Coats(), settings.CandidateAnimals(player, kinds));
     Guests guests;
     for (int left = settings.NumAnimals().RandomRange(false); left > 0; --left) {
         const MissionSettings::Coats avoided[] = {nearby, recent};
@@ -88,7 +92,8 @@ Guests RollGuests(IPlayer& player, const MissionSettings& settings, const Enclos
 
 // A stay that is not staying now and was not offered lately, else one not offered lately, else any.
 Engine::Handle<MissionSettings> PickStay(IPlayer& player, AnimalType kind) {
-    std::vector<Engine::Handle<MissionSettings>> told = Listed(MissionManager::Recent().stays);
+    const std::vector<Engine::Handle<MissionSettings>> told =
+        LatelyTold(player.Record()->Told().Stays(), MissionDatabase::FindMissions(player, kind));
     std::vector<Engine::Handle<MissionSettings>> toldOrStaying = told;
     for (const auto& stay : player.Record()->Missions()) toldOrStaying.push_back(stay->Settings());
     for (const auto& ignored : {toldOrStaying, told}) {
@@ -186,18 +191,9 @@ bool MissionManager::StartMissionWithAnimal(IPlayer& player, Engine::Handle<Miss
 }
 
 bool MissionManager::StartMission(IPlayer& player, std::shared_ptr<MissionRecord> mission, OfferCallback callback) {
-    Recent().Remember(*mission);
+    player.Record()->Told().Remember(*mission);
     return player.TryAcceptMission(mission,
                                    [mission, callback](MissionAcceptResult result) { callback(mission, result); });
-}
-
-void MissionManager::RecentOffers::Remember(const MissionRecord& offer) {
-    const auto keep = [](auto& recent, auto told) {
-        recent.push_back(told);
-        if (recent.size() > Kept) recent.pop_front();
-    };
-    keep(stays, offer.Settings());
-    for (int index = 0; const auto guest = offer.GetAnimal(index); ++index) keep(coats, guest->Settings());
 }
 
 }  // namespace Nestwell::GameLogic::Missions

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <deque>
-
 #include "engine/core/callback.hpp"
 #include "engine/core/coroutine.hpp"
 #include "framework/foundation/singleton/singleton.hpp"
@@ -14,18 +12,6 @@ class MissionManager final : public Kavo::Singleton::AbstractSingleton<MissionMa
 public:
     using OfferCallback = Engine::Callback<void(std::shared_ptr<MissionRecord>, MissionAcceptResult)>;
     using Enclosures = std::vector<std::shared_ptr<EnclosureRecord>>;
-
-    // What the last few offers told, oldest first. Where a stay leaves the pick open, the next offer tells none of
-    // these stories and shows none of these coats while another fits. Kept for the run of the game only.
-    struct RecentOffers {
-        static constexpr std::size_t Kept = 4;
-
-        void Remember(const MissionRecord& offer);
-
-        std::deque<Engine::Handle<MissionSettings>> stays;
-        std::deque<Engine::Handle<AnimalSettings>> coats;
-    };
-    static RecentOffers& Recent() { return Instance().recent; }
 
     static void Initialize(IPlayer&) { SetStartMissionsOnDayCycle(true); }
     // The automatic start keeps its setting.
@@ -52,7 +38,6 @@ public:
 
 private:
     bool startMissionsOnDayCycle = false;
-    RecentOffers recent;
 };
 
 }  // namespace Nestwell::GameLogic::Missions

@@ -4,8 +4,10 @@
 #include "framework/foundation/localization/localizer.hpp"
 #include "game/model/game_settings.hpp"
 #include "game/model/guest_list.hpp"
+#include "game/model/guest_words.hpp"
 #include "game/model/saturating.hpp"
 #include "game/world/animals/animal_record.hpp"
+#include "game/world/buildings/enclosure_record.hpp"
 #include "game/world/owners/owner.hpp"
 
 namespace Nestwell::GameLogic::Missions {
@@ -95,10 +97,13 @@ std::string MissionRecord::GetLocalizedBriefing() const {
 std::string MissionRecord::GetLocalizedDebriefing() const {
     const int average = AverageSatisfaction();
     const std::string id = Settings() ? Settings()->GetDebriefingLocaId(average) : GameSettings::GetDebriefing(average);
-    return Substitute(Localizer::Get(id), {{"PETNAME", GetLocalizedAnimalNames()},
-                                           {"OWNERNAME", Localizer::Get(owner->Name())},
-                                           {"DURATION", std::to_string(duration)},
-                                           {"NEWOWNERNAME", Localizer::Get(newOwner->Name())}});
+    const auto pen = Enclosure();
+    const bool penHasToy = !pen || pen->UnlockedInteractableObjectCount() > 0;
+    return Substitute(Localizer::Get(GuestWords::ForPen(id, penHasToy)),
+                      {{"PETNAME", GetLocalizedAnimalNames()},
+                       {"OWNERNAME", Localizer::Get(owner->Name())},
+                       {"DURATION", std::to_string(duration)},
+                       {"NEWOWNERNAME", Localizer::Get(newOwner->Name())}});
 }
 
 }  // namespace Nestwell::GameLogic::Missions

@@ -78,12 +78,16 @@ std::string MissionSettings::GetDebriefingLocaId(int averageSatisfaction) const 
     return debriefing[Engine::Math::Clamp(averageSatisfaction, 0, static_cast<int>(debriefing.size()) - 1)];
 }
 
+MissionSettings::Coats MissionSettings::CandidateAnimals(IPlayer& player, Nestwell::AnimalType kinds) const {
+    return FindAssets<AnimalSettings>([&](Handle<AnimalSettings> species) {
+        return HasAny(species->Type(), kinds) && player.Record()->IsAnimalUnlocked(species);
+    });
+}
+
 Handle<AnimalSettings> MissionSettings::GetRandomAnimal(IPlayer& player, Nestwell::AnimalType kinds,
                                                         std::span<const Coats> avoided) const {
     if (!randomAnimal) return animal;
-    const auto candidates = FindAssets<AnimalSettings>([&](Handle<AnimalSettings> species) {
-        return HasAny(species->Type(), kinds) && player.Record()->IsAnimalUnlocked(species);
-    });
+    const Coats candidates = CandidateAnimals(player, kinds);
     if (candidates.empty()) {
         Engine::Log::Error("There is no animal for the provided animal type: " + Engine::NamesOf(kinds), this);
         return animal;
@@ -118,16 +122,21 @@ void MissionDatabase::Describe(Engine::Type<MissionDatabase>& type) {
     type.Base<AbstractGenericObjectDatabase>().Field("firstMission", &MissionDatabase::firstMission);
 }
 
-Handle<MissionSettings> MissionDatabase::GetRandomMission(IPlayer& player, AnimalType animalType,
-                                                          const std::vector<Asset>& ignoredMissions) {
+std::vector<Handle<MissionSettings>> MissionDatabase::FindMissions(IPlayer& player, AnimalType animalType,
+                                                                   const std::vector<Asset>& ignoredMissions) {
     PlayerRecord& record = *player.Record();
     const AnimalType unlocked = record.UnlockedAnimalTypes();
-    const auto candidates = FindAssets<MissionSettings>([&](Asset mission) {
+    return FindAssets<MissionSettings>([&](Asset mission) {
         if (animalType == AnimalType{}) animalType = mission->AnimalType();
         return HasAny(mission->AnimalType(), animalType) && HasAny(mission->AnimalType(), unlocked) &&
                (mission->RandomAnimal() || record.IsAnimalUnlocked(mission->Animal())) &&
                std::ranges::find(ignoredMissions, mission) == ignoredMissions.end() && !mission->Unique();
     });
+}
+
+Handle<MissionSettings> MissionDatabase::GetRandomMission(IPlayer& player, AnimalType animalType,
+                                                          const std::vector<Asset>& ignoredMissions) {
+    const auto candidates = FindMissions(player, animalType, ignoredMissions);
     return candidates.empty() ? nullptr : RandomElement(candidates);
 }
 

@@ -44,6 +44,8 @@ public:
     std::string GetDebriefingLocaId(int averageSatisfaction) const;
     using Coats = std::vector<Engine::Handle<AnimalSettings>>;
 
+    // The unlocked species of those kinds that a random draw picks from, in database order.
+    Coats CandidateAnimals(IPlayer& player, Nestwell::AnimalType kinds) const;
     // An unlocked species of those kinds. When there is none: an error, and the fixed species, which may be empty.
     // It prefers one that no list of `avoided` holds; when each is held, the last list is let go first.
     Engine::Handle<AnimalSettings> GetRandomAnimal(IPlayer& player, Nestwell::AnimalType kinds,
@@ -81,7 +83,10 @@ class MissionDatabase final : public Kavo::Database::AbstractGenericObjectDataba
 public:
     static void Describe(Engine::Type<MissionDatabase>& type);
 
-    // A stay for one of those kinds that the player has unlocked; empty when none fits.
+    // The stays for one of those kinds that the player has unlocked, in database order.
+    static std::vector<Asset> FindMissions(IPlayer& player, AnimalType animalType,
+                                           const std::vector<Asset>& ignoredMissions = {});
+    // One of those; empty when none fits.
     static Asset GetRandomMission(IPlayer& player, AnimalType animalType,
                                   const std::vector<Asset>& ignoredMissions = {});
 

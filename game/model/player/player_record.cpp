@@ -54,12 +54,18 @@ void PlayerRecord::Describe(Engine::Type<PlayerRecord>& type) {
         .Field("lastSpinInstantBoostIngameDay", &PlayerRecord::lastSpinInstantBoostIngameDay)
         .Field("numCollectedItems", &PlayerRecord::numCollectedItems)
         .Field("instantVideoTime", &PlayerRecord::instantVideoTime)
-        .Field("instantVideoPlays", &PlayerRecord::instantVideoPlays);
+        .Field("instantVideoPlays", &PlayerRecord::instantVideoPlays)
+        .Field("toldOffers", &PlayerRecord::toldOffers);
 }
 
 PlayerRecord::PlayerRecord(int initialCredits) : credits(initialCredits) {
     timeStamp = creationTime = nextSpinTime = nextCollectibleSpawnTime = instantVideoTime = DateTime::Now();
     Kavo::EventSystems::EventSystem::Instance().AddListener(this, &PlayerRecord::HandlePreferenceStoreEvent);
+}
+
+ToldOffers& PlayerRecord::Told() {
+    if (!toldOffers) toldOffers = std::make_shared<ToldOffers>();
+    return *toldOffers;
 }
 
 void PlayerRecord::SendEvent(ChangeType type) const {

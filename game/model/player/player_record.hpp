@@ -4,6 +4,7 @@
 #include "engine/time/date_time.hpp"
 #include "framework/foundation/events/framework_events.hpp"
 #include "game/model/events.hpp"
+#include "game/model/missions/told_offers.hpp"
 #include "game/model/player/player.hpp"
 #include "game/model/record_tables.hpp"
 
@@ -73,6 +74,8 @@ public:
     bool RemoveQuest(std::shared_ptr<QuestRecord> quest) { return quests.Remove(std::move(quest)); }
     bool HasNewQuests() const { return quests.HasNewQuests(); }
     bool HasSucceededQuests() const { return quests.HasSucceededQuests(); }
+    // A game saved before offers were remembered starts with none told.
+    ToldOffers& Told();
 
     // Buildings. Unlocking takes those whose kinds all lie within `type`.
     void UnlockBuildings(AnimalType type);
@@ -136,6 +139,7 @@ private:
     int numCollectedItems = 0;
     Engine::DateTime instantVideoTime;
     int instantVideoPlays = 0;
+    std::shared_ptr<ToldOffers> toldOffers;
     IPlayer* player = nullptr;
 };
 

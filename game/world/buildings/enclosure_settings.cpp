@@ -38,7 +38,8 @@ void InteractableObjectSettings::Describe(Engine::Type<InteractableObjectSetting
         .Field("objectTrigger", &InteractableObjectSettings::objectTrigger)
         .Field("time", &InteractableObjectSettings::time)
         .Field("image", &InteractableObjectSettings::image)
-        .Field("sound", &InteractableObjectSettings::sound, Engine::Required);
+        .Field("sound", &InteractableObjectSettings::sound, Engine::Required)
+        .Field("standpoint", &InteractableObjectSettings::standpoint);
 }
 
 }  // namespace Nestwell::GameLogic::World::Buildings

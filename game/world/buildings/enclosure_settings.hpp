@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "framework/foundation/database/id_asset.hpp"
 #include "game/model/fwd.hpp"
+#include "game/world/spawnpoint.hpp"
 
 namespace Engine {
 class SceneObject;
@@ -55,6 +57,8 @@ public:
     float Time() const { return time; }
     Engine::Handle<Engine::Sprite> Image() const { return image; }
     Engine::Handle<Kavo::Audio::AudioObject> Sound() const { return sound; }
+    // Where its player stands, relative to a toy on the left of its pen; null where the toy's place decides.
+    const Spawnpoint* Standpoint() const { return standpoint.get(); }
 
 private:
     friend EnclosureSettings;
@@ -69,6 +73,7 @@ private:
     float time = 4;
     Engine::Handle<Engine::Sprite> image;
     Engine::Handle<Kavo::Audio::AudioObject> sound;
+    std::shared_ptr<Spawnpoint> standpoint;
 };
 
 }  // namespace Nestwell::GameLogic::World::Buildings

@@ -9,6 +9,7 @@
 #include "game/world/animals/animal_record.hpp"
 #include "game/world/buildings/enclosure.hpp"
 #include "game/world/buildings/enclosure_controller.hpp"
+#include "game/world/buildings/enclosure_settings.hpp"
 #include "game/world/camera/camerapoint.hpp"
 #include "game/world/minigames/minigame_runtime.hpp"
 #include "game/world/minigames/minigame_runtime_manager.hpp"
@@ -23,7 +24,14 @@ void InteractableObject::Describe(Engine::Type<InteractableObject>& type) {
         .Field("settings", &InteractableObject::settings, Engine::Required)
         .Field("camerapoint", &InteractableObject::camerapoint)
         .Field("useSpawnpoint", &InteractableObject::useSpawnpoint)
-        .Field("spawnpoint", &InteractableObject::spawnpoint);
+        .Field("spawnpoint", &InteractableObject::spawnpoint)
+        .Field("mirrorsStandpoint", &InteractableObject::mirrorsStandpoint);
+}
+
+Spawnpoint InteractableObject::GetSpawnpoint() const {
+    const Spawnpoint* own = settings ? settings->Standpoint() : nullptr;
+    if (!own) return spawnpoint;
+    return mirrorsStandpoint ? own->Mirrored() : *own;
 }
 
 std::shared_ptr<InteractableObjectRecord> InteractableObject::Record() const {

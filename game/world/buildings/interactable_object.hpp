@@ -21,9 +21,10 @@ public:
     std::shared_ptr<InteractableObjectRecord> Record() const;
 
     Engine::Handle<Camerapoint> Camera() const { return camerapoint; }
-    // Whether an animal that plays with it goes to its spawn point.
+    // Whether an animal that plays with it goes to its spawn point: the toy's own stand point where its settings
+    // give one, mirrored on the right of a pen, else the place's.
     bool UseSpawnpoint() const { return useSpawnpoint; }
-    const Spawnpoint& GetSpawnpoint() const { return spawnpoint; }
+    Spawnpoint GetSpawnpoint() const;
 
     bool IsInteractable() const { return isInteractable; }
     void SetInteractable(bool value);
@@ -46,6 +47,7 @@ private:
     Engine::Handle<Camerapoint> camerapoint;
     bool useSpawnpoint = false;
     Spawnpoint spawnpoint;
+    bool mirrorsStandpoint = false;
 
     Engine::Handle<Enclosure> enclosure;
     std::weak_ptr<InteractableObjectController> controller;

@@ -5,6 +5,7 @@
 #include "game/world/minigames/minigame_runtime_manager.hpp"
 #include "game/world/owners/owner.hpp"
 #include "tests/game/model/model_test.hpp"
+#include "tests/support/temporary_folder.hpp"
 
 namespace Nestwell {
 namespace {
@@ -90,6 +91,10 @@ TEST_F(MissionTest, TextsNameTheGuestsAndTheOwners) {
     const std::string names = stay->GetAnimal(0)->GetLocalizedName() + " and " + stay->GetAnimal(1)->GetLocalizedName();
     EXPECT_EQ(stay->GetLocalizedBriefing(),
               "The Millers bring " + names + " (dog) for 2\u00A0days. Emma will fetch them.");
+    // The pen's ball is not unlocked yet: the farewell does not ask for play.
+    EXPECT_EQ(stay->GetLocalizedDebriefing(), names + " stayed 2 with no toy, says Emma.");
+    const auto pen = stay->Enclosure();
+    pen->LoadOrCreateInteractableObject(pen->Settings()->InteractableObjects().at(0))->SetUnlocked(true);
     EXPECT_EQ(stay->GetLocalizedDebriefing(), names + " stayed 2, says Emma.");
 
     const auto own = game.Load<MissionSettings>("{type: MissionSettings, useDefaultDebriefing: false}");
@@ -117,11 +122,10 @@ TEST_F(MissionTest, AnOwnerSetupThatYieldsNobodyThrows) {
     EXPECT_TRUE(game.LoggedError("owner type Kid, Adult gender Male"));
 }
 
-// Six stays and six coats for dogs: each offer tells a story, and shows a coat, that the last few did not.
-TEST(RecentOffersTest, AreNotToldAgainWhileAnotherFits) {
-    Testing::SmallGame game;
+// Eight stays and eight coats for dogs, of which each offer leaves out the six that were told last.
+void AddEightStoriesAndCoats(Testing::SmallGame& game) {
     std::string coats, stays;
-    for (int each = 1; each <= 6; ++each) {
+    for (int each = 1; each <= 8; ++each) {
         coats += fmt::format("{{id: coat-{}, animalType: Dog, model: templates/dog.yaml}}, ", each);
         stays += fmt::format(
             "{{id: story-{}, animalType: Dog, briefing: Mission.Briefing, ownerSetup: {{random: true}}}}, ", each);
@@ -133,27 +137,60 @@ TEST(RecentOffersTest, AreNotToldAgainWhileAnotherFits) {
                      "]}, "
                      "OwnerDatabase: {assets: [{id: family, ownerName: Owner.Name.Family.1}]}, "
                      "TutorialDatabase: {assets: tutorial.yaml}]}");
-    game.Start();
-    std::deque<std::string> lastStays, lastCoats;
-    std::set<std::string> toldStays, shownCoats;
-    for (int offer = 0; offer < 200; ++offer) {
-        ASSERT_TRUE(MissionManager::StartRandomMission(game.player, game.Enclosure("kennel")));
-        const auto stay = game.screens.dialogs.back().mission;
-        const std::string story = stay->Settings()->Id(), coat = stay->GetAnimal(0)->Settings()->Id();
-        EXPECT_THAT(lastStays, testing::Not(testing::Contains(story))) << offer;
-        EXPECT_THAT(lastCoats, testing::Not(testing::Contains(coat))) << offer;
-        for (auto [last, told] : {std::pair(&lastStays, story), {&lastCoats, coat}}) {
-            last->push_back(told);
-            if (last->size() > MissionManager::RecentOffers::Kept) last->pop_front();
-        }
-        toldStays.insert(story);
-        shownCoats.insert(coat);
-        game.screens.Close(false);
-    }
-    EXPECT_EQ(toldStays.size(), 6u);
-    EXPECT_EQ(shownCoats.size(), 6u);
+}
 
-    // A guest of the house wears a coat that the guests who come to its other pen do not.
+// What the offers told, newest last, and checks that an offer tells none of the latest again.
+struct Told {
+    static constexpr std::size_t Window = 6;
+
+    void Check(const MissionRecord& stay, int offer) {
+        const std::string story = stay.Settings()->Id(), coat = stay.GetAnimal(0)->Settings()->Id();
+        EXPECT_THAT(stays, testing::Not(testing::Contains(story))) << offer;
+        EXPECT_THAT(coats, testing::Not(testing::Contains(coat))) << offer;
+        for (auto [last, told] : {std::pair(&stays, story), {&coats, coat}}) {
+            last->push_back(told);
+            if (last->size() > Window) last->pop_front();
+        }
+        everyStory.insert(story);
+        everyCoat.insert(coat);
+    }
+
+    std::deque<std::string> stays, coats;
+    std::set<std::string> everyStory, everyCoat;
+};
+
+TEST(ToldOffersTest, AreNotToldAgainUntilAllButTwoOthersWereAlsoAfterARestart) {
+    const Testing::TemporaryFolder folder;
+    Told told;
+    const auto offer = [&](Testing::SmallGame& game, int count) {
+        for (int each = 0; each < count; ++each) {
+            ASSERT_TRUE(MissionManager::StartRandomMission(game.player, game.Enclosure("kennel", 1)));
+            told.Check(*game.screens.dialogs.back().mission, each);
+            // The last is taken in, which saves the game.
+            game.screens.Close(each == count - 1);
+        }
+    };
+    {
+        Testing::SmallGame game({.dataFolder = folder.Path()});
+        AddEightStoriesAndCoats(game);
+        game.Start();
+        game.Enclosure("kennel", 1)->SetUnlocked(true);
+        offer(game, 200);
+    }
+    EXPECT_EQ(told.everyStory.size(), 8u);
+    EXPECT_EQ(told.everyCoat.size(), 8u);
+
+    Testing::SmallGame game({.dataFolder = folder.Path()});
+    AddEightStoriesAndCoats(game);
+    game.Start();
+    offer(game, 20);
+}
+
+// A guest of the house wears a coat that the guests who come to its other pen do not.
+TEST(ToldOffersTest, ANewGuestWearsNoCoatThatAGuestOfItsHouseWears) {
+    Testing::SmallGame game;
+    AddEightStoriesAndCoats(game);
+    game.Start();
     ASSERT_TRUE(MissionManager::StartRandomMission(game.player, game.Enclosure("kennel")));
     const std::string staying = game.screens.dialogs.back().mission->GetAnimal(0)->Settings()->Id();
     game.screens.Close();

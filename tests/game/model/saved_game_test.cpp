@@ -171,6 +171,7 @@ TEST(SavedGameTest, TheFirstVersionsGameLoadsAndKeepsItsForm) {
          "numCollectedItems",
          "instantVideoTime",
          "instantVideoPlays",
+         "toldOffers",
          "guid"},
         {"missionSettings", "animals", "enclosure", "owner", "newOwner", "duration", "currentDay", "bonusMultiplier",
          "guid"},
