@@ -705,6 +705,7 @@ TEST_P(CareSteps, SayWhatToDoAndHowFarTheyHaveGot) {
     const float cuddleLetters = LetterHeightOf("Petting/Hint/Label");
     game.Stroke(Guest(), BarFilled("cuddle"));
     ExpectBackAtTheEnclosure(2);
+    EXPECT_FALSE(game.Shows("Care/Groom/Plate/Done"));
 
     BeginTheCare();
     const Thing hint = ToolMenu() + "/Hint";
@@ -806,6 +807,7 @@ TEST_P(CareSteps, FinishUnderANormalRubInAFewSeconds) {
     game.RunSeconds(0.5f);
     EXPECT_THAT(framesToFinish(std::nullopt), testing::AllOf(testing::Ge(Fewest), testing::Le(Most))) << "cuddle";
     ExpectBackAtTheEnclosure(2);
+    EXPECT_FALSE(game.Shows("Care/Groom/Plate/Done"));
 
     BeginTheCare();
     for (int step = 0; step < 4; ++step) {
@@ -832,6 +834,7 @@ TEST_P(Minigames, FinishAStepWhenAStrokeEndsNearlyFull) {
     game.RunFrames(3);
     EXPECT_FALSE(game.CanReach("Progress/Back")) << "The cuddle waits for one more stroke.";
     ExpectBackAtTheEnclosure(2);
+    EXPECT_FALSE(game.Shows("Care/Groom/Plate/Done"));
 
     BeginTheCare();
     for (int step = 0; step < 4; ++step) {
@@ -863,6 +866,7 @@ TEST_P(Minigames, ArePlayedToTheirEnds) {
     game.RunSeconds(0.5f);
     Photograph("petted");
     ExpectBackAtTheEnclosure(2);
+    EXPECT_FALSE(game.Shows("Care/Groom/Plate/Done"));
 
     BeginTheCare();
     for (int step = 0; step < 4; ++step) {
@@ -873,6 +877,7 @@ TEST_P(Minigames, ArePlayedToTheirEnds) {
     game.RunSeconds(1.6f);
     Photograph("groomed");
     ExpectBackAtTheEnclosure(3);
+    EXPECT_TRUE(game.Shows("Care/Groom/Plate/Done")) << "The Pamper button shows no tick, as the others do.";
 
     game.Tap(Toy());
     game.WaitUntil("the play is over", BarFilled("toy"));
@@ -953,6 +958,7 @@ TEST_P(Minigames, CanBeLeftHalfway) {
         return true;
     });
     ExpectBackAtTheEnclosure(1);
+    EXPECT_FALSE(game.Shows("Care/Groom/Plate/Done")) << "A wash left halfway is not done.";
 
     game.Tap(Toy());
     game.Tap("Progress/Back");

@@ -110,6 +110,7 @@ void UIMinigameEnclosure::Describe(Engine::Type<UIMinigameEnclosure>& type) {
         .Field("drinkingHook", &Self::drinkingHook, Required)
         .Field("cleanHook", &Self::cleanHook, Required)
         .Field("pettingHook", &Self::pettingHook, Required)
+        .Field("pamperingHook", &Self::pamperingHook, Required)
         .Field("satisfactionImage", &Self::satisfactionImage, Required)
         .Field("satsifacionEffect", &Self::satsifacionEffect, Required)
         .Field("emptyNote", &Self::emptyNote, Required)
@@ -176,7 +177,8 @@ void UIMinigameEnclosure::HandlePlayerRecordEvent(const PlayerRecordEvent& event
 void UIMinigameEnclosure::UpdateData() {
     const auto enclosure = CurrentEnclosure();
     if (!enclosure) {
-        for (const auto& part : {customMinigameButton, feedingHook, drinkingHook, cleanHook, pettingHook, emptyNote}) {
+        for (const auto& part :
+             {customMinigameButton, feedingHook, drinkingHook, cleanHook, pettingHook, pamperingHook, emptyNote}) {
             part->SetActive(false);
         }
         return;
@@ -185,8 +187,9 @@ void UIMinigameEnclosure::UpdateData() {
     ShowChore(foodDragDrop, feedingHook, enclosure->FoodBowlState() != BowlState::Empty);
     ShowChore(waterDragDrop, drinkingHook, enclosure->WaterBowlState() != BowlState::Empty);
     ShowChore(cleanDragDrop, cleanHook, !enclosure->IsDirty());
-    // Cuddles are still welcome once the day's are done.
+    // Cuddles and baths are still welcome once the day's are done.
     pettingHook->SetActive(enclosure->Record()->PetAnimal());
+    pamperingHook->SetActive(enclosure->Record()->Pampered());
     ShowFoodStock(FoodOf(*enclosure));
     ShowTreatStock(TreatOf(*enclosure));
     ShowCustomMinigame(CustomMinigameOf(*enclosure));

@@ -88,6 +88,7 @@ private:
     Engine::Handle<Engine::SceneObject> drinkingHook;
     Engine::Handle<Engine::SceneObject> cleanHook;
     Engine::Handle<Engine::SceneObject> pettingHook;
+    Engine::Handle<Engine::SceneObject> pamperingHook;
     Engine::Handle<Engine::Image> satisfactionImage;
     // Shown at the highest satisfaction.
     Engine::Handle<Engine::SceneObject> satsifacionEffect;
