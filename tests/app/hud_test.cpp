@@ -1,10 +1,12 @@
 #include "engine/input/screen.hpp"
 #include "engine/math/rect.hpp"
+#include "engine/ui/text.hpp"
 #include "game/world/animals/animal_agent.hpp"
 #include "game/world/animals/animal_controller.hpp"
 #include "game/world/animals/animal_record.hpp"
 #include "game/world/buildings/enclosure.hpp"
 #include "game/world/buildings/enclosure_record.hpp"
+#include "game/world/buildings/interactable_object.hpp"
 #include "game/world/camera/camera_controller.hpp"
 #include "tests/app/two_dogs.hpp"
 #include "tests/support/driver.hpp"
@@ -88,6 +90,15 @@ TEST_F(FirstTap, TheCareScreenTakesTapsFromTheFrameItShows) {
     game.Drag("Care/Pet/Item", pen->GetAnimal(0)->GetAnimalController()->AnimalAgent()->GetSceneObject());
     game.Tap("Progress/Back");
     EXPECT_THAT(SeenButDeaf({"Care/Back", "Care/Upgrade", "Care/Quests"}), testing::IsEmpty());
+}
+
+// One of the two guests plays, and the line says so rather than speak to one guest.
+TEST_F(FirstTap, TheToysLineSpeaksToBothGuestsOfThePen) {
+    Visit();
+    game.Tap(pen->GetEnclosure()->InteractableObjects().at(0)->GetSceneObject());
+    game.WaitFor("Progress/Back");
+    EXPECT_EQ(Thing("Toy/Hint/Label").Find()->GetComponent<Engine::Text>()->GetText(),
+              "Watch one of your guests play!");
 }
 
 TEST_F(FirstTap, NextDayAnswersTheTapThatMeetsItAsThePenIsLeft) {
