@@ -101,6 +101,24 @@ TEST_F(FirstTap, TheToysLineSpeaksToBothGuestsOfThePen) {
               "Watch one of your guests play!");
 }
 
+// Fed and clean, the guests are well but still sad: the line says what makes them happy, once a day.
+TEST_F(FirstTap, TheCareScreenExplainsASadFaceOnceADay) {
+    pen->SetFoodBowlState(BowlState::Filled);
+    pen->SetWaterBowlState(BowlState::Filled);
+    pen->SetDirty(false);
+    const auto says = [this] {
+        game.RunSeconds(0.5f);
+        const auto line = Thing("Care/Say/Label").Find();
+        return line ? line->GetComponent<Engine::Text>()->GetText() : "";
+    };
+    Visit();
+    EXPECT_EQ(says(), "Fed and clean, your guests are well. Treats, cuddles and a bath make them happy!");
+    game.Tap("Care/Back");
+    game.WaitForMenu("HUD");
+    Visit();
+    EXPECT_EQ(says(), "") << "twice on one day";
+}
+
 TEST_F(FirstTap, NextDayAnswersTheTapThatMeetsItAsThePenIsLeft) {
     Visit();
     game.Tap("Care/Back");

@@ -12,6 +12,7 @@
 #include "framework/media/audio/audio_object_component.hpp"
 #include "game/model/assets.hpp"
 #include "game/model/game_settings.hpp"
+#include "game/model/guest_words.hpp"
 #include "game/model/missions/mission_manager.hpp"
 #include "game/model/player/local_player.hpp"
 #include "game/screens/dialogs/overlays.hpp"
@@ -770,7 +771,7 @@ TEST_P(CareSteps, SayWhatToDoAndHowFarTheyHaveGot) {
 
     game.Tap(Toy());
     game.WaitFor("Progress/Back");
-    EXPECT_EQ(TextOf("Toy/Hint/Label"), Localizer::Get("Toy.Hint"));
+    EXPECT_EQ(TextOf("Toy/Hint/Label"), Localizer::Get(GuestWords::Id("Toy.Hint", std::ssize(enclosure->Animals()))));
     ExpectInView("Toy/Hint");
     game.WaitUntil("the play is over", BarFilled("toy"));
     ExpectBackAtTheEnclosure(4);
