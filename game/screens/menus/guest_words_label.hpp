@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "framework/foundation/general/cached_component.hpp"
 
 namespace Kavo::UI::Localization {
