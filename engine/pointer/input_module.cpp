@@ -60,11 +60,16 @@ void Press(PointerEventSystem& system, PointerEventData& pointer) {
     Dispatch(pointer.pointerDrag, &IPotentialDragHandler::OnPotentialDrag, pointer);
 }
 
+bool HasGonePast(const PointerEventData& pointer, int threshold) {
+    return std::ranges::any_of(pointer.path, [&pointer, threshold](Vector2 point) {
+        return Distance(point, pointer.pressPosition) >= static_cast<float>(threshold);
+    });
+}
+
 void Drag(const PointerEventSystem& system, PointerEventData& pointer) {
     if (!pointer.pointerDrag || !pointer.IsPointerMoving()) return;
     if (!pointer.dragging) {
-        const int threshold = pointer.useDragThreshold ? system.pixelDragThreshold : 0;
-        if (Distance(pointer.position, pointer.pressPosition) < static_cast<float>(threshold)) return;
+        if (!HasGonePast(pointer, pointer.useDragThreshold ? system.pixelDragThreshold : 0)) return;
         pointer.dragging = true;
         if (pointer.pointerPress != pointer.pointerDrag) {
             pointer.pointerClick = nullptr;
@@ -128,6 +133,7 @@ void InputModule::ProcessTouch(PointerEventSystem& system, const Touch& touch) {
     const std::shared_ptr<PointerEventData> pointer = DataOf(touch.fingerId);
     if (touch.IsLifted()) pointers[touch.fingerId].releaseFrame = Time::FrameCount();
     pointer->position = touch.position;
+    pointer->path = {touch.position};
     pointer->delta = touch.deltaPosition;
     pointer->currentHit = touch.phase == TouchPhase::Canceled ? PointerHit() : UppermostAt(touch.position);
 
@@ -148,6 +154,8 @@ void InputModule::ProcessMouse(PointerEventSystem& system) {
         const bool lingers = pointers[id].WasJustReleased() && !Input::GetMouseButtonDown(button);
         if (Input::GetMouseButtonUp(button)) pointers[id].releaseFrame = Time::FrameCount();
         pointer->position = Input::MousePosition();
+        pointer->path = Input::MousePath();
+        if (pointer->path.empty()) pointer->path = {pointer->position};
         pointer->delta = Input::MouseDelta();
         pointer->scrollDelta = Input::MouseScrollDelta();
         pointer->currentHit = hit;

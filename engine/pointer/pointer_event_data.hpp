@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,9 @@ struct PointerEventData : std::enable_shared_from_this<PointerEventData> {
     PointerButton button = PointerButton::Left;
 
     Vector2 position;
+    // Every point that it passed through since the last frame, ending at `position`: a quick stroke may go out and
+    // come back between two frames.
+    std::vector<Vector2> path;
     Vector2 delta;
     Vector2 pressPosition;
     Vector2 scrollDelta;
@@ -62,7 +66,9 @@ struct PointerEventData : std::enable_shared_from_this<PointerEventData> {
     bool dragging = false;
     bool useDragThreshold = true;
 
-    bool IsPointerMoving() const { return delta != Vector2(); }
+    bool IsPointerMoving() const {
+        return delta != Vector2() || std::ranges::any_of(path, [this](Vector2 point) { return point != position; });
+    }
     const Handle<Camera>& PressEventCamera() const { return pressHit.camera; }
 };
 

@@ -125,6 +125,7 @@ void RegisterMinigameEnclosureActions(Engine::TypeRegistry& types) {
         LocalPlayer::Instance().CleanEnclosure(record.shared_from_this());
     });
     enclosure.Function("SetIsDirty", In<bool>("isDirty"), &EnclosureRecord::SetDirty);
+    enclosure.Function("SetPampered", In<bool>("pampered", true), &EnclosureRecord::SetPampered);
 
     const Family<AbstractAction> world(types, "Nestwell.GameLogic.Minigames.Statemachine.Actions.World");
     world.Function("GetBathroomSpawnpoint", Out<Vector3>("position"), Out<Quaternion>("rotation"),

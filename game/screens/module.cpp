@@ -5,7 +5,9 @@
 #include "game/screens/game_screens.hpp"
 #include "game/screens/menus/badge.hpp"
 #include "game/screens/menus/enclosure_menu.hpp"
+#include "game/screens/menus/guest_words_label.hpp"
 #include "game/screens/menus/hud_menu.hpp"
+#include "game/screens/menus/locked_look.hpp"
 #include "game/screens/menus/main_menu.hpp"
 #include "game/screens/menus/pet_menu.hpp"
 #include "game/screens/menus/tool_menus.hpp"
@@ -19,7 +21,7 @@ void RegisterScreens(Engine::Application& application) {
     types.Add<UI::UIMainMenu, UI::UIHUDMenu, UI::UIMinigameEnclosure>();
     types.Add<UI::UIMinigamePet, UI::UIMinigameShower, UI::UIMinigameCatCare>();
     types.Add<UI::UIMinigameEnclosureDragDropItem, UI::UIMinigameShowerDragDropItem>();
-    types.Add<UI::Badge>();
+    types.Add<UI::Badge, UI::LockedLook, UI::GuestWordsLabel>();
     types.Add<UI::UICanvas, UI::Shared::UIItemCollectMessage, UI::Shared::UISatisfactionMessage>();
     types.Add<UI::UINoticeBoard>();
     UI::Dialogs::RegisterDialogs(application);

@@ -1,11 +1,13 @@
 #include "engine/input/screen.hpp"
 #include "engine/math/rect.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/ui/text.hpp"
 #include "game/world/animals/animal_agent.hpp"
 #include "game/world/animals/animal_controller.hpp"
 #include "game/world/animals/animal_record.hpp"
 #include "game/world/buildings/enclosure.hpp"
 #include "game/world/buildings/enclosure_record.hpp"
+#include "game/world/buildings/interactable_object.hpp"
 #include "game/world/camera/camera_controller.hpp"
 #include "game/world/camera/world_bounds.hpp"
 #include "tests/app/two_dogs.hpp"
@@ -90,6 +92,33 @@ TEST_F(FirstTap, TheCareScreenTakesTapsFromTheFrameItShows) {
     game.Drag("Care/Pet/Item", pen->GetAnimal(0)->GetAnimalController()->AnimalAgent()->GetSceneObject());
     game.Tap("Progress/Back");
     EXPECT_THAT(SeenButDeaf({"Care/Back", "Care/Upgrade", "Care/Quests"}), testing::IsEmpty());
+}
+
+// One of the two guests plays, and the line says so rather than speak to one guest.
+TEST_F(FirstTap, TheToysLineSpeaksToBothGuestsOfThePen) {
+    Visit();
+    game.Tap(pen->GetEnclosure()->InteractableObjects().at(0)->GetSceneObject());
+    game.WaitFor("Progress/Back");
+    EXPECT_EQ(Thing("Toy/Hint/Label").Find()->GetComponent<Engine::Text>()->GetText(),
+              "Watch one of your guests play!");
+}
+
+// Fed and clean, the guests are well but still sad: the line says what makes them happy, once a day.
+TEST_F(FirstTap, TheCareScreenExplainsASadFaceOnceADay) {
+    pen->SetFoodBowlState(BowlState::Filled);
+    pen->SetWaterBowlState(BowlState::Filled);
+    pen->SetDirty(false);
+    const auto says = [this] {
+        game.RunSeconds(0.5f);
+        const auto line = Thing("Care/Say/Label").Find();
+        return line ? line->GetComponent<Engine::Text>()->GetText() : "";
+    };
+    Visit();
+    EXPECT_EQ(says(), "Fed and clean, your guests are well. Treats, cuddles and a bath make them happy!");
+    game.Tap("Care/Back");
+    game.WaitForMenu("HUD");
+    Visit();
+    EXPECT_EQ(says(), "") << "twice on one day";
 }
 
 TEST_F(FirstTap, NextDayAnswersTheTapThatMeetsItAsThePenIsLeft) {

@@ -12,6 +12,7 @@
 #include "framework/media/audio/audio_object_component.hpp"
 #include "game/model/assets.hpp"
 #include "game/model/game_settings.hpp"
+#include "game/model/guest_words.hpp"
 #include "game/model/missions/mission_manager.hpp"
 #include "game/model/player/local_player.hpp"
 #include "game/screens/dialogs/overlays.hpp"
@@ -705,6 +706,7 @@ TEST_P(CareSteps, SayWhatToDoAndHowFarTheyHaveGot) {
     const float cuddleLetters = LetterHeightOf("Petting/Hint/Label");
     game.Stroke(Guest(), BarFilled("cuddle"));
     ExpectBackAtTheEnclosure(2);
+    EXPECT_FALSE(game.Shows("Care/Groom/Plate/Done"));
 
     BeginTheCare();
     const Thing hint = ToolMenu() + "/Hint";
@@ -769,7 +771,7 @@ TEST_P(CareSteps, SayWhatToDoAndHowFarTheyHaveGot) {
 
     game.Tap(Toy());
     game.WaitFor("Progress/Back");
-    EXPECT_EQ(TextOf("Toy/Hint/Label"), Localizer::Get("Toy.Hint"));
+    EXPECT_EQ(TextOf("Toy/Hint/Label"), Localizer::Get(GuestWords::Id("Toy.Hint", std::ssize(enclosure->Animals()))));
     ExpectInView("Toy/Hint");
     game.WaitUntil("the play is over", BarFilled("toy"));
     ExpectBackAtTheEnclosure(4);
@@ -806,6 +808,7 @@ TEST_P(CareSteps, FinishUnderANormalRubInAFewSeconds) {
     game.RunSeconds(0.5f);
     EXPECT_THAT(framesToFinish(std::nullopt), testing::AllOf(testing::Ge(Fewest), testing::Le(Most))) << "cuddle";
     ExpectBackAtTheEnclosure(2);
+    EXPECT_FALSE(game.Shows("Care/Groom/Plate/Done"));
 
     BeginTheCare();
     for (int step = 0; step < 4; ++step) {
@@ -832,6 +835,7 @@ TEST_P(Minigames, FinishAStepWhenAStrokeEndsNearlyFull) {
     game.RunFrames(3);
     EXPECT_FALSE(game.CanReach("Progress/Back")) << "The cuddle waits for one more stroke.";
     ExpectBackAtTheEnclosure(2);
+    EXPECT_FALSE(game.Shows("Care/Groom/Plate/Done"));
 
     BeginTheCare();
     for (int step = 0; step < 4; ++step) {
@@ -863,6 +867,7 @@ TEST_P(Minigames, ArePlayedToTheirEnds) {
     game.RunSeconds(0.5f);
     Photograph("petted");
     ExpectBackAtTheEnclosure(2);
+    EXPECT_FALSE(game.Shows("Care/Groom/Plate/Done"));
 
     BeginTheCare();
     for (int step = 0; step < 4; ++step) {
@@ -873,6 +878,7 @@ TEST_P(Minigames, ArePlayedToTheirEnds) {
     game.RunSeconds(1.6f);
     Photograph("groomed");
     ExpectBackAtTheEnclosure(3);
+    EXPECT_TRUE(game.Shows("Care/Groom/Plate/Done")) << "The Pamper button shows no tick, as the others do.";
 
     game.Tap(Toy());
     game.WaitUntil("the play is over", BarFilled("toy"));
@@ -953,6 +959,7 @@ TEST_P(Minigames, CanBeLeftHalfway) {
         return true;
     });
     ExpectBackAtTheEnclosure(1);
+    EXPECT_FALSE(game.Shows("Care/Groom/Plate/Done")) << "A wash left halfway is not done.";
 
     game.Tap(Toy());
     game.Tap("Progress/Back");

@@ -7,9 +7,11 @@
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/graphic.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/layout/screen_fit.hpp"
 #include "engine/ui/text.hpp"
+#include "framework/interface/widgets/drag_drop.hpp"
 #include "framework/interface/widgets/pointer_event_listener.hpp"
 #include "game/model/assets.hpp"
 #include "game/model/missions/mission_manager.hpp"
@@ -228,6 +230,33 @@ TEST_F(FirstDay, NoBadgeInvitesATapThatTheLessonLocks) {
         game->RunFrames(2);
         EXPECT_TRUE(invites("HUD/Wheel/Ready/Badge")) << "once the lessons are over";
     }
+}
+
+// A control that the lesson locks is greyed, as a locked level is, so that it does not invite a tap that does nothing.
+TEST_F(FirstDay, WhatTheLessonLocksAtThePenLooksLocked) {
+    const Testing::Thing controls[] = {"Care/Food/Buy", "Care/Treat/Buy", "Care/Treat/Item", "Care/Pet/Item",
+                                       "Care/Groom/Item"};
+    const auto isLocked = [](const Testing::Thing& control) {
+        const auto object = control.Find();
+        const auto item = object->GetComponent<Kavo::UI::Widgets::DragDropItem>();
+        return item ? !item->IsDraggable()
+                    : !object->GetComponent<Kavo::UI::Widgets::PointerEventListener>()->Interactable();
+    };
+    const auto looksLocked = [](const Testing::Thing& control) {
+        return control.Find()->GetComponentInChildren<Engine::Graphic>()->Fade() < 0.6f;
+    };
+    int lockedSeen = 0;
+    Start();
+    while (game->WaitForLesson()) {
+        game->RunSeconds(0.3f);
+        for (const Testing::Thing& control : controls) {
+            if (!Testing::Driver::Shows(control)) continue;
+            lockedSeen += isLocked(control);
+            EXPECT_EQ(looksLocked(control), isLocked(control)) << control.Path() << " at " << game->TutorialState();
+        }
+        game->DoLesson();
+    }
+    EXPECT_GT(lockedSeen, 0);
 }
 
 TEST_F(FirstDay, TheFingerFindsItsTargetsOnANarrowScreen) {

@@ -1,7 +1,6 @@
 #include "game/screens/dialogs/spinning_wheel.hpp"
 
 #include "engine/core/time.hpp"
-#include "engine/input/input.hpp"
 #include "engine/math/random.hpp"
 #include "engine/physics2d/rigidbody_2d.hpp"
 #include "framework/foundation/extensions/number_extension.hpp"
@@ -26,14 +25,6 @@ constexpr float SlowestTapSpin = 800;
 constexpr float FastestTapSpin = 1200;
 
 float DirectionOf(Vector3 vector) { return std::atan2(vector.y, vector.x) * Math::RadToDeg; }
-
-// Each point that a mouse passed through since the last frame, since a quick turn can go more than half round between
-// two frames of a slow machine, and would then be read the short way back.
-std::vector<Engine::Vector2> PathOf(const Engine::PointerEventData& pointer) {
-    const std::vector<Engine::Vector2>& path = Engine::Input::MousePath();
-    if (pointer.pointerId >= 0 || path.empty()) return {pointer.position};
-    return path;
-}
 
 }  // namespace
 
@@ -103,7 +94,9 @@ void UISpinningWheel::OnBeginDrag(Engine::PointerEventData& pointer) {
 void UISpinningWheel::OnDrag(Engine::PointerEventData& pointer) {
     if (state != State::None) return;
     float angle = lastAngle;
-    for (const Engine::Vector2& point : PathOf(pointer)) angle += Math::DeltaAngle(angle, AngleAt(point) - baseAngle);
+    // Through each point that the pointer passed, since a quick turn can go more than half round between two frames of
+    // a slow machine, and would then be read the short way back.
+    for (const Engine::Vector2& point : pointer.path) angle += Math::DeltaAngle(angle, AngleAt(point) - baseAngle);
     GetTransform().SetRotation(AboutViewAxis(angle));
     if (const float seconds = Engine::Time::DeltaTime(); seconds > 0) {
         velocity = (angle - lastAngle) / seconds;

@@ -110,6 +110,7 @@ void UIMinigameEnclosure::Describe(Engine::Type<UIMinigameEnclosure>& type) {
         .Field("drinkingHook", &Self::drinkingHook, Required)
         .Field("cleanHook", &Self::cleanHook, Required)
         .Field("pettingHook", &Self::pettingHook, Required)
+        .Field("pamperingHook", &Self::pamperingHook, Required)
         .Field("satisfactionImage", &Self::satisfactionImage, Required)
         .Field("satsifacionEffect", &Self::satsifacionEffect, Required)
         .Field("emptyNote", &Self::emptyNote, Required)
@@ -165,6 +166,7 @@ void UIMinigameEnclosure::Listen(bool isListening) {
         isListening ? levelUp->OnAnnounced().Add(this, Refresh) : levelUp->OnAnnounced().Remove(this, Refresh);
     }
     if (isListening) UpdateData();
+    if (isListening) ExplainASadFace();
     if (!isListening) Hush();
 }
 
@@ -176,7 +178,8 @@ void UIMinigameEnclosure::HandlePlayerRecordEvent(const PlayerRecordEvent& event
 void UIMinigameEnclosure::UpdateData() {
     const auto enclosure = CurrentEnclosure();
     if (!enclosure) {
-        for (const auto& part : {customMinigameButton, feedingHook, drinkingHook, cleanHook, pettingHook, emptyNote}) {
+        for (const auto& part :
+             {customMinigameButton, feedingHook, drinkingHook, cleanHook, pettingHook, pamperingHook, emptyNote}) {
             part->SetActive(false);
         }
         return;
@@ -185,8 +188,9 @@ void UIMinigameEnclosure::UpdateData() {
     ShowChore(foodDragDrop, feedingHook, enclosure->FoodBowlState() != BowlState::Empty);
     ShowChore(waterDragDrop, drinkingHook, enclosure->WaterBowlState() != BowlState::Empty);
     ShowChore(cleanDragDrop, cleanHook, !enclosure->IsDirty());
-    // Cuddles are still welcome once the day's are done.
+    // Cuddles and baths are still welcome once the day's are done.
     pettingHook->SetActive(enclosure->Record()->PetAnimal());
+    pamperingHook->SetActive(enclosure->Record()->Pampered());
     ShowFoodStock(FoodOf(*enclosure));
     ShowTreatStock(TreatOf(*enclosure));
     ShowCustomMinigame(CustomMinigameOf(*enclosure));
@@ -296,14 +300,35 @@ void UIMinigameEnclosure::Shake(Item item) {
     answer = Extensions::TransformExtension::ShakeNo(item->GetTransform().Parent());
 }
 
+// Food, water and a clean pen keep a guest well but do not make it happy, which a child who sees its face stay sad
+// after them forgets from one day to the next. So the line says it again, once a day for each guest.
+void UIMinigameEnclosure::ExplainASadFace() {
+    const auto enclosure = CurrentEnclosure();
+    if (!enclosure || enclosure->IsEmpty()) return;
+    const bool isWell = enclosure->FoodBowlState() != BowlState::Empty &&
+                        enclosure->WaterBowlState() != BowlState::Empty && !enclosure->IsDirty();
+    // The first of the faces that smiles.
+    constexpr int HappySatisfaction = 3;
+    if (!isWell || enclosure->Record()->GetAverageSatisfaction() >= HappySatisfaction) return;
+
+    const int today = LocalPlayer::Instance().Record()->Days();
+    const auto guests = enclosure->Record()->Guests();
+    const auto toldToday = [&](const auto& guest) {
+        const auto told = explainedOn.find(guest);
+        return told != explainedOn.end() && told->second == today;
+    };
+    if (std::ranges::all_of(guests, toldToday) || !Say("Care.Well.Hint")) return;
+    for (const auto& guest : guests) explainedOn[guest] = today;
+}
+
 // Pip's words are the line while he speaks: the hop alone answers then.
-void UIMinigameEnclosure::Say(std::string_view key) {
+bool UIMinigameEnclosure::Say(std::string_view key) {
     constexpr float GrowTime = 0.25f;
     constexpr float ReadTime = 2.5f;
     constexpr float ShrinkTime = 0.2f;
     constexpr auto Unscaled = Engine::UpdateMode::Unscaled;
     const auto guide = Dialogs::UITutorialMessage::Instance();
-    if (guide && guide->IsActive()) return;
+    if (guide && guide->IsActive()) return false;
     const auto enclosure = CurrentEnclosure();
     tapHint->SetKey(GuestWords::Id(key, enclosure ? static_cast<int>(enclosure->Record()->Animals().size()) : 0));
     const Handle<Engine::Transform> pill = tapHint->GetTransform().Parent();
@@ -324,6 +349,7 @@ void UIMinigameEnclosure::Say(std::string_view key) {
     Tween::Start(pill, ShrinkTime, {.delay = GrowTime + ReadTime, .ease = Engine::Ease::QuadIn, .updateMode = Unscaled})
         .Add(Engine::Tweened::Scale(pill, Vector3(0)))
         .OnComplete(Engine::Bind(this, &UIMinigameEnclosure::PutAwayHint));
+    return true;
 }
 
 void UIMinigameEnclosure::Hush() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <memory>
+
 #include "game/screens/menus/abstract_player_menu.hpp"
 #include "game/screens/menus/care_drag_items.hpp"
 
@@ -49,7 +52,9 @@ private:
     void HandleItemTap(Item item, std::string_view hint);
     void Hop(Item item);
     void Shake(Item item);
-    void Say(std::string_view key);
+    // False while the guide speaks, when the line stays put away.
+    bool Say(std::string_view key);
+    void ExplainASadFace();
     void Hush();
     void PutAwayHint();
 
@@ -88,6 +93,7 @@ private:
     Engine::Handle<Engine::SceneObject> drinkingHook;
     Engine::Handle<Engine::SceneObject> cleanHook;
     Engine::Handle<Engine::SceneObject> pettingHook;
+    Engine::Handle<Engine::SceneObject> pamperingHook;
     Engine::Handle<Engine::Image> satisfactionImage;
     // Shown at the highest satisfaction.
     Engine::Handle<Engine::SceneObject> satsifacionEffect;
@@ -105,6 +111,8 @@ private:
     Engine::Handle<Kavo::Audio::AudioObject> tapSFX;
     // The answer to the last tap. Each ends where it began, so that one can cut another short.
     Engine::Handle<Engine::Tween> answer;
+    // The day on which each guest's sad face was last explained.
+    std::map<std::weak_ptr<AnimalRecord>, int, std::owner_less<>> explainedOn;
 };
 
 }  // namespace Nestwell::UI::Menus::MinigameEnclosure

@@ -19,6 +19,7 @@ void EnclosureRecord::Describe(Engine::Type<EnclosureRecord>& type) {
         .Field("isDirty", &EnclosureRecord::isDirty)
         .Field("usedTreat", &EnclosureRecord::usedTreat)
         .Field("petAnimal", &EnclosureRecord::petAnimal)
+        .Field("pampered", &EnclosureRecord::pampered)
         .Field("building", &EnclosureRecord::building)
         .Field("enclosureSettingsId", &EnclosureRecord::enclosureSettingsId)
         .Field("waterBowlState", &EnclosureRecord::waterBowlState)
@@ -83,7 +84,7 @@ void EnclosureRecord::SetWaterBowlState(BowlState value) {
 void EnclosureRecord::OnDayCycled() {
     waterBowlState = foodBowlState = BowlState::Empty;
     isDirty = !IsEmpty();
-    usedTreat = petAnimal = false;
+    usedTreat = petAnimal = pampered = false;
     if (const auto bound = Controller()) {
         bound->UpdateWaterBowl(true);
         bound->UpdateFoodBowl(true);

@@ -46,6 +46,9 @@ public:
     void SetUsedTreat(bool value) { usedTreat = value; }
     bool PetAnimal() const { return petAnimal; }
     void SetPetAnimal(bool value) { petAnimal = value; }
+    // Whether a guest has had its wash or grooming today, to the end.
+    bool Pampered() const { return pampered; }
+    void SetPampered(bool value) { pampered = value; }
 
     // Empties the bowls; guests leave dirt behind.
     void OnDayCycled();
@@ -81,6 +84,7 @@ private:
     bool isDirty = false;
     bool usedTreat = false;
     bool petAnimal = false;
+    bool pampered = false;
     BuildingRecordRef building;
     std::string enclosureSettingsId;
     BowlState waterBowlState = BowlState::Empty;

@@ -124,6 +124,17 @@ TEST_P(PointerTest, AReleaseIsUpClickDropEndAndTheClickSurvivesItsOwnDrag) {
     EXPECT_THAT(Events(), ElementsAre("pen begin", "pen drag", "pen up", "pen click", "pen drop", "pen end"));
 }
 
+// As a slow machine sees a quick stroke out and back: both moves come in one frame, and the frame ends where it began.
+TEST_P(PointerTest, AMouseThatWentPastTheThresholdAndBackWithinAFrameDrags) {
+    if (GetParam()) GTEST_SKIP() << "a finger's moves in a frame are not kept";
+    Place<Button, Draggable>("wheel", 0);
+    Press({50, 50});
+    PostAndStep({InputEvents::MouseMoved{{90, 50}}, InputEvents::MouseMoved{{50, 50}}});
+    Release();
+    EXPECT_THAT(Events(),
+                ElementsAre("wheel down", "wheel begin", "wheel drag", "wheel up", "wheel click", "wheel end"));
+}
+
 TEST_P(PointerTest, DraggingAnAncestorTakesThePressAway) {
     Place<Button>("row", 0, Place<Draggable>("list", 0));
     Drag({10, 10}, {60, 10}, 1);

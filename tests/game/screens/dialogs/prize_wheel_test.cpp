@@ -278,10 +278,10 @@ TEST_F(PrizeWheel, AFlickSpinsAnyTimeAfterOpeningAndWhateverItsFrames) {
 }
 
 // As a slow machine sees a fling once round the rim in 0.3 s: its moves come several to a frame, and a frame's turn can
-// be half round or more. The wheel turns the way the finger went, as fast as it went.
+// be half round or more, or whole, ending where it began. The wheel turns the way the finger went, as fast as it went.
 TEST_F(PrizeWheel, AQuickFlingOnceRoundSpinsItTheWayItWent) {
     Open();
-    for (const int framesOnce : {2, 3, 4}) {
+    for (const int framesOnce : {1, 2, 3, 4}) {
         for (const float way : {1.0f, -1.0f}) {
             constexpr int Moves = 12;
             const float seconds = 0.3f / framesOnce;

@@ -1,0 +1,38 @@
+#include "game/screens/menus/locked_look.hpp"
+
+#include "engine/core/type.hpp"
+#include "engine/ui/graphic.hpp"
+#include "framework/interface/widgets/drag_drop.hpp"
+#include "framework/interface/widgets/pointer_event_listener.hpp"
+
+namespace Nestwell::UI {
+namespace {
+
+// As the tools of a close-up that are not yet theirs to use.
+constexpr float LockedAlpha = 0.5f;
+constexpr float FadeSeconds = 0.2f;
+
+}  // namespace
+
+void LockedLook::Describe(Engine::Type<LockedLook>& type) { type.Base<CachedComponent>(); }
+
+void LockedLook::OnEnable() { Show(IsLocked(), 0); }
+
+void LockedLook::LateUpdate() {
+    if (const bool locked = IsLocked(); locked != showsLocked) Show(locked, FadeSeconds);
+}
+
+bool LockedLook::IsLocked() const {
+    if (const auto item = GetComponent<Kavo::UI::Widgets::DragDropItem>()) return !item->IsDraggable();
+    const auto button = GetComponent<Kavo::UI::Widgets::PointerEventListener>();
+    return button && !button->Interactable();
+}
+
+void LockedLook::Show(bool locked, float seconds) {
+    showsLocked = locked;
+    for (const auto& graphic : GetComponentsInChildren<Engine::Graphic>(true)) {
+        graphic->CrossFadeAlpha(locked ? LockedAlpha : 1, seconds, true);
+    }
+}
+
+}  // namespace Nestwell::UI
