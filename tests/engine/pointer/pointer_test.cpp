@@ -124,9 +124,12 @@ TEST_P(PointerTest, AReleaseIsUpClickDropEndAndTheClickSurvivesItsOwnDrag) {
     EXPECT_THAT(Events(), ElementsAre("pen begin", "pen drag", "pen up", "pen click", "pen drop", "pen end"));
 }
 
+// A finger's moves within a frame are not kept, so this is the mouse's alone.
+class MousePointerTest : public PointerTest {};
+INSTANTIATE_TEST_SUITE_P(, MousePointerTest, testing::Values(false), [](const auto&) { return "Mouse"; });
+
 // As a slow machine sees a quick stroke out and back: both moves come in one frame, and the frame ends where it began.
-TEST_P(PointerTest, AMouseThatWentPastTheThresholdAndBackWithinAFrameDrags) {
-    if (GetParam()) GTEST_SKIP() << "a finger's moves in a frame are not kept";
+TEST_P(MousePointerTest, AMouseThatWentPastTheThresholdAndBackWithinAFrameDrags) {
     Place<Button, Draggable>("wheel", 0);
     Press({50, 50});
     PostAndStep({InputEvents::MouseMoved{{90, 50}}, InputEvents::MouseMoved{{50, 50}}});
