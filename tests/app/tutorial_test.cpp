@@ -380,6 +380,28 @@ TEST_F(FirstDay, EveryRewardThatWaitsIsCollectedBeforeTheQuestsClose) {
     game->WaitUntil("the rewards are paid", [&] { return Record().Credits() == credits + rewards; });
 }
 
+// The game ended between paying the first quest's reward and saving its lesson, with another reward waiting or none:
+// the lesson asks for no reward that has gone, and nothing is paid twice.
+class FirstDayEndedAsTheRewardWasPaid : public FirstDay, public testing::WithParamInterface<bool> {};
+
+TEST_P(FirstDayEndedAsTheRewardWasPaid, AsksForNoRewardThatHasGone) {
+    const bool anotherWaits = GetParam();
+    Start();
+    while (game->WaitForLesson() && game->TutorialState() != "Show how to collect the reward") game->DoLesson();
+    ASSERT_EQ(game->TutorialState(), "Show how to collect the reward");
+    if (anotherWaits) Record().Quests().GetQuest(2)->Succeed();
+    const int otherReward = anotherWaits ? Record().Quests().GetQuest(2)->Settings()->RewardCredits() : 0;
+    ASSERT_TRUE(LocalPlayer::Instance().FinishQuest(Record().Quests().GetQuest(0)));
+
+    Start();
+    game->FollowTutorial();
+    ExpectAllLessonsLearnt();
+    EXPECT_FALSE(Record().HasSucceededQuests());
+    EXPECT_EQ(Record().Credits(), 30 - 10 + 75 + 20 - 60 + otherReward);
+}
+
+INSTANTIATE_TEST_SUITE_P(OtherRewards, FirstDayEndedAsTheRewardWasPaid, testing::Bool());
+
 // Where a text's letters are set, which may be far less than its rectangle.
 Engine::Rect InkOnScreen(const Engine::Text& words) {
     const auto pens = words.PenPositions();
