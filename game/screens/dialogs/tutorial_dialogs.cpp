@@ -480,11 +480,19 @@ bool UITutorialMessage::IsOverADialog() const {
     });
 }
 
+// The foot of the window is free only on the grounds' own display, and a finger may point there.
+bool UITutorialMessage::MayLeaveItsUsualPlace() const {
+    const auto manager = Kavo::UI::Window::MenuManager::Instance();
+    const auto finger = UITutorialFinger::Instance();
+    return clearOfFindsPlace && manager && manager->CurrentMenu() && manager->CurrentMenu()->Name() == "HUD" &&
+           !(finger && finger->IsActive());
+}
+
 // It stays where it is while that hides no find, so that it does not jump back and forth as the camera moves.
 Handle<Engine::Transform> UITutorialMessage::PlaceOverTheGrounds() const {
     const auto bubble = Engine::RectTransform::Of(&*background);
     const auto here = Engine::RectTransform::Of(&background->GetTransform().Parent()->GetSceneObject());
-    if (!clearOfFindsPlace || !bubble || !here) return usualPlace;
+    if (!bubble || !here || !MayLeaveItsUsualPlace()) return usualPlace;
     const Engine::Rect bubbleHere = OnScreen(*bubble);
     const auto hidesAFindIn = [&](Handle<Engine::Transform> place) {
         const auto there = Engine::RectTransform::Of(&place->GetSceneObject());

@@ -121,6 +121,7 @@ private:
     void HandleBackgroundClickEvent();
     void TakePlace();
     bool IsOverADialog() const;
+    bool MayLeaveItsUsualPlace() const;
     Engine::Handle<Engine::Transform> PlaceOverTheGrounds() const;
 
     Engine::Handle<Engine::Text> messageText;
