@@ -1,5 +1,6 @@
 #include "tests/app/finds_on_screen.hpp"
 
+#include <algorithm>
 #include <ranges>
 
 #include "engine/pointer/raycaster.hpp"
