@@ -12,12 +12,14 @@
 #include "game/model/game_settings.hpp"
 #include "game/model/player/local_player.hpp"
 #include "game/model/player/player_record.hpp"
+#include "game/screens/dialogs/tutorial_dialogs.hpp"
 #include "game/screens/messages/floating_messages.hpp"
 #include "game/screens/messages/ui_canvas.hpp"
 #include "game/world/buildings/building_record.hpp"
 #include "game/world/collectibles/collectible.hpp"
 #include "game/world/collectibles/collectible_record.hpp"
 #include "game/world/collectibles/collectibles_manager.hpp"
+#include "tests/app/finds_on_screen.hpp"
 #include "tests/app/keeper.hpp"
 #include "tests/support/driver.hpp"
 
@@ -56,41 +58,6 @@ bool Blocks(const Engine::MeshRenderer& renderer, const Engine::Ray& sight, floa
         if (hit && *hit < distance) return true;
     }
     return false;
-}
-
-Engine::Bounds ModelsOf(const Collectible& find) {
-    std::vector<Vector3> ends;
-    for (const auto& renderer : find.GetComponentsInChildren<Engine::MeshRenderer>()) {
-        ends.push_back(renderer->GetBounds().Min());
-        ends.push_back(renderer->GetBounds().Max());
-    }
-    return ends.empty() ? Engine::Bounds() : Engine::Bounds::Around(ends);
-}
-
-// The controls that take a tap anywhere within the oval that fits a find's outline on the screen, each named once.
-std::set<std::string> ControlsOver(const Collectible& find) {
-    constexpr int Steps = 4;
-    const Engine::Bounds models = ModelsOf(find);
-    const auto camera = Engine::Camera::Main();
-    std::vector<Engine::Vector2> corners;
-    for (const int corner : std::views::iota(0, 8)) {
-        const Vector3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-        corners.emplace_back(camera->WorldToScreenPoint(models.center + side * models.extents));
-    }
-    const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&Engine::Vector2::x));
-    const auto [bottom, top] = std::ranges::minmax(corners | std::views::transform(&Engine::Vector2::y));
-    const Engine::Vector2 middle((left + right) / 2, (bottom + top) / 2), half((right - left) / 2, (top - bottom) / 2);
-
-    std::set<std::string> controls;
-    for (int x = -Steps; x <= Steps; ++x) {
-        for (int y = -Steps; y <= Steps; ++y) {
-            const Engine::Vector2 offset = Engine::Vector2(x, y) / float(Steps);
-            if (glm::dot(offset, offset) > 1) continue;
-            const std::vector<Engine::PointerHit> hits = Engine::Raycaster::HitsAt(middle + offset * half);
-            if (!hits.empty() && hits.front().isGraphic) controls.insert(hits.front().sceneObject->Path());
-        }
-    }
-    return controls;
 }
 
 // What the first view shows of a find: all of it, part of it, or none.
@@ -133,6 +100,8 @@ protected:
         game.WaitFor("HUD/NextDay");
         player.Record()->SetNextCollectibleSpawn(Engine::DateTime::Now() + Engine::TimeSpan::FromDays(1));
         CollectAll();
+        UI::Dialogs::UITutorialMessage::Instance()->Show("Tutorial.Hello", true, 1e6f, false, false);
+        game.WaitFor("TutorialMessage/Bubble");
     }
 
     void CollectAll() {
@@ -144,32 +113,23 @@ protected:
     LocalPlayer& player = LocalPlayer::Instance();
 };
 
-// A find half behind a house or at the window's edge is easily missed, and one under a button cannot be tapped; so that
-// a player who never looks round finds some, fewer lie out of this view than can be out at once.
+// A find half behind a house or at the window's edge is easily missed, and one under a button or Pip's words cannot be
+// tapped; so that a player who never looks round finds some, fewer lie out of this view than can be out at once. Pip
+// speaks throughout, as on the first day.
 TEST_P(FindsInTheFirstView, ShowWholeAndClearOfTheControlsOrNotAtAll) {
     const auto shape = fmt::format("{}x{}", GetParam().first, GetParam().second);
-    const auto& spawnpoints = CollectiblesManager::Instance()->Spawnpoints();
-    const size_t batch = GameSettings::MaxCollectiblesSpawn();
     std::vector<std::string> halfSeen, covered;
     int unseen = 0;
-    for (size_t first = 0; first < spawnpoints.size(); first += batch) {
-        for (size_t index = first; index < std::min(first + batch, spawnpoints.size()); ++index) {
-            CollectiblesManager::SpawnCollectible(player, spawnpoints[index].Position(), spawnpoints[index].Rotation(),
-                                                  FindAsset<ItemSettings>("coins"), false);
-        }
-        game.RunFrames(3);
+    LayFindsInBatches(game, [&](size_t first) {
         game.Photograph(fmt::format("finds-from-{}-{}", first, shape));
         for (const auto& find : Engine::FindComponents<Collectible>()) {
             const Vector3 place = find->GetTransform().Position();
             const Sight sight = SightOf(*find);
             if (sight == Sight::Part) halfSeen.push_back(fmt::format("the find at {}, {}", place.x, place.z));
             if (sight == Sight::None) ++unseen;
-            for (const std::string& control : ControlsOver(*find)) {
-                covered.push_back(fmt::format("the find at {}, {} lies under {}", place.x, place.z, control));
-            }
         }
-        CollectAll();
-    }
+        std::ranges::copy(FindsUnderControls(), std::back_inserter(covered));
+    });
     EXPECT_THAT(halfSeen, testing::IsEmpty());
     EXPECT_THAT(covered, testing::IsEmpty());
     EXPECT_LT(unseen, GameSettings::MaxCollectiblesSpawn());

@@ -28,6 +28,7 @@
 #include "game/world/collectibles/collectibles_manager.hpp"
 #include "game/world/minigames/minigame_runtime.hpp"
 #include "game/world/minigames/minigame_runtime_manager.hpp"
+#include "tests/app/finds_on_screen.hpp"
 #include "tests/support/driver.hpp"
 #include "tests/support/near.hpp"
 #include "tests/support/playing_sounds.hpp"
@@ -201,6 +202,8 @@ TEST_P(VisitOnEveryShape, EverythingInEveryEnclosureIsWithinReachAndInView) {
     const auto shape = fmt::format("{}x{}", GetParam().first, GetParam().second);
     game.Photograph("grounds-" + shape);
     player.AddCredits(100000, true);
+    player.Record()->SetNextCollectibleSpawn(Engine::DateTime::Now() + Engine::TimeSpan::FromDays(1));
+    for (const auto& find : std::vector(player.Record()->Collectibles())) player.Collect(find);
     for (const auto& settings : FindAssets<BuildingSettings>([](auto) { return true; })) {
         const auto building = Unlock(settings->Id());
         for (int level = 1; level <= building->GetMaxLevel(); ++level) {
@@ -226,6 +229,9 @@ TEST_P(VisitOnEveryShape, EverythingInEveryEnclosureIsWithinReachAndInView) {
                 farSide = std::max(farSide, corner.z);
             }
             EXPECT_THAT(FindsInViewBefore(farSide), testing::IsEmpty()) << enclosure->EnclosureSettingId();
+            LayFindsInBatches(game, [&](size_t) {
+                EXPECT_THAT(FindsUnderControls(), testing::IsEmpty()) << enclosure->EnclosureSettingId();
+            });
             game.Photograph(record->EnclosureSettingId() + "-" + shape);
             game.Tap("Care/Back");
             game.WaitForMenu("HUD");

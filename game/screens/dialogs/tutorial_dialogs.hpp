@@ -108,6 +108,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    // Each frame, as the camera or a new find may come under it.
+    void LateUpdate() override;
 
 private:
     void UpdateDataInternal() override;
@@ -118,12 +120,17 @@ private:
     void HideIfShown();
     void HandleBackgroundClickEvent();
     void TakePlace();
+    bool IsOverADialog() const;
+    bool MayLeaveItsUsualPlace() const;
+    Engine::Handle<Engine::Transform> PlaceOverTheGrounds() const;
 
     Engine::Handle<Engine::Text> messageText;
     Engine::Handle<Engine::SceneObject> background;
     // Where the message lies while a dialog is open beneath it, clear of the dialog's title at the top.
     Engine::Handle<Engine::Transform> overDialogPlace;
     Engine::Handle<Engine::Transform> usualPlace;
+    // Where it lies instead while a find lies under its usual place, so that every find on view can be tapped.
+    Engine::Handle<Engine::Transform> clearOfFindsPlace;
 
     std::shared_ptr<Message> currentMessage;
     Kavo::General::ListQueue<std::shared_ptr<Message>> messageQueue;

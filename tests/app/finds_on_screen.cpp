@@ -1,0 +1,84 @@
+#include "tests/app/finds_on_screen.hpp"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/pointer/raycaster.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/scene/scenes.hpp"
+#include "game/model/assets.hpp"
+#include "game/model/game_settings.hpp"
+#include "game/model/player/local_player.hpp"
+#include "game/model/player/player_record.hpp"
+#include "game/world/collectibles/collectible_record.hpp"
+#include "game/world/collectibles/collectibles_manager.hpp"
+
+namespace Nestwell {
+
+using Engine::Vector3;
+using GameLogic::World::Collectible;
+using GameLogic::World::CollectiblesManager;
+
+Engine::Bounds ModelsOf(const Collectible& find) {
+    std::vector<Vector3> ends;
+    for (const auto& renderer : find.GetComponentsInChildren<Engine::MeshRenderer>()) {
+        ends.push_back(renderer->GetBounds().Min());
+        ends.push_back(renderer->GetBounds().Max());
+    }
+    return ends.empty() ? Engine::Bounds() : Engine::Bounds::Around(ends);
+}
+
+std::set<std::string> ControlsOver(const Collectible& find) {
+    constexpr int Steps = 4;
+    const Engine::Bounds models = ModelsOf(find);
+    const auto camera = Engine::Camera::Main();
+    std::vector<Engine::Vector2> corners;
+    for (const int corner : std::views::iota(0, 8)) {
+        const Vector3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        corners.emplace_back(camera->WorldToScreenPoint(models.center + side * models.extents));
+    }
+    const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&Engine::Vector2::x));
+    const auto [bottom, top] = std::ranges::minmax(corners | std::views::transform(&Engine::Vector2::y));
+    const Engine::Vector2 middle((left + right) / 2, (bottom + top) / 2), half((right - left) / 2, (top - bottom) / 2);
+
+    std::set<std::string> controls;
+    for (int x = -Steps; x <= Steps; ++x) {
+        for (int y = -Steps; y <= Steps; ++y) {
+            const Engine::Vector2 offset = Engine::Vector2(x, y) / float(Steps);
+            if (glm::dot(offset, offset) > 1) continue;
+            const std::vector<Engine::PointerHit> hits = Engine::Raycaster::HitsAt(middle + offset * half);
+            if (!hits.empty() && hits.front().isGraphic) controls.insert(hits.front().sceneObject->Path());
+        }
+    }
+    return controls;
+}
+
+std::vector<std::string> FindsUnderControls() {
+    std::vector<std::string> covered;
+    for (const auto& find : Engine::FindComponents<Collectible>()) {
+        const Vector3 place = find->GetTransform().Position();
+        for (const std::string& control : ControlsOver(*find)) {
+            covered.push_back(fmt::format("the find at {}, {} lies under {}", place.x, place.z, control));
+        }
+    }
+    return covered;
+}
+
+void LayFindsInBatches(Testing::Driver& game, const std::function<void(size_t firstSpawnpoint)>& look) {
+    LocalPlayer& player = LocalPlayer::Instance();
+    const auto& spawnpoints = CollectiblesManager::Instance()->Spawnpoints();
+    const size_t batch = GameSettings::MaxCollectiblesSpawn();
+    for (size_t first = 0; first < spawnpoints.size(); first += batch) {
+        for (size_t index = first; index < std::min(first + batch, spawnpoints.size()); ++index) {
+            CollectiblesManager::SpawnCollectible(player, spawnpoints[index].Position(), spawnpoints[index].Rotation(),
+                                                  FindAsset<ItemSettings>("coins"), false);
+        }
+        game.RunFrames(3);
+        look(first);
+        for (const auto& find : std::vector(player.Record()->Collectibles())) player.Collect(find);
+        game.RunFrames(2);
+    }
+}
+
+}  // namespace Nestwell
