@@ -1,8 +1,10 @@
 #include "framework/interface/widgets/soft_mask.hpp"
 
+#include "engine/core/application.hpp"
 #include "engine/core/type.hpp"
 #include "engine/render/material.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_system.hpp"
 #include "engine/ui/graphic.hpp"
 
 namespace Kavo::UI::Widgets {
@@ -68,8 +70,13 @@ void SoftMask::Start() {
         .SetTexture("_SoftAlphaMask", alphaMask);
 }
 
-// The shader gets its vertices in the canvas's space, so it has to be told where the clip area is.
-void SoftMask::LateUpdate() {
+void SoftMask::OnEnable() { Engine::Service<Engine::CanvasSystem>().onLaidOut.Add(this, &SoftMask::PlaceClipArea); }
+
+void SoftMask::OnDisable() { Engine::Service<Engine::CanvasSystem>().onLaidOut.Remove(this, &SoftMask::PlaceClipArea); }
+
+// The shader gets its vertices in the canvas's space, so it has to be told where the clip area is, once the layout has
+// placed both for this frame's shape of the screen.
+void SoftMask::PlaceClipArea() {
     const auto canvas = GetComponentInParent<Engine::Canvas>();
     if (!canvas || !clipArea || !softMaskMaterial) return;
     softMaskMaterial->SetMatrix("_CanvasToClipArea", clipArea->WorldToLocal() * canvas->GetTransform().LocalToWorld());

@@ -16,10 +16,13 @@ public:
     static void Describe(Engine::Type<SoftMask>& type);
 
     void Start() override;
-    void LateUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    void PlaceClipArea();
+
     Engine::Handle<Engine::RectTransform> clipArea;
     Engine::Handle<Engine::Texture> alphaMask;
     // Where the mask's alpha is below this, nothing shows.

@@ -12,6 +12,7 @@
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/canvas_system.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
@@ -197,12 +198,21 @@ Engine::Animator& UITutorialFinger::FingerAnimator() const { return *finger->Get
 void UITutorialFinger::OnEnable() {
     if (effect) effect->GetSceneObject().SetActive(false);
     SetActive(indicator, false);
+    Engine::Service<Engine::CanvasSystem>().onLaidOut.Add(this, &UITutorialFinger::FollowTap);
 }
 
-// A tap stays over its target, also while the camera moves or the target's dialog grows.
+void UITutorialFinger::OnDisable() {
+    Engine::Service<Engine::CanvasSystem>().onLaidOut.Remove(this, &UITutorialFinger::FollowTap);
+}
+
 void UITutorialFinger::LateUpdate() {
     DialogBase::LateUpdate();
     if (!currentTarget && !IsHiding()) Hide();
+}
+
+// A tap stays over its target, also while the camera moves, the target's dialog grows or the screen turns: the layout
+// has placed both for this frame by now.
+void UITutorialFinger::FollowTap() {
     if (currentTarget && isTapping) finger->GetTransform().SetPosition(PointOver(*currentTarget, true) + tapShift);
 }
 

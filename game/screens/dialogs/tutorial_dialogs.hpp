@@ -44,9 +44,11 @@ public:
     Engine::Animator& FingerAnimator() const;
 
     void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
 
 private:
+    void FollowTap();
     void UpdateDataInternal() override {}
     void PerformDefaultAction() override {}
 

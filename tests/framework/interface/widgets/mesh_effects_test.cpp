@@ -1,3 +1,4 @@
+#include "engine/input/screen.hpp"
 #include "engine/ui/graphic.hpp"
 #include "framework/interface/module.hpp"
 #include "framework/interface/widgets/quad_effects.hpp"
@@ -168,6 +169,7 @@ TEST_F(MeshEffectsTest, ATypewriterShowsLetterAfterLetterAndStops) {
     EXPECT_EQ(shown(), 10);
 }
 
+// Also in the very frame in which the screen turns and its corner moves the mask.
 TEST_F(MeshEffectsTest, ASoftMaskFadesGraphicsOverItsOwnArea) {
     Engine::Picture ramp(4, 1);
     for (int x = 0; x < 4; ++x) ramp.At(x, 0) = Color32(255, 255, 255, std::array{40, 128, 128, 255}[x]);
@@ -177,13 +179,20 @@ TEST_F(MeshEffectsTest, ASoftMaskFadesGraphicsOverItsOwnArea) {
     Show(R"(
 - {name: Back, rect: stretch, Image: {color: "#000"}}
 - name: Mask
-  rect: {anchor: bottom-left, size: 40}
+  rect: {anchor: top-left, size: 40}
   SoftMask: {alphaMask: ramp.png, cutOff: 0.3}
   children: [{name: Sheet, rect: {size: 200}, Image: {color: "#f00"}}])");
-    const Engine::Picture picture = screen.Capture();
-    EXPECT_THAT((std::array{picture.At(2, 20), picture.At(20, 20), picture.At(38, 20), picture.At(38, 50)}),
-                ElementsAre(Testing::LooksLike({0, 0, 0}), Testing::LooksLike({128, 0, 0}),
-                            Testing::LooksLike({255, 0, 0}), Testing::LooksLike({0, 0, 0})));
+    for (const int height : {64, 128, 64}) {
+        Engine::Screen::SetSize(64, height);
+        RunFrames(1);
+        const Engine::Picture picture = screen.Capture();
+        const int top = height - 1;
+        EXPECT_THAT((std::array{picture.At(2, top - 20), picture.At(20, top - 20), picture.At(38, top - 20),
+                                picture.At(38, top - 50)}),
+                    ElementsAre(Testing::LooksLike({0, 0, 0}), Testing::LooksLike({128, 0, 0}),
+                                Testing::LooksLike({255, 0, 0}), Testing::LooksLike({0, 0, 0})))
+            << "64x" << height;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/screens/dialogs/tutorial_dialogs.hpp"
 
+#include "engine/input/screen.hpp"
 #include "tests/game/screens/dialogs/dialog_game.hpp"
 
 namespace Nestwell::UI::Dialogs {
@@ -67,6 +68,17 @@ TEST(TutorialFinger, PointsWithoutCatchingTapsUntilItsTimeOrItsTargetEnds) {
     EXPECT_FALSE(finger->IsHiding());
     Engine::Destroy(target);
     game.WaitUntilGone("TutorialFinger");
+}
+
+TEST(TutorialFinger, StaysOverItsTargetInTheFrameTheScreenTurns) {
+    DialogGame game;
+    UITutorialFinger::Instance()->Show(Thing("HUD/NextDay").Find(), 0, 0);
+    game.RunSeconds(1);
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1280, 720}}) {
+        Engine::Screen::SetSize(width, height);
+        game.RunFrames(1);
+        EXPECT_TRUE(FingerIsOver("HUD/NextDay")) << width << "x" << height;
+    }
 }
 
 TEST(TutorialFinger, SwipesOnceMoreThanItsIterationsAndRestsAtTheStart) {
