@@ -282,13 +282,11 @@ TEST_F(PreferenceStoreTest, TheApplicationHoldsItsStoreAloneAndFlushesItAtTheEnd
 
 // Whatever is deleted from under the first copy, a second one stays out, before the first writes again and after.
 TEST_F(PreferenceStoreTest, ASecondCopyStaysOutWhateverIsDeletedFromUnderTheFirst) {
-    const fs::path lockFile = WithSuffix(path, ".lock");
     const std::pair<std::string_view, std::function<void()>> deletions[] = {
-        {"lock file deleted", [&] { fs::remove_all(lockFile); }},
-        {"lock file made a folder",
+        {"log and its index deleted",
          [&] {
-             fs::remove_all(lockFile);
-             fs::create_directory(lockFile);
+             fs::remove(WithSuffix(path, "-wal"));
+             fs::remove(WithSuffix(path, "-shm"));
          }},
         {"store deleted", [&] { fs::remove(path); }},
         {"folder deleted", [&] { fs::remove_all(folder); }},
