@@ -359,6 +359,7 @@ public:
             Query("PRAGMA page_size = 16384");  // Each page costs two system calls, and a saved game is tens of kB.
             Query("PRAGMA journal_mode = WAL");
         }
+        keepsLog = Query("PRAGMA journal_mode") == "wal";
         Query("PRAGMA synchronous = FULL");
         Query("PRAGMA wal_autocheckpoint = 100");
         ChooseTable();
@@ -396,6 +397,8 @@ public:
     // The log beside a file that has moved is still this connection's, and would be read into whatever file takes
     // the place. Emptied, it is not.
     void EmptyLog() { sqlite3_exec(connection.get(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr); }
+
+    bool KeepsLog() const { return keepsLog; }
 
     void SetCheckpointOnClose(bool wanted) {
         sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, int{!wanted}, nullptr);
@@ -467,6 +470,7 @@ private:
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection{nullptr, sqlite3_close};
     std::string table;
+    bool keepsLog = false;
 };
 
 // A lock on the store itself, which another copy meets under whatever path names the file: a file that takes the
@@ -577,6 +581,12 @@ bool PreferenceFile::NamesOpenFile() const {
     return !lock || (lock->IsAt(path) && !(database && database->HasMoved()));
 }
 
+// The connection keeps the log open from its first read to its end, so a log that is missing has been deleted. What
+// it held is the connection's alone, and a kill would take it along.
+bool PreferenceFile::HasLostLog() const {
+    return database && database->KeepsLog() && IsMissing(WithSuffix(path, "-wal"));
+}
+
 void PreferenceFile::Connect() {
     database = std::make_unique<Database>(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, SavePatience);
     database->PrepareForWriting();
@@ -629,6 +639,10 @@ PreferenceFile::Written PreferenceFile::Write(const PreferenceStore::Keys& chang
     } else if (lock && !lock->IsAsLeft()) {
         ForgetLog();
         isRewriteDue = true;
+    } else if (HasLostLog()) {
+        // Into the store, and the next connection starts a log of its own.
+        database->EmptyLog();
+        database.reset();
     }
     Claim();
     try {

@@ -52,6 +52,7 @@ private:
     PreferenceStore::Values ReadValues();
     void Claim();
     bool NamesOpenFile() const;
+    bool HasLostLog() const;
     void ForgetLog();
     void Connect();
     std::filesystem::path MoveAside();

@@ -111,14 +111,29 @@ TEST_F(PreferenceStoreTest, KeepsWhatWasFlushedAndNothingElse) {
 }
 
 TEST_F(PreferenceStoreTest, AFlushSurvivesACrash) {
-    const auto crash = [&] {
-        PreferenceStore store(path);
-        store.SetInt("day", 3);
-        store.Sync();
-        std::raise(SIGKILL);
+    const std::pair<std::string_view, std::function<void()>> meanwhile[] = {
+        {"nothing", [] {}},
+        {"log and its index deleted",
+         [&] {
+             fs::remove(WithSuffix(path, "-wal"));
+             fs::remove(WithSuffix(path, "-shm"));
+         }},
     };
-    EXPECT_EXIT(crash(), testing::KilledBySignal(SIGKILL), "");
-    EXPECT_EQ(PreferenceStore(path).GetInt("day"), 3);
+    for (const auto& [name, interfere] : meanwhile) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder);
+        const auto crash = [&] {
+            PreferenceStore store(path);
+            store.SetInt("day", 2);
+            store.Sync();
+            interfere();
+            store.SetInt("day", 3);
+            store.Sync();
+            std::raise(SIGKILL);
+        };
+        EXPECT_EXIT(crash(), testing::KilledBySignal(SIGKILL), "");
+        EXPECT_EQ(PreferenceStore(path).GetInt("day"), 3);
+    }
 }
 
 struct Obstacle {
