@@ -281,11 +281,11 @@ PlayerWords SavedAnew(const fs::path& path) {
 }
 
 PlayerWords GameRefused(const fs::path& path) {
-    return {fmt::format("a newer version of the game made {}, and this one cannot save the game there. Play on with "
-                        "the newer version",
+    return {fmt::format("a newer version of the game made {}, and this one cannot save the game there. Start the "
+                        "newer version instead",
                         path.string()),
             fmt::format("Eine neuere Version des Spiels hat {} angelegt, und diese kann das Spiel dort nicht "
-                        "speichern. Spiel mit der neueren Version weiter",
+                        "speichern. Starte stattdessen die neuere Version",
                         path.string())};
 }
 
@@ -647,9 +647,9 @@ PreferenceFile::Written PreferenceFile::Write(const PreferenceStore::Keys& chang
     Claim();
     try {
         if (!database) Connect();
-        Refusals refused = isRewriteDue ? database->Rewrite(values) : database->Write(changed, values);
+        const Refusals refused = isRewriteDue ? database->Rewrite(values) : database->Write(changed, values);
         if (lock) lock->Remember();
-        return Report(std::exchange(isRewriteDue, false), std::move(refused), gameKey);
+        return Report(std::exchange(isRewriteDue, false), refused, gameKey);
     } catch (const SqliteError& error) {
         // Closing rolls back, and a fresh connection will notice when the file has become writable.
         database.reset();
