@@ -280,13 +280,26 @@ PlayerWords SavedAnew(const fs::path& path) {
                         path.string())};
 }
 
-PlayerWords RefusedKey(const fs::path& path, const std::string& key) {
-    return {fmt::format("A newer version of the game made {}, and this one cannot save \"{}\" there. Everything else "
-                        "is saved.",
-                        path.string(), key),
-            fmt::format("Eine neuere Version des Spiels hat {} angelegt, darum kann dieses Spiel „{}“ dort nicht "
-                        "speichern. Alles andere wird gespeichert.",
-                        path.string(), key)};
+PlayerWords GameRefused(const fs::path& path) {
+    return {fmt::format("a newer version of the game made {}, and this one cannot save the game there. Start the "
+                        "newer version instead",
+                        path.string()),
+            fmt::format("Eine neuere Version des Spiels hat {} angelegt, und diese kann das Spiel dort nicht "
+                        "speichern. Starte stattdessen die neuere Version",
+                        path.string())};
+}
+
+PlayerWords SettingsRefused(const fs::path& path) {
+    return {fmt::format("A newer version of the game made {}, and this one cannot save some settings there. The game "
+                        "goes on without them.",
+                        path.string()),
+            fmt::format("Eine neuere Version des Spiels hat {} angelegt, darum kann dieses Spiel einige Einstellungen "
+                        "dort nicht speichern. Das Spiel läuft ohne sie weiter.",
+                        path.string())};
+}
+
+std::string RefusedDetail(const fs::path& path, const std::string& key, const std::string& reason) {
+    return fmt::format("The table of {} refuses the key \"{}\": {}", path.string(), key, reason);
 }
 
 // SQLite's header tells which kind of journal a database keeps. Anything else is taken for one with a rollback journal.
@@ -346,6 +359,7 @@ public:
             Query("PRAGMA page_size = 16384");  // Each page costs two system calls, and a saved game is tens of kB.
             Query("PRAGMA journal_mode = WAL");
         }
+        keepsLog = Query("PRAGMA journal_mode") == "wal";
         Query("PRAGMA synchronous = FULL");
         Query("PRAGMA wal_autocheckpoint = 100");
         ChooseTable();
@@ -353,14 +367,14 @@ public:
     }
 
     // Gives the keys that the table refused.
-    std::vector<std::string> Write(const PreferenceStore::Keys& changed, const PreferenceStore::Values& values) {
-        std::vector<std::string> refused;
+    Refusals Write(const PreferenceStore::Keys& changed, const PreferenceStore::Values& values) {
+        Refusals refused;
         Query("BEGIN IMMEDIATE");
         for (const std::string& key : changed) {
             if (const auto entry = values.find(key); entry == values.end()) {
                 Delete(key);
-            } else if (!Put(key, entry->second)) {
-                refused.push_back(key);
+            } else if (auto refusal = Put(key, entry->second)) {
+                refused.emplace(key, std::move(*refusal));
             }
         }
         Query("COMMIT");
@@ -368,7 +382,7 @@ public:
     }
 
     // Makes the file hold the values and no other keys.
-    std::vector<std::string> Rewrite(const PreferenceStore::Values& values) {
+    Refusals Rewrite(const PreferenceStore::Values& values) {
         PreferenceStore::Keys keys = StoredKeys();
         for (const auto& [key, value] : values) keys.insert(key);
         return Write(keys, values);
@@ -383,6 +397,8 @@ public:
     // The log beside a file that has moved is still this connection's, and would be read into whatever file takes
     // the place. Emptied, it is not.
     void EmptyLog() { sqlite3_exec(connection.get(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr); }
+
+    bool KeepsLog() const { return keepsLog; }
 
     void SetCheckpointOnClose(bool wanted) {
         sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, int{!wanted}, nullptr);
@@ -429,20 +445,20 @@ private:
     }
 
     // Row by row, so that a later version's columns keep their values, and a table that refuses one row takes the
-    // others. False when the table refused it.
-    bool Put(const std::string& key, const PreferenceStore::Value& value) {
+    // others. SQLite's words when the table refused it.
+    std::optional<std::string> Put(const std::string& key, const PreferenceStore::Value& value) {
         try {
             Statement update(connection.get(), Sql("UPDATE {} SET value = ?2 WHERE key = ?1").c_str());
             update.Bind(key, value);
             update.Step();
-            if (sqlite3_changes(connection.get()) > 0) return true;
+            if (sqlite3_changes(connection.get()) > 0) return std::nullopt;
             Statement insert(connection.get(), Sql("INSERT INTO {}(key, value) VALUES(?1, ?2)").c_str());
             insert.Bind(key, value);
             insert.Step();
-            return true;
+            return std::nullopt;
         } catch (const SqliteError& error) {
             if (!error.Is(SQLITE_CONSTRAINT)) throw;
-            return false;
+            return error.what();
         }
     }
 
@@ -454,6 +470,7 @@ private:
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection{nullptr, sqlite3_close};
     std::string table;
+    bool keepsLog = false;
 };
 
 // A lock on the store itself, which another copy meets under whatever path names the file: a file that takes the
@@ -564,6 +581,12 @@ bool PreferenceFile::NamesOpenFile() const {
     return !lock || (lock->IsAt(path) && !(database && database->HasMoved()));
 }
 
+// The connection keeps the log open from its first read to its end, so a log that is missing has been deleted. What
+// it held is the connection's alone, and a kill would take it along.
+bool PreferenceFile::HasLostLog() const {
+    return database && database->KeepsLog() && IsMissing(WithSuffix(path, "-wal"));
+}
+
 void PreferenceFile::Connect() {
     database = std::make_unique<Database>(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, SavePatience);
     database->PrepareForWriting();
@@ -606,8 +629,8 @@ fs::path PreferenceFile::MoveAside() {
     return refuge;
 }
 
-std::vector<PreferenceNotice> PreferenceFile::Write(const PreferenceStore::Keys& changed,
-                                                    const PreferenceStore::Values& values) {
+PreferenceFile::Written PreferenceFile::Write(const PreferenceStore::Keys& changed,
+                                              const PreferenceStore::Values& values, std::string_view gameKey) {
     if (!NamesOpenFile()) {
         if (database) database->EmptyLog();
         database.reset();
@@ -616,14 +639,17 @@ std::vector<PreferenceNotice> PreferenceFile::Write(const PreferenceStore::Keys&
     } else if (lock && !lock->IsAsLeft()) {
         ForgetLog();
         isRewriteDue = true;
+    } else if (HasLostLog()) {
+        // Into the store, and the next connection starts a log of its own.
+        database->EmptyLog();
+        database.reset();
     }
     Claim();
     try {
         if (!database) Connect();
-        const std::vector<std::string> refused =
-            isRewriteDue ? database->Rewrite(values) : database->Write(changed, values);
+        const Refusals refused = isRewriteDue ? database->Rewrite(values) : database->Write(changed, values);
         if (lock) lock->Remember();
-        return Report(std::exchange(isRewriteDue, false), refused);
+        return Report(std::exchange(isRewriteDue, false), refused, gameKey);
     } catch (const SqliteError& error) {
         // Closing rolls back, and a fresh connection will notice when the file has become writable.
         database.reset();
@@ -643,13 +669,20 @@ void PreferenceFile::ForgetLog() {
     }
 }
 
-std::vector<PreferenceNotice> PreferenceFile::Report(bool wasRewritten, const std::vector<std::string>& refused) {
-    std::vector<PreferenceNotice> notices;
-    if (wasRewritten) notices.push_back({LogLevel::Warning, SavedAnew(path)});
-    for (const std::string& key : refused) {
-        if (refusedKeys.insert(key).second) notices.push_back({LogLevel::Error, RefusedKey(path, key)});
+PreferenceFile::Written PreferenceFile::Report(bool wasRewritten, const Refusals& refused, std::string_view gameKey) {
+    Written written;
+    if (wasRewritten) written.notices.push_back({LogLevel::Warning, SavedAnew(path)});
+    for (const auto& [key, reason] : refused) {
+        written.refused.insert(key);
+        if (key == gameKey) {
+            written.failure = {LogLevel::Error, CannotSave(GameRefused(path)), RefusedDetail(path, key, reason)};
+        } else if (refusedKeys.insert(key).second) {
+            // The player hears of the first alone: the name of a key means nothing to them.
+            PlayerWords words = std::exchange(hasToldOfSettings, true) ? PlayerWords{} : SettingsRefused(path);
+            written.notices.push_back({LogLevel::Error, std::move(words), RefusedDetail(path, key, reason)});
+        }
     }
-    return notices;
+    return written;
 }
 
 }  // namespace Engine

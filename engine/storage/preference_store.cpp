@@ -176,8 +176,12 @@ void PreferenceStore::Deliver() {
     if (!writer) return;
     for (PreferenceNotice& notice : writer->TakeNotices()) {
         LogDetail(notice.detail);
-        Notices::Tell(notice.level, std::move(notice.words));
+        if (!notice.words.english.empty()) Notices::Tell(notice.level, std::move(notice.words));
     }
+}
+
+void PreferenceStore::NameGameKey(std::string key) {
+    if (writer) writer->NameGameKey(std::move(key));
 }
 
 void PreferenceStore::HoldWriter(bool held) {

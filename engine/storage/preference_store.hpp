@@ -63,7 +63,7 @@ public:
     // changes all or none, and waits for the disk; the flushes that wait for it are written in one go, the later
     // winning, so that a kill loses nothing that a finished write wrote and leaves no flush half written. Changes that
     // fail wait for the next flush. Why writing fails is told once for each reason until a write succeeds, and that
-    // write says so. A key that the file's table refuses is left out, and told once.
+    // write says so. A key that the file's table refuses is left out, is not on disk, and waits for the next flush.
     void Flush();
     // Waits until the writer has written or failed to write what it was handed. True when all that was flushed so far
     // is on disk.
@@ -73,6 +73,9 @@ public:
     // Tells the player, from the calling thread, what the writer has to say. Flush and Sync do so too, and the
     // application's store does so every frame.
     void Deliver();
+    // The key under which the player's game is kept. When the file's table refuses it, the player hears that the game
+    // cannot be saved, as of a write that fails; other keys that it refuses are some settings to them.
+    void NameGameKey(std::string key);
     // While held, the writer takes no changes, so that a test can see what goes on meanwhile. A Sync would wait for
     // ever; the store's end lets go of it.
     void HoldWriter(bool held);

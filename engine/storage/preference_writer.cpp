@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 namespace Engine {
@@ -44,6 +45,11 @@ std::vector<PreferenceNotice> PreferenceWriter::TakeNotices() {
     return std::exchange(outbox, {});
 }
 
+void PreferenceWriter::NameGameKey(std::string key) {
+    const std::scoped_lock lock(mutex);
+    namedGameKey = std::move(key);
+}
+
 void PreferenceWriter::Hold(bool held) {
     {
         const std::scoped_lock lock(mutex);
@@ -71,10 +77,11 @@ void PreferenceWriter::Take(std::vector<Changes>& taken) {
     std::unique_lock lock(mutex);
     changed.wait(lock, [this] { return isEnding || (!inbox.empty() && !isHeld); });
     taken.swap(inbox);
+    gameKey = namedGameKey;
 }
 
 // The changes that wait are written together, in one transaction, so that the disk catches up with the game. Changes
-// that fail wait for the next.
+// that fail, and keys that the file refuses, wait for the next.
 void PreferenceWriter::WriteTaken(std::vector<Changes> taken) {
     for (Changes& changes : taken) {
         for (const std::string& key : changes.keys) {
@@ -87,15 +94,20 @@ void PreferenceWriter::WriteTaken(std::vector<Changes> taken) {
         }
     }
     std::vector<PreferenceNotice> notices;
+    std::optional<PreferenceNotice> failure;
     try {
-        notices = file->Write(unwritten, wanted);
-        unwritten.clear();
-        if (!refusals.empty()) {
-            notices.push_back({LogLevel::Warning, {"The game is saved again.", "Das Spiel wird wieder gespeichert."}});
-        }
-        refusals.clear();
+        PreferenceFile::Written written = file->Write(unwritten, wanted, gameKey);
+        unwritten = std::move(written.refused);
+        notices = std::move(written.notices);
+        failure = std::move(written.failure);
     } catch (const PreferenceStoreError& error) {
-        if (refusals.emplace(error.what()).second) notices.push_back({LogLevel::Error, error.words, error.detail});
+        failure = {LogLevel::Error, error.words, error.detail};
+    }
+    if (failure) {
+        if (failures.emplace(failure->words.english).second) notices.push_back(std::move(*failure));
+    } else if (!failures.empty()) {
+        notices.push_back({LogLevel::Warning, {"The game is saved again.", "Das Spiel wird wieder gespeichert."}});
+        failures.clear();
     }
     const std::scoped_lock lock(mutex);
     isOnDisk = unwritten.empty();

@@ -37,6 +37,8 @@ public:
     bool IsOnDisk();
     // What the player must be told, oldest first, since the last call.
     std::vector<PreferenceNotice> TakeNotices();
+    // As PreferenceStore::NameGameKey.
+    void NameGameKey(std::string key);
     // While held, it takes nothing.
     void Hold(bool held);
 
@@ -50,14 +52,16 @@ private:
     std::unique_ptr<PreferenceFile> file;
     PreferenceStore::Values wanted;
     PreferenceStore::Keys unwritten;
-    // Why writing has failed since the last write that succeeded, in English.
-    std::set<std::string> refusals;
+    std::string gameKey;
+    // Why writing, or writing the game, has failed since the last write that saved it, in English.
+    std::set<std::string> failures;
 
     // Shared, under the mutex.
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<Changes> inbox;
     std::vector<PreferenceNotice> outbox;
+    std::string namedGameKey;
     std::uint64_t handed = 0;
     std::uint64_t finished = 0;
     bool isOnDisk = true;

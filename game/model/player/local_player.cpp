@@ -96,6 +96,7 @@ void SetUnreadableGameAside() {
 }  // namespace
 
 std::shared_ptr<PlayerRecord> LocalPlayer::LoadRecord() {
+    Engine::Preferences().NameGameKey(RecordKey);
     const auto newGame = std::make_shared<PlayerRecord>(0);
     const bool hasGame = PreferenceStoreManager::HasKey(RecordKey);
     const auto record = PreferenceStoreManager::GetObject(RecordKey, newGame);

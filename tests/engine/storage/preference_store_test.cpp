@@ -111,14 +111,29 @@ TEST_F(PreferenceStoreTest, KeepsWhatWasFlushedAndNothingElse) {
 }
 
 TEST_F(PreferenceStoreTest, AFlushSurvivesACrash) {
-    const auto crash = [&] {
-        PreferenceStore store(path);
-        store.SetInt("day", 3);
-        store.Sync();
-        std::raise(SIGKILL);
+    const std::pair<std::string_view, std::function<void()>> meanwhile[] = {
+        {"nothing", [] {}},
+        {"log and its index deleted",
+         [&] {
+             fs::remove(WithSuffix(path, "-wal"));
+             fs::remove(WithSuffix(path, "-shm"));
+         }},
     };
-    EXPECT_EXIT(crash(), testing::KilledBySignal(SIGKILL), "");
-    EXPECT_EQ(PreferenceStore(path).GetInt("day"), 3);
+    for (const auto& [name, interfere] : meanwhile) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder);
+        const auto crash = [&] {
+            PreferenceStore store(path);
+            store.SetInt("day", 2);
+            store.Sync();
+            interfere();
+            store.SetInt("day", 3);
+            store.Sync();
+            std::raise(SIGKILL);
+        };
+        EXPECT_EXIT(crash(), testing::KilledBySignal(SIGKILL), "");
+        EXPECT_EQ(PreferenceStore(path).GetInt("day"), 3);
+    }
 }
 
 struct Obstacle {
@@ -282,13 +297,11 @@ TEST_F(PreferenceStoreTest, TheApplicationHoldsItsStoreAloneAndFlushesItAtTheEnd
 
 // Whatever is deleted from under the first copy, a second one stays out, before the first writes again and after.
 TEST_F(PreferenceStoreTest, ASecondCopyStaysOutWhateverIsDeletedFromUnderTheFirst) {
-    const fs::path lockFile = WithSuffix(path, ".lock");
     const std::pair<std::string_view, std::function<void()>> deletions[] = {
-        {"lock file deleted", [&] { fs::remove_all(lockFile); }},
-        {"lock file made a folder",
+        {"log and its index deleted",
          [&] {
-             fs::remove_all(lockFile);
-             fs::create_directory(lockFile);
+             fs::remove(WithSuffix(path, "-wal"));
+             fs::remove(WithSuffix(path, "-shm"));
          }},
         {"store deleted", [&] { fs::remove(path); }},
         {"folder deleted", [&] { fs::remove_all(folder); }},
@@ -360,7 +373,8 @@ struct LaterTable {
     std::string_view kind;
     std::string sql;
     bool hasOurs = true;
-    bool takesNewKeys = true;
+    // The key that it cannot take, if any.
+    std::string_view refused = {};
     // Another program's table, whose rows stay as they are.
     std::string_view theirs = {};
 };
@@ -377,15 +391,33 @@ const LaterTable LaterTables[] = {
      "CREATE TABLE preferences(key TEXT PRIMARY KEY, value, changed TEXT DEFAULT 'never');" + LaterRows},
     {"extra column without one", "CREATE TABLE preferences(key TEXT PRIMARY KEY, value, changed TEXT);" + LaterRows},
     {"NOT NULL without a default",
-     "CREATE TABLE preferences(key TEXT PRIMARY KEY, value, changed TEXT NOT NULL);" + LaterRows, true, false},
+     "CREATE TABLE preferences(key TEXT PRIMARY KEY, value, changed TEXT NOT NULL);" + LaterRows, true, "day"},
     {"STRICT", "CREATE TABLE preferences(key TEXT PRIMARY KEY, value ANY, changed TEXT) STRICT;" + LaterRows},
+    {"STRICT with numbers for values",
+     "CREATE TABLE preferences(key TEXT PRIMARY KEY, value INTEGER, changed TEXT) STRICT;"
+     "INSERT INTO preferences VALUES('Later.Key', 7, 'yesterday');",
+     false, "PlayerRecord"},
     {"WITHOUT ROWID", "CREATE TABLE preferences(key TEXT PRIMARY KEY, value, changed TEXT) WITHOUT ROWID;" + LaterRows},
     {"another table beside ours",
-     "CREATE TABLE preferences(key TEXT PRIMARY KEY, value, changed TEXT);" + LaterRows + OtherTable("later"), true,
-     true, "later"},
-    {"ours renamed, or another program's", OtherTable("later"), false, true, "later"},
-    {"ours with other columns", OtherTable("preferences"), false, true, "preferences"},
+     "CREATE TABLE preferences(key TEXT PRIMARY KEY, value, changed TEXT);" + LaterRows + OtherTable("later"),
+     true,
+     {},
+     "later"},
+    {"ours renamed, or another program's", OtherTable("later"), false, {}, "later"},
+    {"ours with other columns", OtherTable("preferences"), false, {}, "preferences"},
 };
+
+// What the log says of a key that the table refuses: its name is for the log alone.
+testing::Matcher<const std::vector<std::string>&> TellsOfRefused(std::string_view key) {
+    const auto refusal = HasSubstr(fmt::format("refuses the key \"{}\"", key));
+    const auto playersWords = Not(HasSubstr(fmt::format("\"{}\"", key)));
+    if (key == "PlayerRecord") {
+        return ElementsAre(refusal, AllOf(StartsWith("Cannot save the game: a newer version of the game made"),
+                                          HasSubstr("saves again as soon as it can"), playersWords));
+    }
+    return ElementsAre(refusal,
+                       AllOf(StartsWith("A newer version of the game made"), HasSubstr("some settings"), playersWords));
+}
 
 TEST_F(PreferenceStoreTest, EveryLaterKindOfTableKeepsEveryRowAndTakesWhatItCan) {
     for (const LaterTable& later : LaterTables) {
@@ -393,20 +425,22 @@ TEST_F(PreferenceStoreTest, EveryLaterKindOfTableKeepsEveryRowAndTakesWhatItCan)
         fs::remove_all(folder);
         fs::create_directories(folder);
         OtherProgram(path).Run(later.sql);
+        const std::string oldGame = later.hasOurs ? "old game" : "";
         {
             PreferenceStore store(path);
-            EXPECT_EQ(store.GetString("PlayerRecord"), later.hasOurs ? "old game" : "");
+            store.NameGameKey("PlayerRecord");
+            EXPECT_EQ(store.GetString("PlayerRecord"), oldGame);
             store.SetString("PlayerRecord", "new game");
             store.SetInt("Later.Key", 8);
             for (const int day : {2, 3}) {
                 store.SetInt("day", day);
-                EXPECT_TRUE(store.Sync());
+                EXPECT_EQ(store.Sync(), later.refused.empty());
             }
         }
         const PreferenceStore reopened(path);
-        EXPECT_EQ(reopened.GetString("PlayerRecord"), "new game");
+        EXPECT_EQ(reopened.GetString("PlayerRecord"), later.refused == "PlayerRecord" ? oldGame : "new game");
         EXPECT_EQ(reopened.GetInt("Later.Key"), 8);
-        EXPECT_EQ(reopened.GetInt("day"), later.takesNewKeys ? 3 : 0);
+        EXPECT_EQ(reopened.GetInt("day"), later.refused == "day" ? 0 : 3);
         OtherProgram laterVersion(path);
         if (later.hasOurs) {
             EXPECT_EQ(laterVersion.Text("SELECT changed FROM preferences WHERE key = 'PlayerRecord'"), "yesterday");
@@ -416,14 +450,38 @@ TEST_F(PreferenceStoreTest, EveryLaterKindOfTableKeepsEveryRowAndTakesWhatItCan)
                       "xkept");
         }
         EXPECT_FALSE(fs::exists(WithSuffix(path, ".damaged")));
-        if (later.takesNewKeys) {
+        if (later.refused.empty()) {
             EXPECT_THAT(log, IsEmpty());
         } else {
-            EXPECT_THAT(log, ElementsAre(AllOf(StartsWith("A newer version of the game made"), HasSubstr("\"day\""),
-                                               HasSubstr("Everything else is saved"))));
+            EXPECT_THAT(log, TellsOfRefused(later.refused));
         }
         log.clear();
     }
+}
+
+// A table that refuses the game is tried again at each save, and the player hears when it takes the game.
+TEST_F(PreferenceStoreTest, AGameThatTheTableRefusesIsSavedOnceItFits) {
+    fs::create_directories(folder);
+    OtherProgram(path).Run("CREATE TABLE preferences(key TEXT PRIMARY KEY, value CHECK (length(value) < 10));");
+    {
+        PreferenceStore store(path);
+        store.NameGameKey("PlayerRecord");
+        store.SetString("PlayerRecord", "long new game");
+        EXPECT_FALSE(store.Sync());
+        store.SetInt("day", 2);
+        EXPECT_FALSE(store.Sync());
+        const auto notice = Notices::Next();
+        ASSERT_TRUE(notice);
+        EXPECT_THAT(notice->german, StartsWith("Das Spiel kann nicht speichern: Eine neuere Version des Spiels hat"));
+        store.SetString("PlayerRecord", "new game");
+        EXPECT_TRUE(store.Sync());
+    }
+    EXPECT_THAT(log, ElementsAre(HasSubstr("CHECK constraint failed"), StartsWith("Cannot save the game"),
+                                 "The game is saved again."));
+    const PreferenceStore reopened(path);
+    EXPECT_EQ(reopened.GetString("PlayerRecord"), "new game");
+    EXPECT_EQ(reopened.GetInt("day"), 2);
+    log.clear();
 }
 
 PlayerWords WordsOfStart(const fs::path& path) {
