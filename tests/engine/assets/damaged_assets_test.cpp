@@ -170,6 +170,24 @@ TEST(DamagedAssetTest, AFileThatLiesAboutItsSizeIsRefusedInPlayerWordsBeforeItsD
     EXPECT_EQ(Testing::JpegWithTooManyCodes().size(), 98u);
 }
 
+// Its header tells the truth and its data holds a bit for each block, but the library keeps every coefficient of a
+// progressive picture while it decodes, which for three full components is more than the pixels.
+TEST(DamagedAssetTest, AJpegGetsNoMoreMemoryToDecodeThanThePixelsOfTheLargestPicture) {
+    Testing::TestApplication app;
+    const std::string jpeg = Testing::ProgressiveJpegThatNeedsTooMuchToDecode();
+    EXPECT_EQ(Picture::Inspect(Bytes(jpeg)).fault, PictureFault::None);
+    EXPECT_LT(LargestRequestOf([&] { EXPECT_FALSE(Picture::Decode(Bytes(jpeg))); }), Megabyte);
+
+    app.AddFile("pictures/progressive.jpg", jpeg);
+    LoadAndUse("pictures/progressive.jpg");
+    const PlayerWords refused{"The picture in \"pictures/progressive.jpg\" cannot be shown: the file is damaged.",
+                              "Das Bild in „pictures/progressive.jpg“ kann nicht gezeigt werden: Die Datei ist "
+                              "beschädigt."};
+    EXPECT_TRUE(app.LoggedError(refused.english));
+    EXPECT_EQ(Notices::Next(), refused);
+    EXPECT_LT(jpeg.size(), 100'000u);
+}
+
 TEST(DamagedAssetTest, ASoundAsksForNoMoreThanItHolds) {
     Testing::TestApplication app;
     // A header alone, which promises four and a half seconds of stereo at 192,000 Hz.
