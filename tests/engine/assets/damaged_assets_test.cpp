@@ -244,5 +244,25 @@ TEST(DamagedAssetTest, AModelAsksForNoMoreThanItHolds) {
     }
 }
 
+// The reader's own words, in English alone, are for the log.
+TEST(DamagedAssetTest, AModelOrPictureThatCannotBeReadIsToldInPlayerWordsThatNameIt) {
+    Testing::TestApplication app;
+    app.AddFile("models/triangle.glb", TriangleFile(R"("count": 3)", R"("count": 2000000000)"));
+    EXPECT_FALSE(Service<Content>().Load<Object>("models/triangle.glb"));
+    const PlayerWords model{"The file \"models/triangle.glb\" cannot be used: it is damaged.",
+                            "Die Datei „models/triangle.glb“ kann nicht verwendet werden: Sie ist beschädigt."};
+    EXPECT_TRUE(app.LoggedError(model.english));
+    EXPECT_EQ(Notices::Next(), model);
+
+    const Handle<Texture> texture = Texture::Create(
+        {2, 2}, []() -> Picture { throw std::runtime_error("inflate: invalid distance"); }, false);
+    texture->SetName("leaf");
+    EXPECT_EQ(texture->ReadPixels().Width(), 2);
+    const PlayerWords picture{"The picture \"leaf\" cannot be shown: it is damaged.",
+                              "Das Bild „leaf“ kann nicht gezeigt werden: Es ist beschädigt."};
+    EXPECT_TRUE(app.LoggedError(picture.english));
+    EXPECT_EQ(Notices::Next(), picture);
+}
+
 }  // namespace
 }  // namespace Engine
