@@ -67,10 +67,9 @@ void Play(const fs::path& contentFolder) {
 // On the terminal in English, and in a box in the system's language, since a game started from a menu has no terminal.
 void SayWhyItCannotStart(const std::exception& error) {
     fmt::print(stderr, "nestwell: {}\n", error.what());
-    const auto* words = dynamic_cast<const Engine::PlayerError*>(&error);
     const std::string language = Engine::Device::SystemLanguage();
     const Engine::PlayerWords title{"Nestwell cannot start", "Nestwell kann nicht starten"};
-    Engine::ShowMessageBox(title.In(language), words ? words->words.In(language) : error.what());
+    Engine::ShowMessageBox(title.In(language), Engine::WhyItCannotStart(error).In(language));
 }
 
 }  // namespace

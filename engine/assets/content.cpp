@@ -138,7 +138,11 @@ void Content::Import(const std::string& path, File& file) {
         // Content may come from outside the game, so the player hears what is wrong with it.
         Notices::Tell(LogLevel::Error, refusal.words);
     } catch (const std::exception& error) {
-        Report(WholeFile(path), error.what());
+        // A reader's own words are for whoever looks into the file.
+        Log::Warning(fmt::format("{}: {}", *WholeFile(path).file, error.what()));
+        Notices::Tell(LogLevel::Error,
+                      {fmt::format("The file \"{}\" cannot be used: it is damaged.", path),
+                       fmt::format("Die Datei „{}“ kann nicht verwendet werden: Sie ist beschädigt.", path)});
     }
 }
 

@@ -30,6 +30,12 @@ std::string BrokenIntoLines(std::string_view text) {
 
 }  // namespace
 
+PlayerWords WhyItCannotStart(const std::exception& error) {
+    if (const auto* words = dynamic_cast<const PlayerError*>(&error)) return words->words;
+    return {"The game cannot start on this computer. Started from a terminal, it says why there.",
+            "Das Spiel kann auf diesem Computer nicht starten. Aus einem Terminal gestartet, sagt es dort, warum."};
+}
+
 bool ShowMessageBox(const std::string& title, const std::string& message) {
     const std::string lines = BrokenIntoLines(message);
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr) == 0;

@@ -16,10 +16,16 @@
 namespace Engine {
 namespace {
 
-// The store's own scheme opens nothing but its pages, and is where the game asks for a review.
-constexpr std::array OpenSchemes = {std::string_view("http"), std::string_view("https"), std::string_view("market")};
+constexpr std::array WebSchemes = {std::string_view("http"), std::string_view("https")};
 
-constexpr std::string_view WhatOpens = "a link opens a web page (http or https) or a page in the content folder";
+// Only where the game opens a store's page, never from content: the store's program opens its own scheme.
+constexpr std::string_view StoreScheme = "market";
+
+// A page of the content is handed to whichever program opens its kind, so only kinds that a browser shows are.
+constexpr std::array PageExtensions = {std::string_view(".html"), std::string_view(".htm")};
+
+constexpr std::string_view WhatOpens =
+    "a link opens a web page (http or https) or a page (.html) in the content folder";
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -34,20 +40,29 @@ std::optional<std::string_view> SchemeOf(std::string_view link) {
     return scheme;
 }
 
-bool LeavesTheGame(std::string_view link, std::string_view scheme) {
-    const bool isOpen = std::ranges::any_of(OpenSchemes, [&](std::string_view open) {
-        return Utf8::Equals(scheme, open, StringComparison::OrdinalIgnoreCase);
-    });
+bool IsNamed(std::string_view text, std::string_view name) {
+    return Utf8::Equals(text, name, StringComparison::OrdinalIgnoreCase);
+}
+
+bool LeavesTheGame(std::string_view link, std::string_view scheme, LinkTarget target) {
+    const bool isOpen = std::ranges::any_of(WebSchemes, [&](std::string_view web) { return IsNamed(scheme, web); }) ||
+                        (target == LinkTarget::StorePage && IsNamed(scheme, StoreScheme));
     return isOpen && link.substr(scheme.size()).starts_with("://");
 }
 
-std::optional<std::string> AddressOf(const std::string& link) {
+bool IsPage(std::string_view path) {
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string_view::npos || path.find('/', dot) != std::string_view::npos) return false;
+    return std::ranges::any_of(PageExtensions, [&](std::string_view page) { return IsNamed(path.substr(dot), page); });
+}
+
+std::optional<std::string> AddressOf(const std::string& link, LinkTarget target) {
     if (const std::optional<std::string_view> scheme = SchemeOf(link)) {
-        if (LeavesTheGame(link, *scheme)) return link;
+        if (LeavesTheGame(link, *scheme, target)) return link;
         Log::Error(fmt::format("Refused to open \"{}\": {}", link, WhatOpens));
         return std::nullopt;
     }
-    std::optional<std::string> url = Service<Content>().FileUrl(link);
+    std::optional<std::string> url = IsPage(link) ? Service<Content>().FileUrl(link) : std::nullopt;
     if (!url) {
         Log::Error(fmt::format("The content ships no page \"{}\": {}", link, WhatOpens));
     }
@@ -66,14 +81,14 @@ PlayerWords WhyItDoesNotOpen(LinkOutcome outcome) {
 
 }  // namespace
 
-LinkOutcome Shell::OpenLink(const std::string& link) {
-    const std::optional<std::string> address = AddressOf(link);
+LinkOutcome Shell::OpenLink(const std::string& link, LinkTarget target) {
+    const std::optional<std::string> address = AddressOf(link, target);
     if (!address) return LinkOutcome::Refused;
     return OpenUrl(*address) ? LinkOutcome::Opened : LinkOutcome::Unopened;
 }
 
-void Shell::OpenLinkOrSaySo(const std::string& link) {
-    const LinkOutcome outcome = OpenLink(link);
+void Shell::OpenLinkOrSaySo(const std::string& link, LinkTarget target) {
+    const LinkOutcome outcome = OpenLink(link, target);
     if (outcome != LinkOutcome::Opened) Notices::Tell(LogLevel::Warning, WhyItDoesNotOpen(outcome));
 }
 

@@ -9,6 +9,10 @@ namespace Engine {
 
 enum class LinkOutcome { Opened, Refused, Unopened };
 
+// Where a link comes from decides what it may open: content links open pages, and only the game's own store links
+// (a review, a banner of another game) may open the store's page.
+enum class LinkTarget { Page, StorePage };
+
 // The desktop around the game: `Service<Shell>()`. With no window it keeps to itself, so that a test can look.
 class Shell {
 public:
@@ -17,12 +21,13 @@ public:
     virtual std::string ClipboardText() { return clipboard; }
     virtual void SetClipboardText(const std::string& text) { clipboard = text; }
 
-    // Every link leaves the game here. A web page (http or https) or the store's page opens in whichever program
-    // opens its kind, and any other link names a page that the content ships; the rest is refused, since a file: or a
-    // program's own scheme could reach what the content does not ship. Why a link does not open is logged.
-    LinkOutcome OpenLink(const std::string& link);
+    // Every link leaves the game here. A web page (http or https) opens in the desktop's browser, the store's page
+    // (for a `StorePage` link) in the store's program, and any other link names a page (.html) that the content
+    // ships; the rest is refused, since a file: URL, a program's own scheme or another kind of file could start what
+    // the content does not mean to. Why a link does not open is logged.
+    LinkOutcome OpenLink(const std::string& link, LinkTarget target = LinkTarget::Page);
     // The same, and a link that does not open is answered in the player's words where the player looks.
-    void OpenLinkOrSaySo(const std::string& link);
+    void OpenLinkOrSaySo(const std::string& link, LinkTarget target = LinkTarget::Page);
 
     // Once, on a device that can.
     virtual void Vibrate() { ++vibrations; }

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/core/log.hpp"
+#include "engine/core/notices.hpp"
+
 namespace Engine {
 namespace {
 
@@ -93,7 +96,14 @@ Window::Window(const WindowOptions& options)
     : preferred(options.width, options.height),
       window(OpenWindow(options), SDL_DestroyWindow),
       context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
-    if (!context) throw HostError(fmt::format("This display cannot draw OpenGL ES 3.0: {}", SDL_GetError()));
+    if (!context) {
+        Log::Error(fmt::format("This display cannot draw OpenGL ES 3.0: {}", SDL_GetError()));
+        throw PlayerError(
+            {"This screen cannot draw the game: it needs OpenGL ES 3.0, which the graphics driver does not "
+             "offer. A grown-up can update the driver.",
+             "Dieser Bildschirm kann das Spiel nicht zeichnen: Es braucht OpenGL ES 3.0, das der "
+             "Grafiktreiber nicht bietet. Ein Erwachsener kann den Treiber erneuern."});
+    }
     SDL_GL_SetSwapInterval(1);
     device.emplace(GraphicsDevice::Surface::Window);
 }

@@ -48,7 +48,7 @@ ScreenArea PlaceWindow(const ScreenArea& usable, const WindowFrame& frame, glm::
 // hidden until it is shown, so that a game that stops as it starts shows nothing.
 class Window {
 public:
-    // Throws HostError when there is no display or no context.
+    // Throws HostError when there is no display, and a PlayerError when it cannot draw the game.
     explicit Window(const WindowOptions& options);
 
     // And fits it to the screen.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <optional>
 
 namespace Engine::Jpeg {
 namespace {
@@ -17,6 +18,9 @@ constexpr int MostScans = 100;
 // Each block of each component is coded, in at least one bit, before the file can end.
 constexpr std::uint64_t LeastBitsPerBlock = 1;
 constexpr std::size_t FirstOutput = 64 << 10;
+// As much again as the pixels of the largest picture drawn. A progressive file keeps every coefficient of the
+// picture, and a few bits of data per block can make that more than the pixels themselves.
+constexpr long MostLibraryMemory = long{Picture::LargestSide} * Picture::LargestSide * sizeof(Color32);
 
 // The library reports a failure by calling back, and a codec leaves through longjmp to the function that called the
 // library. So each such function sets the way back first, and holds nothing in its frame that needs destroying.
@@ -56,18 +60,23 @@ struct JpegDecoder {
 bool ReadHeader(JpegDecoder& jpeg, std::span<const std::uint8_t> bytes) {
     if (setjmp(jpeg.failure.back)) return false;
     jpeg_create_decompress(&jpeg.codec);
+    jpeg.codec.mem->max_memory_to_use = MostLibraryMemory;
     jpeg.codec.progress = &jpeg.progress;
     jpeg_mem_src(&jpeg.codec, bytes.data(), bytes.size());
     return jpeg_read_header(&jpeg.codec, TRUE) == JPEG_HEADER_OK;
 }
 
-bool ReadPixels(JpegDecoder& jpeg, Picture& picture) {
+// The pixels are made once the library has what it needs, which it may refuse.
+bool ReadPixels(JpegDecoder& jpeg, std::optional<Picture>& picture) {
     if (setjmp(jpeg.failure.back)) return false;
     jpeg.codec.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&jpeg.codec);
-    if (jpeg.codec.output_width != static_cast<JDIMENSION>(picture.Width())) return false;
+    if (jpeg.codec.output_width != jpeg.codec.image_width || jpeg.codec.output_height != jpeg.codec.image_height) {
+        return false;
+    }
+    picture.emplace(static_cast<int>(jpeg.codec.output_width), static_cast<int>(jpeg.codec.output_height));
     while (jpeg.codec.output_scanline < jpeg.codec.output_height) {
-        JSAMPROW row = reinterpret_cast<JSAMPROW>(&picture.At(0, picture.Height() - 1 - jpeg.codec.output_scanline));
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(&picture->At(0, picture->Height() - 1 - jpeg.codec.output_scanline));
         jpeg_read_scanlines(&jpeg.codec, &row, 1);
     }
     jpeg_finish_decompress(&jpeg.codec);
@@ -161,7 +170,7 @@ std::optional<Picture> Decode(std::span<const std::uint8_t> bytes, PictureSize s
         jpeg.codec.image_height != static_cast<JDIMENSION>(size.height)) {
         return std::nullopt;
     }
-    Picture picture(size.width, size.height);
+    std::optional<Picture> picture;
     if (!ReadPixels(jpeg, picture)) return std::nullopt;
     return picture;
 }

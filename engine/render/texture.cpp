@@ -123,7 +123,10 @@ Picture Texture::FromSource() const {
         Notices::Tell(LogLevel::Error, refusal.words);
         return {width, height};
     } catch (const std::exception& error) {
-        Log::Error(fmt::format("The picture \"{}\" cannot be shown: {}.", Name(), error.what()));
+        Log::Warning(fmt::format("The picture \"{}\" cannot be made: {}", Name(), error.what()));
+        Notices::Tell(LogLevel::Error,
+                      {fmt::format("The picture \"{}\" cannot be shown: it is damaged.", Name()),
+                       fmt::format("Das Bild „{}“ kann nicht gezeigt werden: Es ist beschädigt.", Name())});
         return {width, height};
     }
 }

@@ -19,8 +19,8 @@ void ReviewPrompt::ShowUnlessAnswered(Engine::Callback<> onAnswered) const {
         onAnswered();
     };
     const auto openStorePage = [markDone] {
-        Engine::Service<Engine::Shell>().OpenLinkOrSaySo("market://details?id=" +
-                                                         RuntimePlayerSettings::BundleIdentifier());
+        Engine::Service<Engine::Shell>().OpenLinkOrSaySo(
+            "market://details?id=" + RuntimePlayerSettings::BundleIdentifier(), Engine::LinkTarget::StorePage);
         markDone();
     };
     Screens().ShowMessageBox(headline, text, {{no, markDone}, {later, {}}, {yes, openStorePage}});

@@ -83,7 +83,8 @@ TEST_P(DamagedContent, LoadsOrSaysWhereTheMistakeIs) {
         const std::vector<std::string> errors = app.TakeErrors();
         EXPECT_TRUE(isLoaded || !errors.empty()) << path;
         for (const std::string& error : errors) {
-            EXPECT_THAT(error, testing::AnyOf(StartsWith(Folder), StartsWith("The picture"), StartsWith("The sound")))
+            EXPECT_THAT(error, testing::AnyOf(StartsWith(Folder), StartsWith("The picture"), StartsWith("The sound"),
+                                              StartsWith("The file")))
                 << path;
             EXPECT_FALSE(Testing::IsAllocationFailure(error)) << error;
         }

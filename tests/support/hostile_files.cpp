@@ -101,6 +101,18 @@ std::string JpegWithTooManyCodes() {
     return "\xFF\xD8"s + frame + "\xFF\xC4" + BigEndian(2 + codes.size(), 2) + codes + scan + "\xFF\xD9";
 }
 
+std::string ProgressiveJpegThatNeedsTooMuchToDecode() {
+    constexpr std::uint32_t Side = 4096, Blocks = 3 * (Side / 8) * (Side / 8);
+    const std::string quantization = "\xFF\xDB\0\x43\0"s + std::string(64, '\x01');
+    const std::string frame =
+        "\xFF\xC2\0\x11\x08"s + BigEndian(Side, 2) + BigEndian(Side, 2) + "\x03\x01\x11\0\x02\x11\0\x03\x11\0"s;
+    // One code of one bit, for a difference of nothing.
+    const std::string codes = "\xFF\xC4\0\x14\0\x01"s + std::string(15, '\0') + "\0"s;
+    // The first scan of the DC coefficients of all three components.
+    const std::string scan = "\xFF\xDA\0\x0C\x03\x01\0\x02\0\x03\0\0\0\0"s;
+    return "\xFF\xD8"s + quantization + frame + codes + scan + std::string(Blocks / 8, '\0') + "\xFF\xD9";
+}
+
 std::string OggAtAnImpossibleRate() {
     std::string ogg = Engine::Files::Read(NESTWELL_SOURCE_DIR "/content/sounds/click.ogg").value();
     // The first page holds the identification header alone, in one segment. Its rate follows its type, name, version

@@ -10,6 +10,9 @@ namespace Testing {
 std::string PngThatClaimsTooMuch();
 // 98 bytes with a table of Huffman codes that declares more codes than a byte can tell apart.
 std::string JpegWithTooManyCodes();
+// About 98 KB of progressive JPEG at 4096 by 4096 pixels in three full components, one bit for each block: the
+// library would keep 96 MB of coefficients to decode it.
+std::string ProgressiveJpegThatNeedsTooMuchToDecode();
 // A shipped Ogg sound whose header claims 2,147,483,647 samples a second.
 std::string OggAtAnImpossibleRate();
 

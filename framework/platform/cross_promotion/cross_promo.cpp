@@ -132,7 +132,7 @@ void CrossPromo::OnFacebook() {
 }
 
 void CrossPromo::OpenLink(const std::string& link) {
-    link.empty() ? OnFacebook() : Engine::Service<Engine::Shell>().OpenLinkOrSaySo(link);
+    link.empty() ? OnFacebook() : Engine::Service<Engine::Shell>().OpenLinkOrSaySo(link, Engine::LinkTarget::StorePage);
 }
 
 void CrossPromo::Update() {

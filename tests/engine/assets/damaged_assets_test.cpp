@@ -170,6 +170,24 @@ TEST(DamagedAssetTest, AFileThatLiesAboutItsSizeIsRefusedInPlayerWordsBeforeItsD
     EXPECT_EQ(Testing::JpegWithTooManyCodes().size(), 98u);
 }
 
+// Its header tells the truth and its data holds a bit for each block, but the library keeps every coefficient of a
+// progressive picture while it decodes, which for three full components is more than the pixels.
+TEST(DamagedAssetTest, AJpegGetsNoMoreMemoryToDecodeThanThePixelsOfTheLargestPicture) {
+    Testing::TestApplication app;
+    const std::string jpeg = Testing::ProgressiveJpegThatNeedsTooMuchToDecode();
+    EXPECT_EQ(Picture::Inspect(Bytes(jpeg)).fault, PictureFault::None);
+    EXPECT_LT(LargestRequestOf([&] { EXPECT_FALSE(Picture::Decode(Bytes(jpeg))); }), Megabyte);
+
+    app.AddFile("pictures/progressive.jpg", jpeg);
+    LoadAndUse("pictures/progressive.jpg");
+    const PlayerWords refused{"The picture in \"pictures/progressive.jpg\" cannot be shown: the file is damaged.",
+                              "Das Bild in „pictures/progressive.jpg“ kann nicht gezeigt werden: Die Datei ist "
+                              "beschädigt."};
+    EXPECT_TRUE(app.LoggedError(refused.english));
+    EXPECT_EQ(Notices::Next(), refused);
+    EXPECT_LT(jpeg.size(), 100'000u);
+}
+
 TEST(DamagedAssetTest, ASoundAsksForNoMoreThanItHolds) {
     Testing::TestApplication app;
     // A header alone, which promises four and a half seconds of stereo at 192,000 Hz.
@@ -224,6 +242,26 @@ TEST(DamagedAssetTest, AModelAsksForNoMoreThanItHolds) {
         EXPECT_THROW(Gltf::Read(Bytes(file), "triangle.glb"), std::runtime_error);
         EXPECT_LT(LargestRequestOf([&] { Gltf::Read(Bytes(file), "triangle.glb"); }), Megabyte);
     }
+}
+
+// The reader's own words, in English alone, are for the log.
+TEST(DamagedAssetTest, AModelOrPictureThatCannotBeReadIsToldInPlayerWordsThatNameIt) {
+    Testing::TestApplication app;
+    app.AddFile("models/triangle.glb", TriangleFile(R"("count": 3)", R"("count": 2000000000)"));
+    EXPECT_FALSE(Service<Content>().Load<Object>("models/triangle.glb"));
+    const PlayerWords model{"The file \"models/triangle.glb\" cannot be used: it is damaged.",
+                            "Die Datei „models/triangle.glb“ kann nicht verwendet werden: Sie ist beschädigt."};
+    EXPECT_TRUE(app.LoggedError(model.english));
+    EXPECT_EQ(Notices::Next(), model);
+
+    const Handle<Texture> texture = Texture::Create(
+        {2, 2}, []() -> Picture { throw std::runtime_error("inflate: invalid distance"); }, false);
+    texture->SetName("leaf");
+    EXPECT_EQ(texture->ReadPixels().Width(), 2);
+    const PlayerWords picture{"The picture \"leaf\" cannot be shown: it is damaged.",
+                              "Das Bild „leaf“ kann nicht gezeigt werden: Es ist beschädigt."};
+    EXPECT_TRUE(app.LoggedError(picture.english));
+    EXPECT_EQ(Notices::Next(), picture);
 }
 
 }  // namespace

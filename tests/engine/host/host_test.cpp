@@ -5,10 +5,14 @@
 #include <link.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string_view>
 
+#include "engine/core/notices.hpp"
 #include "engine/host/device.hpp"
+#include "engine/host/message_box.hpp"
 #include "engine/host/shell.hpp"
 #include "engine/input/input.hpp"
 #include "tests/support/temporary_folder.hpp"
@@ -98,6 +102,30 @@ TEST(WindowTest, StaysHiddenUntilAHostShowsIt) {
 TEST(WindowTest, NoDisplayIsAnErrorOfOneLine) {
     setenv("SDL_VIDEODRIVER", "none", 1);
     EXPECT_THAT([] { Window window({}); }, testing::ThrowsMessage<HostError>(testing::HasSubstr("no display")));
+}
+
+// In a process of its own, since the graphics driver reads the versions that it offers once, as it is loaded.
+TEST(WindowTest, ADisplayThatCannotDrawTheGameSaysSoInThePlayersWords) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto openWithoutOpenGlEs3 = [] {
+        setenv("MESA_GLES_VERSION_OVERRIDE", "2.0", 1);
+        try {
+            Window window(HostTest::Offscreen());
+        } catch (const PlayerError& error) {
+            std::fputs(error.words.german.c_str(), stderr);
+            std::exit(1);
+        }
+        std::exit(0);
+    };
+    EXPECT_EXIT(openWithoutOpenGlEs3(), testing::ExitedWithCode(1), "Dieser Bildschirm kann das Spiel nicht zeichnen");
+}
+
+TEST(WindowTest, AGameThatCannotStartSaysWhyInThePlayersLanguageAndLeavesTheLibrarysWordsToTheTerminal) {
+    const PlayerWords own{"The store is locked.", "Der Speicher ist gesperrt."};
+    EXPECT_EQ(WhyItCannotStart(PlayerError(own)), own);
+    const PlayerWords plain = WhyItCannotStart(HostError("Cannot open a window: X11_CreateWindow failed"));
+    EXPECT_THAT(plain.In("German"), testing::StartsWith("Das Spiel kann auf diesem Computer nicht starten."));
+    EXPECT_THAT(plain.english, testing::Not(testing::HasSubstr("X11")));
 }
 
 // Cases: a frame of 1 by 26 by 1 by 1 pixels, as a window manager draws, and none.

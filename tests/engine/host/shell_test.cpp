@@ -2,20 +2,30 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/core/notices.hpp"
+#include "engine/storage/files.hpp"
+#include "tests/support/temporary_folder.hpp"
 #include "tests/support/test_application.hpp"
 
 namespace Engine {
 namespace {
 
-TEST(Links, OnlyWebPagesTheStoreAndPagesOfTheContentLeaveTheGame) {
+// A content page is handed to the desktop, which would start a program for some kinds of file.
+TEST(Links, OnlyWebPagesPagesOfTheContentAndTheStoresPageWhereAskedForLeaveTheGame) {
     struct Case {
         std::string link;
         LinkOutcome outcome;
+        LinkTarget target = LinkTarget::Page;
     };
     const Case cases[] = {{"https://nestwell.example/a?b=1;c", LinkOutcome::Opened},
                           {"HTTP://nestwell.example", LinkOutcome::Opened},
-                          {"market://details?id=a.b", LinkOutcome::Opened},
+                          {"https://nestwell.example", LinkOutcome::Opened, LinkTarget::StorePage},
+                          {"market://details?id=a.b", LinkOutcome::Opened, LinkTarget::StorePage},
+                          {"MARKET://details?id=a.b", LinkOutcome::Opened, LinkTarget::StorePage},
+                          {"market://details?id=a.b", LinkOutcome::Refused},
+                          {"file:///etc/passwd", LinkOutcome::Refused, LinkTarget::StorePage},
                           {"file:///etc/passwd", LinkOutcome::Refused},
                           {"FILE:///etc/passwd", LinkOutcome::Refused},
                           {"javascript:alert(1)", LinkOutcome::Refused},
@@ -25,12 +35,14 @@ TEST(Links, OnlyWebPagesTheStoreAndPagesOfTheContentLeaveTheGame) {
                           {"/etc/passwd", LinkOutcome::Refused},
                           {"../CMakeLists.txt", LinkOutcome::Refused},
                           {"legal", LinkOutcome::Refused},
+                          {"legal/style.css", LinkOutcome::Refused},
+                          {"project.yaml", LinkOutcome::Refused},
                           {"", LinkOutcome::Refused}};
-    for (const auto& [link, outcome] : cases) {
+    for (const auto& [link, outcome, target] : cases) {
         SCOPED_TRACE(link);
         Testing::TestApplication app({}, {.contentFolder = NESTWELL_SOURCE_DIR "/content"});
         Shell& shell = app.Service<Shell>();
-        EXPECT_EQ(shell.OpenLink(link), outcome);
+        EXPECT_EQ(shell.OpenLink(link, target), outcome);
         if (outcome == LinkOutcome::Opened) {
             EXPECT_THAT(shell.OpenedUrls(), testing::ElementsAre(link));
             continue;
@@ -38,6 +50,20 @@ TEST(Links, OnlyWebPagesTheStoreAndPagesOfTheContentLeaveTheGame) {
         EXPECT_THAT(shell.OpenedUrls(), testing::IsEmpty());
         EXPECT_TRUE(app.LoggedError("a link opens a web page"));
     }
+}
+
+// A file that the desktop would run, shipped as content by whoever made the content folder.
+TEST(Links, OnlyPagesOfTheContentOpenAsTheirFiles) {
+    const Testing::TemporaryFolder folder;
+    ASSERT_TRUE(Files::Replace(folder.Path() / "start.desktop", "[Desktop Entry]\nExec=sh\n"));
+    ASSERT_TRUE(Files::Replace(folder.Path() / "Notes.HTM", "<p>"));
+    Testing::TestApplication app({}, {.contentFolder = folder.Path()});
+    Shell& shell = app.Service<Shell>();
+    EXPECT_EQ(shell.OpenLink("start.desktop"), LinkOutcome::Refused);
+    EXPECT_TRUE(app.LoggedError("ships no page \"start.desktop\""));
+    EXPECT_EQ(shell.OpenLink("Notes.HTM"), LinkOutcome::Opened);
+    const std::string top = std::filesystem::canonical(folder.Path()).generic_string();
+    EXPECT_THAT(shell.OpenedUrls(), testing::ElementsAre("file://" + top + "/Notes.HTM"));
 }
 
 TEST(Links, APageOfTheContentOpensAsItsFile) {

@@ -112,7 +112,10 @@ TEST_F(ModelTest, AnUnsoundFileIsAMistakeOfTheContent) {
         const std::string path = fmt::format("{}.glb", complaint);
         app.AddFile(path, ArmFile(from, to));
         EXPECT_FALSE(content.Load<SceneObject>(path));
-        EXPECT_THAT(app.TakeErrors(), ElementsAre(testing::ContainsRegex(fmt::format("glb: .*{}", complaint))));
+        EXPECT_THAT(app.TakeErrors(),
+                    testing::ElementsAre(fmt::format("The file \"{}\" cannot be used: it is damaged.", path)));
+        EXPECT_THAT(app.TakeWarnings(),
+                    testing::ElementsAre(testing::ContainsRegex(fmt::format("glb: .*{}", complaint))));
     }
 }
 

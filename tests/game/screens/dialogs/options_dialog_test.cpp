@@ -89,7 +89,7 @@ TEST(OptionsDialog, SaysSoWhenNoProgramCanOpenTheNotice) {
     game.Tap("MainMenu/Options");
     game.Tap("Legal");
     game.WaitFor("MessageBox/Close");
-    EXPECT_THAT(Testing::DialogGame::TextOf("MessageBox/Message"), HasSubstr("content/legal"));
+    EXPECT_THAT(Testing::DialogGame::TextOf("MessageBox/Message"), HasSubstr("among the game's files"));
 }
 
 }  // namespace
