@@ -9,7 +9,7 @@ namespace Nestwell::UI::Dialogs {
 
 // A dialog that shows prices, each of which looks out of reach while the coins do not reach it. It shows them again
 // whenever the coins change while it is open, so that a price greys as a purchase spends the coins and turns back as
-// coins come.
+// coins come. One that is on its way out keeps what it showed, as the purchase that sends it away spends the coins.
 template <class T>
 class PricedDialog : public AbstractDialog<T> {
 public:
@@ -27,7 +27,9 @@ protected:
 
 private:
     void HandlePlayerRecordEvent(const PlayerRecordEvent& event) {
-        if (Engine::HasAny(event.Type, PlayerRecordEvent::RecordChangeType::Credits)) ShowPrices();
+        if (Engine::HasAny(event.Type, PlayerRecordEvent::RecordChangeType::Credits) && !this->IsHiding()) {
+            ShowPrices();
+        }
     }
 };
 
