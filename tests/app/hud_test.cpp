@@ -7,6 +7,7 @@
 #include "game/world/animals/animal_record.hpp"
 #include "game/world/buildings/enclosure.hpp"
 #include "game/world/buildings/enclosure_record.hpp"
+#include "game/world/buildings/furniture.hpp"
 #include "game/world/buildings/interactable_object.hpp"
 #include "game/world/camera/camera_controller.hpp"
 #include "game/world/camera/world_bounds.hpp"
@@ -114,6 +115,28 @@ TEST_F(FirstTap, TheCareScreenExplainsASadFaceOnceADay) {
         return line ? line->GetComponent<Engine::Text>()->GetText() : "";
     };
     Visit();
+    EXPECT_EQ(says(), "Fed and clean, your guests are well. Treats, cuddles and a bath make them happy!");
+    game.Tap("Care/Back");
+    game.WaitForMenu("HUD");
+    Visit();
+    EXPECT_EQ(says(), "") << "twice on one day";
+}
+
+// The child asks why as the last of food, water and cleaning is done and the face stays sad: the line answers then too.
+TEST_F(FirstTap, TheCareScreenExplainsASadFaceAsTheLastChoreLeavesItSad) {
+    pen->SetFoodBowlState(BowlState::Filled);
+    pen->SetWaterBowlState(BowlState::Empty);
+    pen->SetDirty(true);
+    const auto says = [this] {
+        game.RunSeconds(0.5f);
+        const auto line = Thing("Care/Say/Label").Find();
+        return line ? line->GetComponent<Engine::Text>()->GetText() : "";
+    };
+    Visit();
+    EXPECT_EQ(says(), "");
+    game.Drag("Care/Water/Item", pen->GetEnclosure()->WaterBowl()->GetSceneObject());
+    EXPECT_EQ(says(), "") << "while the pen is dirty";
+    game.Drag("Care/Clean/Item", pen->GetEnclosure()->Dirt());
     EXPECT_EQ(says(), "Fed and clean, your guests are well. Treats, cuddles and a bath make them happy!");
     game.Tap("Care/Back");
     game.WaitForMenu("HUD");

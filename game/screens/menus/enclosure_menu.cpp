@@ -14,6 +14,7 @@
 #include "framework/media/audio/audio_manager.hpp"
 #include "game/model/game_settings.hpp"
 #include "game/model/guest_words.hpp"
+#include "game/model/items/item_settings.hpp"
 #include "game/model/player/local_player.hpp"
 #include "game/screens/dialogs/building_dialogs.hpp"
 #include "game/screens/dialogs/overlays.hpp"
@@ -102,6 +103,8 @@ void UIMinigameEnclosure::Describe(Engine::Type<UIMinigameEnclosure>& type) {
         .Field("upgradeButton", &Self::upgradeButton, Required)
         .Field("foodButton", &Self::foodButton, Required)
         .Field("treatButton", &Self::treatButton, Required)
+        .Field("defaultBackground", &Self::defaultBackground)
+        .Field("disabledBackground", &Self::disabledBackground)
         .Field("newUpgradeIndicator", &Self::newUpgradeIndicator, Required)
         .Field("infoAnimalNameText", &Self::infoAnimalNameText, Required)
         .Field("infoDaysText", &Self::infoDaysText, Required)
@@ -152,11 +155,12 @@ void UIMinigameEnclosure::Update() {
 
 void UIMinigameEnclosure::Listen(bool isListening) {
     constexpr auto Refresh = &UIMinigameEnclosure::UpdateData;
+    constexpr auto RefreshAfterChore = &UIMinigameEnclosure::HandleChoreDone;
     PlayerMenuBase::Listen(isListening);
-    ListenTo<PlayerGiveFoodEvent>(isListening, this, Refresh);
+    ListenTo<PlayerGiveFoodEvent>(isListening, this, RefreshAfterChore);
     ListenTo<PlayerGiveTreatEvent>(isListening, this, Refresh);
-    ListenTo<PlayerGiveWaterEvent>(isListening, this, Refresh);
-    ListenTo<PlayerCleanEnclosureEvent>(isListening, this, Refresh);
+    ListenTo<PlayerGiveWaterEvent>(isListening, this, RefreshAfterChore);
+    ListenTo<PlayerCleanEnclosureEvent>(isListening, this, RefreshAfterChore);
     ListenTo<SatisfactionChangedEvent>(isListening, this, Refresh);
     ListenTo<BuildingUpgradeEvent>(isListening, this, Refresh);
     for (auto* event : {&LocalPlayer::OnItemAdded(), &LocalPlayer::OnItemRemoved()}) {
@@ -172,7 +176,9 @@ void UIMinigameEnclosure::Listen(bool isListening) {
 
 void UIMinigameEnclosure::HandlePlayerRecordEvent(const PlayerRecordEvent& event) {
     PlayerMenuBase::HandlePlayerRecordEvent(event);
-    if (IsLocalChange(event, PlayerRecordEvent::RecordChangeType::Credits)) UpdateUpgradeIndicator();
+    if (!IsLocalChange(event, PlayerRecordEvent::RecordChangeType::Credits)) return;
+    UpdateUpgradeIndicator();
+    ShowPrices();
 }
 
 void UIMinigameEnclosure::UpdateData() {
@@ -193,6 +199,7 @@ void UIMinigameEnclosure::UpdateData() {
     pamperingHook->SetActive(enclosure->Record()->Pampered());
     ShowFoodStock(FoodOf(*enclosure));
     ShowTreatStock(TreatOf(*enclosure));
+    ShowPrices();
     ShowCustomMinigame(CustomMinigameOf(*enclosure));
     ShowStay(*enclosure->Record());
     ShowLevel(*BuildingOf(*enclosure));
@@ -239,6 +246,18 @@ void UIMinigameEnclosure::UpdateUpgradeIndicator() {
     const auto& building = BuildingOf(*enclosure);
     const Handle<UpgradeState> next = building->GetUpgradeState(building->GetCurrentLevel() + 1, true);
     newUpgradeIndicator->SetActive(next && LocalPlayer::Instance().CanAfford(next->Costs()));
+}
+
+void UIMinigameEnclosure::ShowPrices() {
+    const auto enclosure = CurrentEnclosure();
+    if (!enclosure) return;
+    ShowPrice(*foodButton, FoodOf(*enclosure));
+    ShowPrice(*treatButton, TreatOf(*enclosure));
+}
+
+void UIMinigameEnclosure::ShowPrice(const Engine::SceneObject& button, Handle<ItemSettings> item) const {
+    const bool isAffordable = !item || LocalPlayer::Instance().CanAfford(item->Price());
+    button.GetComponent<Engine::Image>()->SetSprite(isAffordable ? defaultBackground : disabledBackground);
 }
 
 void UIMinigameEnclosure::HandleBackButtonClickEvent() {
@@ -300,8 +319,14 @@ void UIMinigameEnclosure::Shake(Item item) {
     answer = Extensions::TransformExtension::ShakeNo(item->GetTransform().Parent());
 }
 
+void UIMinigameEnclosure::HandleChoreDone() {
+    UpdateData();
+    ExplainASadFace();
+}
+
 // Food, water and a clean pen keep a guest well but do not make it happy, which a child who sees its face stay sad
-// after them forgets from one day to the next. So the line says it again, once a day for each guest.
+// after them forgets from one day to the next. So the line says it again, once a day for each guest: as the screen
+// opens on a guest that is well, or as the last of those chores is done and the face stays sad.
 void UIMinigameEnclosure::ExplainASadFace() {
     const auto enclosure = CurrentEnclosure();
     if (!enclosure || enclosure->IsEmpty()) return;

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/render/sprite.hpp"
 #include "game/screens/menus/abstract_player_menu.hpp"
 #include "game/screens/menus/care_drag_items.hpp"
 
@@ -34,11 +35,15 @@ private:
     void Connect(Item item, HitHandler handler, std::string_view hint);
 
     void UpdateData();
+    void HandleChoreDone();
     static void ShowChore(Item item, Engine::Handle<Engine::SceneObject> doneMark, bool isDone);
     void ShowCustomMinigame(Engine::Handle<MinigameSettings> minigame);
     void ShowStay(const EnclosureRecord& enclosure);
     void ShowLevel(const BuildingRecord& building);
     void UpdateUpgradeIndicator();
+    // The buy buttons of food and treats look out of reach while the coins do not reach the item's price.
+    void ShowPrices();
+    void ShowPrice(const Engine::SceneObject& button, Engine::Handle<ItemSettings> item) const;
 
     void HandleBackButtonClickEvent();
     void HandleUpgradeButtonClickEvent();
@@ -84,6 +89,8 @@ private:
     Engine::Handle<Engine::SceneObject> upgradeButton;
     Engine::Handle<Engine::SceneObject> foodButton;
     Engine::Handle<Engine::SceneObject> treatButton;
+    Engine::Handle<Engine::Sprite> defaultBackground;
+    Engine::Handle<Engine::Sprite> disabledBackground;
     Engine::Handle<Engine::SceneObject> newUpgradeIndicator;
     Engine::Handle<Engine::Text> infoAnimalNameText;
     Engine::Handle<Engine::Text> infoDaysText;

@@ -1,3 +1,6 @@
+#include "engine/render/sprite.hpp"
+#include "engine/ui/image.hpp"
+#include "game/model/items/item_settings.hpp"
 #include "game/screens/menus/enclosure_menu.hpp"
 #include "game/screens/menus/pet_menu.hpp"
 #include "game/world/animals/animal_agent.hpp"
@@ -210,6 +213,26 @@ TEST_F(CareScreen, FollowsTheStayTheStockTheChoresAndTheCredits) {
     EXPECT_FALSE(game.Shows("Care/Upgrade/Badge"));
     player.AddCredits(1, true);
     EXPECT_TRUE(game.Shows("Care/Upgrade/Badge"));
+}
+
+// As the shop's price does, which the buttons open.
+TEST_F(CareScreen, TheBuyButtonsLookOutOfReachWhileTheCoinsDoNotReachThePrice) {
+    const auto grey = Engine::Service<Engine::Content>().Load<Engine::Sprite>("pictures/ui/round_grey.png");
+    const auto greyButtons = [&] {
+        std::string buttons;
+        for (const char* slot : {"Food", "Treat"}) {
+            if (Get<Engine::Image>(fmt::format("Care/{}/Buy", slot)).GetSprite() == grey) buttons += slot;
+        }
+        return buttons;
+    };
+    player.Record()->SetCredits(0);
+    EXPECT_EQ(greyButtons(), "FoodTreat");
+    player.AddCredits(FindAsset<ItemSettings>("dog-food")->Price(), true);
+    EXPECT_EQ(greyButtons(), "Treat");
+    player.AddCredits(FindAsset<ItemSettings>("treat")->Price(), true);
+    EXPECT_EQ(greyButtons(), "");
+    player.RemoveCredits(player.Record()->Credits());
+    EXPECT_EQ(greyButtons(), "FoodTreat");
 }
 
 TEST_F(CareScreen, CancellingASecondFingersDragLeavesTheFirstItsOwn) {

@@ -4,8 +4,16 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/graphic.hpp"
 #include "framework/foundation/extensions/interface_extension.hpp"
+#include "game/model/missions/mission_manager.hpp"
 #include "game/model/quests/quest_manager.hpp"
+#include "game/model/quests/quest_record.hpp"
+#include "game/model/quests/quest_settings.hpp"
+#include "game/screens/dialogs/shop_dialog.hpp"
 #include "game/screens/menus/hud_menu.hpp"
+#include "game/world/animals/animal_record.hpp"
+#include "game/world/buildings/building_settings.hpp"
+#include "game/world/buildings/enclosure_record.hpp"
+#include "game/world/upgrades/building_statemachine.hpp"
 #include "tests/game/screens/dialogs/dialog_game.hpp"
 
 namespace Nestwell::UI::Dialogs {
@@ -125,6 +133,87 @@ INSTANTIATE_TEST_SUITE_P(, QuestsDialogOnEveryShape,
                              const Shape shape = std::get<0>(info.param);
                              return fmt::format("{}x{}{}", shape.width, shape.height, std::get<1>(info.param));
                          });
+
+// The shipped quests count only what happens after they come, by their goals' rules: their words say what counts.
+class ShippedQuests : public testing::Test {
+protected:
+    void Accept(const char* id) {
+        quest = QuestRecord::Create(FindAsset<QuestSettings>(id));
+        ASSERT_TRUE(game.player.AcceptQuest(quest));
+    }
+
+    // The progress and the task, as the quests list shows them.
+    std::string Row() {
+        game.Tap("HUD/Quests");
+        game.RunSeconds(1);
+        const std::string chain = fmt::format("Chain{}", quest->Settings()->Chain());
+        const std::string row = game.TextOf(chain + "/Progress") + " " + game.TextOf(chain + "/Description");
+        game.PressBackKey();
+        game.WaitUntilGone("Dialogs/Quests");
+        return row;
+    }
+
+    int Progress() const { return quest->TryGetGoalRecord(quest->Settings()->Goals().front())->Progress(); }
+
+    std::shared_ptr<EnclosureRecord> PenWithGuests(const std::string& house) {
+        const auto building = game.Building(house);
+        game.player.UnlockBuildings(building->Settings()->GetAnimalType());
+        game.RunFrames(3);
+        if (game.Shows("Offer")) {
+            game.Tap("Offer/Skip");
+            game.WaitUntilGone("Offer");
+        }
+        const auto pen = building->FindFirst([](const auto&) { return true; });
+        MissionManager::StartMission(game.player, pen, FindAsset<MissionSettings>("siblings"));
+        game.Tap("Offer/Accept");
+        game.WaitUntilGone("Offer");
+        return pen;
+    }
+
+    void Cheer(const std::shared_ptr<EnclosureRecord>& pen) {
+        while (pen->GetAverageSatisfaction() < AnimalAttributes::MaxSatisfaction) {
+            game.player.AddRemoveSatisfaction(pen, 1);
+        }
+    }
+
+    Testing::DialogGame game{{}, true};
+    std::shared_ptr<QuestRecord> quest;
+};
+
+TEST_F(ShippedQuests, TinyPawsAsksForAHouseBuiltUpOnceMore) {
+    game.Record().SetCredits(100'000);
+    const auto rats = game.Building("rat");
+    game.player.UnlockBuildings(AnimalType::Rat);
+    game.RunFrames(3);
+    game.player.UpgradeBuilding(rats, rats->GetUpgradeState(1, true));
+    Accept("small-friends");
+    EXPECT_EQ(Row(), "0/1 Build up a house for hamsters, rats or chinchillas once more.");
+    game.player.UpgradeBuilding(rats, rats->GetUpgradeState(2, true));
+    EXPECT_EQ(Progress(), 1);
+}
+
+TEST_F(ShippedQuests, BeamingFacesAsksForPensThatAreNotOverjoyedYet) {
+    const auto kennel = PenWithGuests("dog");
+    const auto cattery = PenWithGuests("cat");
+    Cheer(kennel);
+    Accept("beaming");
+    Cheer(cattery);
+    game.player.AddRemoveSatisfaction(kennel, 1);
+    EXPECT_EQ(kennel->GetAverageSatisfaction(), AnimalAttributes::MaxSatisfaction);
+    EXPECT_EQ(Row(), "1/2 Make the guests in 2 more pens really happy.");
+}
+
+TEST_F(ShippedQuests, AShoppingTripCountsFoodTreatsAndOpeningAHouseButNotBuildingUp) {
+    game.Record().SetCredits(100'000);
+    Accept("shopping");
+    const auto kennel = game.Building("dog");
+    game.player.UpgradeBuilding(kennel, kennel->GetUpgradeState(1, true));
+    EXPECT_EQ(Row(), "0/200 Spend 200 coins on food, treats or opening a new house.");
+    const auto food = FindAsset<ItemSettings>("food-dog");
+    UIShopDialog::Instance()->Show(food);
+    game.Tap("Shop/Buy");
+    EXPECT_EQ(Progress(), food->Price());
+}
 
 }  // namespace
 }  // namespace Nestwell::UI::Dialogs
