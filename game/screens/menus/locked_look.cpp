@@ -25,7 +25,7 @@ void LockedLook::LateUpdate() {
 bool LockedLook::IsLocked() const {
     if (const auto item = GetComponent<Kavo::UI::Widgets::DragDropItem>()) return !item->IsDraggable();
     const auto button = GetComponent<Kavo::UI::Widgets::PointerEventListener>();
-    return button && !button->Interactable();
+    return button && (!button->Interactable() || !button->IsEnabled());
 }
 
 void LockedLook::Show(bool locked, float seconds) {
