@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/input/screen.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scenes.hpp"
@@ -248,6 +249,10 @@ TEST_F(FirstDay, WhatTheLessonLocksLooksLocked) {
     const auto looksLocked = [](const Testing::Thing& control) {
         return control.Find()->GetComponentInChildren<Engine::Graphic>()->Fade() < 0.6f;
     };
+    const auto sparkles = [](const Testing::Thing& control) {
+        return std::ranges::any_of(control.Find()->GetComponentsInChildren<Engine::ParticleSystem>(),
+                                   [](const auto& each) { return each->IsPlaying() && each->loop && each->rate > 0; });
+    };
     std::set<std::string> lockedSeen;
     Start();
     while (game->WaitForLesson()) {
@@ -256,6 +261,7 @@ TEST_F(FirstDay, WhatTheLessonLocksLooksLocked) {
             if (!Testing::Driver::Shows(control)) continue;
             if (isLocked(control)) lockedSeen.insert(control.Path());
             EXPECT_EQ(looksLocked(control), isLocked(control)) << control.Path() << " at " << game->TutorialState();
+            EXPECT_FALSE(isLocked(control) && sparkles(control)) << control.Path() << " at " << game->TutorialState();
         }
         game->DoLesson();
     }
@@ -266,6 +272,7 @@ TEST_F(FirstDay, WhatTheLessonLocksLooksLocked) {
     for (const char* button : {"HUD/Home", "HUD/Quests", "HUD/Wheel", "HUD/NextDay"}) {
         EXPECT_FALSE(looksLocked(button)) << button << " once the lessons are over";
     }
+    EXPECT_TRUE(sparkles("HUD/Wheel")) << "once the lessons are over";
 }
 
 TEST_F(FirstDay, TheFingerFindsItsTargetsOnANarrowScreen) {
