@@ -1,12 +1,15 @@
+#include <algorithm>
 #include <map>
 #include <random>
 #include <set>
 
 #include "engine/input/screen.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/layout/screen_fit.hpp"
@@ -232,31 +235,45 @@ TEST_F(FirstDay, NoBadgeInvitesATapThatTheLessonLocks) {
     }
 }
 
-// A control that the lesson locks is greyed, as a locked level is, so that it does not invite a tap that does nothing.
-TEST_F(FirstDay, WhatTheLessonLocksAtThePenLooksLocked) {
-    const Testing::Thing controls[] = {"Care/Food/Buy", "Care/Treat/Buy", "Care/Treat/Item", "Care/Pet/Item",
-                                       "Care/Groom/Item"};
+// A control that the lesson locks is greyed, as a locked level is, so that it does not invite a tap that does nothing:
+// on the grounds as at the pen, whether the lesson locks it or switches it off.
+TEST_F(FirstDay, WhatTheLessonLocksLooksLocked) {
+    const Testing::Thing controls[] = {"Care/Food/Buy", "Care/Treat/Buy",  "Care/Treat/Item",
+                                       "Care/Pet/Item", "Care/Groom/Item", "HUD/Home",
+                                       "HUD/Quests",    "HUD/Wheel",       "HUD/NextDay"};
     const auto isLocked = [](const Testing::Thing& control) {
         const auto object = control.Find();
-        const auto item = object->GetComponent<Kavo::UI::Widgets::DragDropItem>();
-        return item ? !item->IsDraggable()
-                    : !object->GetComponent<Kavo::UI::Widgets::PointerEventListener>()->Interactable();
+        if (const auto item = object->GetComponent<Kavo::UI::Widgets::DragDropItem>()) return !item->IsDraggable();
+        const auto button = object->GetComponent<Kavo::UI::Widgets::PointerEventListener>();
+        return !button->Interactable() || !button->IsEnabled();
     };
     const auto looksLocked = [](const Testing::Thing& control) {
         return control.Find()->GetComponentInChildren<Engine::Graphic>()->Fade() < 0.6f;
     };
-    int lockedSeen = 0;
+    const auto sparkles = [](const Testing::Thing& control) {
+        return std::ranges::any_of(control.Find()->GetComponentsInChildren<Engine::ParticleSystem>(),
+                                   [](const auto& each) { return each->IsPlaying() && each->loop && each->rate > 0; });
+    };
+    std::set<std::string> lockedSeen;
     Start();
     while (game->WaitForLesson()) {
         game->RunSeconds(0.3f);
         for (const Testing::Thing& control : controls) {
             if (!Testing::Driver::Shows(control)) continue;
-            lockedSeen += isLocked(control);
+            if (isLocked(control)) lockedSeen.insert(control.Path());
             EXPECT_EQ(looksLocked(control), isLocked(control)) << control.Path() << " at " << game->TutorialState();
+            EXPECT_FALSE(isLocked(control) && sparkles(control)) << control.Path() << " at " << game->TutorialState();
         }
         game->DoLesson();
     }
-    EXPECT_GT(lockedSeen, 0);
+    EXPECT_EQ(lockedSeen.size(), std::size(controls));
+    game->Tap("Offer/Accept");
+    game->WaitUntilGone("Offer");
+    game->RunSeconds(0.5f);
+    for (const char* button : {"HUD/Home", "HUD/Quests", "HUD/Wheel", "HUD/NextDay"}) {
+        EXPECT_FALSE(looksLocked(button)) << button << " once the lessons are over";
+    }
+    EXPECT_TRUE(sparkles("HUD/Wheel")) << "once the lessons are over";
 }
 
 TEST_F(FirstDay, TheFingerFindsItsTargetsOnANarrowScreen) {
@@ -781,6 +798,95 @@ TEST_F(FirstDay, TheGroundsAreTaughtFromTheThirdDay) {
 
     keeper.SpendEverything();
     ExpectNoLesson();
+}
+
+// Pip's words bounce after a tap that did not do what the finger shows: all of them, Pip too, stay on the screen as
+// they do, at every shape and in both languages.
+TEST_F(FirstDay, PipsWordsStayOnTheScreenAsTheyBounce) {
+    struct Screen {
+        const char* language;
+        int width;
+        int height;
+    };
+    for (const auto& [language, width, height] :
+         {Screen{"English", 1024, 768}, Screen{"German", 1366, 768}, Screen{"German", 720, 1280}}) {
+        if (game) TearDown();
+        game.reset();
+        for (const auto& saved : std::filesystem::directory_iterator(store.Path())) std::filesystem::remove_all(saved);
+        Start(language, width, height);
+        const Engine::Rect screen = Engine::Rect::FromPositionSize({}, Engine::Screen::Size());
+        int bounces = 0;
+        while (game->WaitForLesson()) {
+            const std::string state = game->TutorialState();
+            const std::optional<Engine::Rect> words = HintOnScreen();
+            if (!words || !state.starts_with("Show how to")) {
+                game->DoLesson();
+                continue;
+            }
+            // The words let the tap through, to what the lesson has locked.
+            Testing::Tap(words->Center());
+            bounces += state.ends_with("to feed") || state.ends_with("to end the day");
+            for (int frame = 0; frame < 100 && HintOnScreen(); ++frame) {
+                for (const auto& part :
+                     Testing::Thing("Canvas/Hints").Find()->GetComponentsInChildren<Engine::Image>()) {
+                    const Engine::Rect drawn = OnScreen(part->GetRectTransform());
+                    ASSERT_TRUE(screen.Contains(drawn.Min()) && screen.Contains(drawn.Max()))
+                        << part->GetSceneObject().Path() << " at " << state << ", " << width << "x" << height;
+                }
+                if (frame == 20) game->Photograph(fmt::format("bounce {}x{} {} {}", width, height, language, state));
+                game->RunFrames(1);
+            }
+            if (game->WaitForLesson() && game->TutorialState() == state) game->DoLesson();
+        }
+        EXPECT_EQ(bounces, 2) << width << "x" << height;
+    }
+}
+
+// A dialog opened over what a lesson points at hides the finger, which points again once the dialog has closed.
+TEST_F(FirstDay, TheFingerDoesNotPointThroughADialog) {
+    const auto handIsSeen = [] {
+        const auto hand = Testing::Thing("TutorialFinger/Finger/Hand").Find();
+        return hand && Engine::GroupState::Of(&*hand).alpha > 0.01f;
+    };
+    Keeper keeper = PastTheFirstDay();
+    ShowTheTreat(keeper);
+    ASSERT_TRUE(handIsSeen());
+    game->Tap("Care/Upgrade");
+    game->WaitFor("Dialogs/Upgrade/Close");
+    game->RunSeconds(0.5f);
+    game->Photograph("finger under the upgrades");
+    EXPECT_FALSE(handIsSeen());
+    game->Tap("Dialogs/Upgrade/Close");
+    game->WaitUntilGone("Dialogs/Upgrade/Close");
+    game->RunSeconds(0.5f);
+    EXPECT_EQ(game->TutorialState(), "Show how to give a treat");
+    EXPECT_TRUE(handIsSeen());
+}
+
+// A lesson that the player leaves for something else ends with a word from Pip, on the grounds as at the pen.
+TEST_F(FirstDay, ALessonThatIsLeftEndsWithAWord) {
+    const auto waitForState = [&](std::string_view state) {
+        game->WaitUntil(state, [&] { return game->TutorialState() == state; });
+    };
+    const auto expectTheWord = [&](std::string_view left) {
+        game->WaitFor("TutorialMessage/Bubble");
+        EXPECT_EQ(Testing::Thing("TutorialMessage/Bubble/Card/Message").Find()->GetComponent<Engine::Text>()->GetText(),
+                  "Okay, another time!")
+            << left;
+        game->Photograph(left);
+    };
+    Keeper keeper = PastTheFirstDay();
+    LocalPlayer::Instance().AddCredits(Record().Buildings().LoadOrCreateRecord("cat")->Settings()->UnlockCosts(), true);
+    waitForState("Show how to show a new house");
+    game->Tap("HUD/Wheel");
+    expectTheWord("the new house, for the wheel");
+    game->WaitUntil(
+        "the message goes", [] { return !Testing::Driver::Shows("TutorialMessage/Bubble"); }, 6);
+    keeper.ReturnToDisplay();
+
+    ShowTheTreat(keeper);
+    game->Tap("Care/Back");
+    expectTheWord("the treat, for the grounds");
 }
 
 // Where coins come from is told once, when the guest waits for food that is gone and the coins do not buy more.

@@ -6,6 +6,7 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/particles/particle_system.hpp"
+#include "engine/pointer/raycaster.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scenes.hpp"
@@ -17,6 +18,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/foundation/extensions/geometry_extension.hpp"
+#include "framework/foundation/extensions/scene_object_extension.hpp"
 #include "framework/interface/window/menu.hpp"
 #include "framework/interface/window/menu_manager.hpp"
 #include "framework/interface/window/modal_dialog.hpp"
@@ -208,6 +210,29 @@ void UITutorialFinger::OnDisable() {
 void UITutorialFinger::LateUpdate() {
     DialogBase::LateUpdate();
     if (!currentTarget && !IsHiding()) Hide();
+    if (currentTarget) StepAsideFromDialogs();
+}
+
+// A dialog opened over the lesson's screen, as a purchase or the quests may be, is no place to point through.
+void UITutorialFinger::StepAsideFromDialogs() const {
+    const auto group = finger->GetComponent<Engine::CanvasGroup>();
+    if (!group) return;
+    const bool isCovered = IsUnderADialog(*currentTarget) || (restingOn && IsUnderADialog(*restingOn));
+    group->SetAlpha(isCovered ? 0 : 1);
+}
+
+// What takes a tap there first, passing over the guide's words, which lie over every window.
+bool UITutorialFinger::IsUnderADialog(const SceneObject& object) const {
+    using namespace Kavo::Extensions;
+    const Handle<SceneObject> own = WindowOf(object);
+    const Vector3 point =
+        Vector3Extension::WorldToScreenPoint(SceneObjectExtension::GetWorldCenter(object), object.Layer());
+    for (const Engine::PointerHit& hit : Engine::Raycaster::HitsAt(Engine::Vector2(point))) {
+        const Handle<SceneObject> window = hit.sceneObject ? WindowOf(*hit.sceneObject) : nullptr;
+        if (window && window->GetComponent<UITutorialMessage>()) continue;
+        return window && window != own && window->GetComponent<Kavo::UI::Window::ModalDialogBase>();
+    }
+    return false;
 }
 
 // A tap stays over its target, also while the camera moves, the target's dialog grows or the screen turns: the layout

@@ -28,7 +28,8 @@ private:
 };
 
 // Points at an object of the world or the interface, and hides when that is gone. Each gesture replaces the last.
-// The finger's animator has the triggers "Tap", "SwipeStart" and "SwipeRelease".
+// The finger's animator has the triggers "Tap", "SwipeStart" and "SwipeRelease". While a dialog lies over what it
+// points at, the finger's canvas group hides it, and it points again once that is clear.
 class UITutorialFinger final : public AbstractDialog<UITutorialFinger> {
 public:
     static void Describe(Engine::Type<UITutorialFinger>& type);
@@ -49,6 +50,8 @@ public:
 
 private:
     void FollowTap();
+    void StepAsideFromDialogs() const;
+    bool IsUnderADialog(const Engine::SceneObject& object) const;
     void UpdateDataInternal() override {}
     void PerformDefaultAction() override {}
 

@@ -1,5 +1,7 @@
 #include "game/screens/menus/locked_look.hpp"
 
+#include <utility>
+
 #include "engine/core/type.hpp"
 #include "engine/ui/graphic.hpp"
 #include "framework/interface/widgets/drag_drop.hpp"
@@ -20,18 +22,33 @@ void LockedLook::OnEnable() { Show(IsLocked(), 0); }
 
 void LockedLook::LateUpdate() {
     if (const bool locked = IsLocked(); locked != showsLocked) Show(locked, FadeSeconds);
+    // What the control holds may come into view while it is locked, as the sparkles of a wheel that is ready.
+    if (showsLocked) StillSparkles();
 }
 
 bool LockedLook::IsLocked() const {
     if (const auto item = GetComponent<Kavo::UI::Widgets::DragDropItem>()) return !item->IsDraggable();
     const auto button = GetComponent<Kavo::UI::Widgets::PointerEventListener>();
-    return button && !button->Interactable();
+    return button && (!button->Interactable() || !button->IsEnabled());
 }
 
 void LockedLook::Show(bool locked, float seconds) {
     showsLocked = locked;
     for (const auto& graphic : GetComponentsInChildren<Engine::Graphic>(true)) {
         graphic->CrossFadeAlpha(locked ? LockedAlpha : 1, seconds, true);
+    }
+    if (locked) return StillSparkles();
+    for (const auto& sparkles : std::exchange(stilled, {})) {
+        if (sparkles && sparkles->IsActiveAndEnabled()) sparkles->Play(false);
+    }
+}
+
+// Only what sparkles on and on: a burst that answers a change still shows that change.
+void LockedLook::StillSparkles() {
+    for (const auto& sparkles : GetComponentsInChildren<Engine::ParticleSystem>()) {
+        if (!sparkles->IsPlaying() || !sparkles->loop || !sparkles->emit || sparkles->rate <= 0) continue;
+        sparkles->Stop(false);
+        stilled.push_back(sparkles);
     }
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/particles/particle_system.hpp"
 #include "framework/foundation/general/cached_component.hpp"
 
 namespace Nestwell::UI {
 
 // Greys the control that it lies on, and all that the control holds, while the control is locked: a button that takes
-// no tap, or an item that cannot be dragged. So a control that a lesson has locked does not look as if a tap would do
-// something. A lock that a dialog over the screen puts on it is not shown: the dialog's shade shows that.
+// no tap, whether it is locked or switched off, or an item that cannot be dragged. So a control that a lesson has
+// locked does not look as if a tap would do something, nor do sparkles that play on it for as long as they are
+// active. A lock that a dialog over the screen puts on it is not shown: the dialog's shade shows that.
 class LockedLook final : public Kavo::General::CachedComponent {
 public:
     static void Describe(Engine::Type<LockedLook>& type);
@@ -17,8 +21,11 @@ public:
 private:
     bool IsLocked() const;
     void Show(bool locked, float seconds);
+    void StillSparkles();
 
     bool showsLocked = false;
+    // Those stopped here, which play again once the control is free.
+    std::vector<Engine::Handle<Engine::ParticleSystem>> stilled;
 };
 
 }  // namespace Nestwell::UI
