@@ -102,6 +102,7 @@ TEST_F(StayDialogs, ShowTheSecondGuestOfAPair) {
         [this](std::shared_ptr<MissionRecord> mission, MissionAcceptResult) { stay = mission; });
     game.WaitFor("Offer/Accept");
     EXPECT_TRUE(game.Shows("Offer/Pair"));
+    EXPECT_EQ(Testing::Thing("Offer/Pair").Find()->GetTransform().LocalScale(), Engine::Vector3(1)) << "shown at once";
     const auto offered = game.The<Engine::Image>("Offer/Pair/Glass/Second").GetSprite();
     game.Tap("Offer/Accept");
     game.WaitUntilGone("Offer");
