@@ -137,7 +137,13 @@ void MoveToInteractableObject(const AnimalController& animal, const AnyInstance&
     const auto toy = ToyOf(record.Exactly<InteractableObjectRecord>());
     if (!toy) return;
     Engine::Log::Info(toy->ToString(), &*toy);
-    if (toy->UseSpawnpoint()) Place(animal, toy->GetSpawnpoint(), toy->GetTransform());
+    if (toy->UseSpawnpoint()) Place(animal, toy->GetSpawnpoint(), toy->SpawnpointHolder());
+}
+
+// Keeps the player on the part of the toy that it rides, as that part moves.
+void RideInteractableObject(const AnimalController& animal, const AnyInstance& record) {
+    const auto toy = ToyOf(record.Exactly<InteractableObjectRecord>());
+    if (toy && toy->UseSpawnpoint() && toy->IsRidden()) Place(animal, toy->GetSpawnpoint(), toy->SpawnpointHolder());
 }
 
 void PlayShowerEffect(const AnimalController& animal, AnimalShowerEffects::Type type, Handle<Engine::Object> part) {
@@ -191,6 +197,8 @@ void RegisterMinigameAnimalActions(Engine::TypeRegistry& types) {
     spawned.Function("SetOtherGuestsActive", In<bool>("active", true), &SetOtherGuestsActive);
     spawned.Function("MoveToEnclosure", &MoveToEnclosure);
     spawned.Function("MoveToInteractableObject", In<AnyInstance>("interactableRecord"), &MoveToInteractableObject);
+    spawned.Function("RideInteractableObject", In<AnyInstance>("interactableRecord"), EnterAndEveryUpdate,
+                     &RideInteractableObject);
     spawned.Function("PlayShowerEffect", Plain<AnimalShowerEffects::Type>("type"), In<Engine::Object>("collider"),
                      &PlayShowerEffect);
     spawned.Function("StopShowerEffect", Plain<AnimalShowerEffects::Type>("type"), Plain<bool>("all"),

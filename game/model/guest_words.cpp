@@ -18,4 +18,13 @@ std::string ForPen(std::string_view id, bool penHasToy) {
     return std::string(id);
 }
 
+std::vector<std::string> Variants(std::string_view id) {
+    std::vector<std::string> variants{std::string(id)};
+    for (int number = 2;; ++number) {
+        std::string variant = fmt::format("{}.{}", id, number);
+        if (!Kavo::Localization::Localizer::ContainsLocaID(variant)) return variants;
+        variants.push_back(std::move(variant));
+    }
+}
+
 }  // namespace Nestwell::GuestWords

@@ -50,8 +50,7 @@ protected:
 // Two dialogs in a row: the second must not open with the words, faces or coins of the first.
 TEST_F(DayFlow, EachGoingHomeDialogOpensWithItsOwnGuestAndNoCoinsYet) {
     TwoGuestsGoHomeTonight();
-    std::vector<std::string> debriefings;
-    for (const auto& stay : player.Record()->Missions()) debriefings.push_back(stay->GetLocalizedDebriefing());
+    const std::vector stays(player.Record()->Missions().begin(), player.Record()->Missions().end());
     game.Tap("HUD/NextDay");
 
     std::vector<std::string> firstWords;
@@ -65,6 +64,8 @@ TEST_F(DayFlow, EachGoingHomeDialogOpensWithItsOwnGuestAndNoCoinsYet) {
         if (Testing::Driver::CanReach("Payout/Collect")) game.Tap("Payout/Collect");
         wasShown = isShown;
     }
+    std::vector<std::string> debriefings;
+    for (const auto& stay : stays) debriefings.push_back(stay->GetLocalizedDebriefing());
     EXPECT_THAT(firstWords, testing::UnorderedElementsAreArray(debriefings));
 }
 

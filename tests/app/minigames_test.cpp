@@ -1115,7 +1115,7 @@ TEST_P(ToyPlay, TheGuestStandsAtTheToysStandpoint) {
         game.WaitFor("Progress/Back");
         game.RunSeconds(0.6f);
         game.Photograph(fmt::format("toy-{}-{}", species, index));
-        const Vector3 standpoint = toy->GetSpawnpoint().WorldPosition(toy->GetTransform());
+        const Vector3 standpoint = toy->GetSpawnpoint().WorldPosition(toy->SpawnpointHolder());
         float nearest = Engine::Math::Infinity;
         for (int guest = 0; guest < 2; ++guest) {
             nearest = std::min(nearest, glm::distance(Guest(guest).Find()->GetTransform().Position(), standpoint));
@@ -1123,7 +1123,35 @@ TEST_P(ToyPlay, TheGuestStandsAtTheToysStandpoint) {
         EXPECT_LT(nearest, 0.05f) << toy->Settings()->Id();
         game.WaitUntil("the play is over", [] { return !Testing::Driver::Shows("Progress/Back"); });
         game.WaitForMenu("Care");
+        game.RunSeconds(1);
+        game.Photograph(fmt::format("toy-{}-{}-after", species, index));
     }
+}
+
+// The rat rides its swing's seat while it plays, rather than standing on the floor before it.
+TEST_F(Visit, TheRatSwingsOnItsSwing) {
+    const auto pen = Unlock("rat")->FindFirst([](const auto&) { return true; });
+    Open(pen);
+    const auto swing = pen->GetEnclosure()->InteractableObjects().at(0);
+    ASSERT_EQ(swing->Settings()->Model()->Name(), "rat_swing");
+    game.Tap(Toy(0));
+    game.WaitFor("Progress/Back");
+    // Where the higher of the two guests is, from the foot of the swing.
+    const auto rider = [&] {
+        const Vector3 first = Guest(0).Find()->GetTransform().Position(),
+                      second = Guest(1).Find()->GetTransform().Position();
+        return (first.y > second.y ? first : second) - swing->GetTransform().Position();
+    };
+    std::vector<Vector3> ride;
+    for (int moment = 0; moment < 6; ++moment) {
+        game.RunSeconds(0.3f);
+        ride.push_back(rider());
+        EXPECT_GT(ride.back().y, 0.25f) << moment;
+    }
+    float swung = 0;
+    for (const Vector3& at : ride) swung = std::max(swung, glm::distance(at, ride.front()));
+    EXPECT_GT(swung, 0.3f) << "The rider keeps still while the seat swings.";
+    game.WaitUntil("the play is over", [] { return !Testing::Driver::Shows("Progress/Back"); });
 }
 
 INSTANTIATE_TEST_SUITE_P(, ToyPlay,

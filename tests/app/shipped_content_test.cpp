@@ -8,6 +8,7 @@
 #include "framework/foundation/localization/localizer.hpp"
 #include "framework/interface/window/menu_manager.hpp"
 #include "framework/media/audio/audio_object.hpp"
+#include "game/model/guest_words.hpp"
 #include "game/model/missions/mission_manager.hpp"
 #include "game/model/missions/mission_settings.hpp"
 #include "game/model/quests/quest_settings.hpp"
@@ -65,7 +66,9 @@ TEST_F(ShippedContent, HasEveryTextInBothLanguages) {
         ids.insert(ids.end(), {quest->QuestName(), quest->Description()});
     for (const auto& stay : AllAssets<MissionSettings>()) {
         ids.push_back(stay->Briefing());
-        for (const int satisfaction : {1, 2, 3, 4}) ids.push_back(stay->GetDebriefingLocaId(satisfaction));
+        for (const int satisfaction : {1, 2, 3, 4}) {
+            std::ranges::copy(GuestWords::Variants(stay->GetDebriefingLocaId(satisfaction)), std::back_inserter(ids));
+        }
     }
 
     for (const std::string& id : ids) {
@@ -103,7 +106,8 @@ TEST_F(ShippedContent, HasManyNamesForEachSpeciesAndGender) {
 
 // A new guest takes a coat that no guest of its house wears, and none of the last few offers, while one is left.
 TEST_F(ShippedContent, HasEnoughCoatsForEachSpeciesThatGuestsOfAHouseSeldomLookAlike) {
-    constexpr int CoatsEach = 6;
+    // Enough that the guests of nine days' offers rarely wear one twice.
+    constexpr int CoatsEach = 12;
     std::map<AnimalType, std::set<std::string>> models;
     for (const auto& animal : AllAssets<AnimalSettings>()) models[animal->Type()].insert(animal->Model()->Name());
     EXPECT_EQ(models.size(), 8u);

@@ -97,6 +97,15 @@ def hamster():
                 fur="fffaf2", arm="fffaf2", ear="4a4048", patch="4a4048", light="ffffff")
     figure.coat("smoke", fur="9a98a6", arm="9a98a6", ear="7e7c8c", light="e8e8f0", iris="3a3a5a")
     figure.coat("cream", fur="f5ddb2", arm="f5ddb2", ear="e0b888", iris="c04a4a")
+    figure.coat("black", fur="48424c", arm="48424c", ear="3a3640", light="fff6e6", iris="2a2030")
+    figure.coat("dove", fur="c8b0a8", arm="c8b0a8", ear="b09890", light="fffaf6", iris="c04a4a")
+    figure.coat("banded", Marking("band", lambda p: np.abs(p[:, 2] + 0.1) - 0.28, 0.05), fur="8a5a3c", arm="8a5a3c", ear="6e4430",
+                band="fffaf2")
+    figure.coat("russian", Marking("stripe", within(lambda p: np.abs(p[:, 0]) - 0.11, lambda p: p[:, 2] - 0.25 * p[:, 1] - 0.05), 0.05),
+                fur="b4b8c4", arm="b4b8c4", ear="8a8c9a", stripe="3e3c48", light="ffffff", iris="2a2a3a")
+    figure.coat("patched", Marking("patch", union(ball((0, 0.72, -0.3), (1.1, 0.5, 0.8)), paired(ball((0.42, 2.05, 0.55), 0.32)))),
+                fur="fffaf2", arm="fffaf2", ear="c06a30", patch="e0883a", light="ffffff")
+    figure.coat("lilac", fur="c8b4d8", arm="c8b4d8", ear="a890bc", light="fbf6ff", iris="7a3a6a")
     figure.portrait = (0, 1.75, 0.3), 2.75
     return figure
 
@@ -123,6 +132,15 @@ def rat():
                 fur="4a4250", arm="fff6e6", ear="3e3644", iris="2a2030")
     figure.coat("cinnamon", fur="c89060", arm="c89060", ear="a87448", light="f8e8d0")
     figure.coat("chocolate", fur="7a5444", arm="7a5444", ear="684438", light="e8d0b8", iris="3a2020")
+    figure.coat("slate", fur="5a6494", arm="5a6494", ear="4e5886", light="eef0fa", iris="2a2a5a")
+    figure.coat("fawn", fur="eab070", arm="eab070", ear="d09058", light="fff2dc", iris="d04050")
+    figure.coat("hooded-grey", Marking("light", union(below(1.3), ball((0, 2.1, 0.9), (0.1, 0.55, 0.6)))),
+                fur="8a90a8", arm="fff6e6", ear="7a8098", iris="3a3a5a")
+    figure.coat("berkshire", Marking("light", below(1.15)), fur="5a463e", arm="fffaf2", ear="4a3a34", iris="2a1a1a")
+    figure.coat("siamese", Marking("point", union(ball((0, 1.8, 0.9), (0.45, 0.4, 0.5)), below(0.3)), 0.15),
+                fur="f4e8d8", arm="f4e8d8", point="6a5448", ear="6a5448", iris="d0405a")
+    figure.coat("capped", Marking("cap", ball((0, 2.15, 0.25), (0.85, 0.7, 0.8))), fur="fffaf4", arm="fffaf4", cap="3e3a48",
+                ear="3e3a48", iris="2a2030")
     figure.portrait = (0, 2.0, 0.2), 2.8
     return figure
 
@@ -150,6 +168,14 @@ def chinchilla():
     figure.coat("ebony", fur="5a5662", arm="5a5662", ear="4a4652", light="d8d4e0", iris="2a2a3a")
     figure.coat("violet", fur="b8aac8", arm="b8aac8", ear="a090b4", light="f4f0fa", iris="5a3a7a")
     figure.coat("velvet", fur="8a6a58", arm="8a6a58", ear="765646", light="f0e0d0", iris="3a2a20")
+    figure.coat("mosaic", Marking("patch", union(ball((0.5, 1.0, -0.4), 0.5), ball((-0.4, 1.6, 0.1), 0.45), ball((0.3, 2.3, 0.2), 0.35))),
+                fur="f6f4f2", arm="f6f4f2", ear="8a90a0", patch="7a8092", light="ffffff", iris="3a3a4a")
+    figure.coat("charcoal", fur="3e3c44", arm="3e3c44", ear="34323a", light="9a98a4", iris="1e1e26")
+    figure.coat("pink", fur="f8e4ea", arm="f8e4ea", ear="f0c0cc", light="ffffff", iris="c04050")
+    figure.coat("tan", fur="c8946a", arm="c8946a", ear="a87850", light="fff0dc", iris="5a3a20")
+    figure.coat("apricot", fur="f0b080", arm="f0b080", ear="d89468", light="fff4e8", iris="8a4a2a")
+    figure.coat("saddled", Marking("back", ball((0, 1.5, -0.35), (1.0, 0.65, 0.95))), fur="dcd8e4", arm="dcd8e4", back="403e48",
+                ear="403e48", light="ffffff", iris="2a2a3a")
     figure.portrait = (0, 2.02, 0.2), 3.1
     return figure
 
@@ -208,6 +234,14 @@ def cat():
     figure.coat("siamese", Marking("point", union(ball((0, 2.0, 1.0), (0.8, 0.65, 0.5)), below(0.35), ball((0, 2.3, -1.6), 0.6)), 0.2),
                 fur="f5ead8", point="7a5a4a", ear="7a5a4a", light="fffaf0", iris="4a90e8", collar="e05060")
     figure.coat("black", fur="4a4652", light="5a5662", iris="f0c030", collar="40c080")
+    figure.coat("cream", Marking("stripe", tabby_stripes()), fur="f8dcb0", stripe="e2b07a", light="fffaf0", iris="58a8e0", collar="e05090")
+    figure.coat("tabby", Marking("stripe", tabby_stripes()), fur="b08a5e", stripe="4e3a2c", iris="88c048", collar="f2c02c")
+    figure.coat("white", fur="fffaf6", light="ffffff", ear="f8d8dc", iris="4a90e8", collar="f2607a")
+    figure.coat("tortie", Marking("orange", union(ball((0.75, 2.65, 0.5), (0.68, 0.8, 1)), ball((-0.4, 1.3, -0.25), 0.48), ball((0, 1.8, -1.6), 0.45))),
+                fur="4a4250", orange="e08a3a", light="5a5260", iris="e8c030", collar="40c0a0")
+    figure.coat("blue", fur="8a94ac", light="aab2c6", iris="e8a82c", collar="f27ab0")
+    figure.coat("marmalade", Marking("white", union(ball((0, 1.2, 0.9), (0.6, 0.7, 0.5)), below(0.3), ball((0, 1.8, 1.1), (0.35, 0.3, 0.3)))),
+                fur="f7a044", white="fffaf4", light="fffaf4", iris="58b848", collar="4a7fe8")
     figure.portrait = (0, 2.02, 0.55), 2.8
     return figure
 
@@ -243,6 +277,14 @@ def dog():
                 fur="fffaf6", saddle="7a7e90", ear="6a6e80", light="ffffff", nose="3d2c30", collar="ee4d4d", iris="60a8f0")
     figure.coat("black-tan", Marking("tan", union(below(0.45), ball((0, 1.75, 1.15), (0.4, 0.3, 0.4)))),
                 fur="3e3640", ear="342e38", tan="c88a4a", light="c88a4a", nose="2a2024", collar="f27ab0")
+    figure.coat("white", fur="fffaf6", ear="f4ece2", light="ffffff", nose="2a2024", collar="4ac0a0", iris="5a3a2a")
+    figure.coat("grey", fur="a8a4ae", ear="8e8a96", light="c4c0c8", nose="4a4048", collar="f2c02c", iris="e0b040")
+    figure.coat("red-spotted", Marking("spot", union(*spots, blend=0.01), 0.012), fur="fffaf2", light="ffffff", spot="c87a44",
+                ear="b86a38", nose="6a3a30", collar="a477e0")
+    figure.coat("tricolour", Marking("saddle", ball((0, 1.4, -0.55), (0.8, 0.55, 0.58))), fur="fffaf2", ear="c88a4a", saddle="3e3640",
+                light="ffffff", nose="2a2024", collar="3f9df0")
+    figure.coat("cream", fur="f5deb0", ear="e8c890", light="fff2d8", nose="5a3a34", collar="ee4d4d")
+    figure.coat("black", fur="3a3440", ear="2e2a34", light="ffffff", nose="1e1a20", collar="f2c02c", iris="7a4a2a")
     figure.portrait = (0, 2.0, 0.6), 2.75
     return figure
 
@@ -294,6 +336,14 @@ def pony():
     figure.coat("black", fur="463e48", mane="2e2830", streak="5a4e62", muzzle="6a5e6a", hoof="2a2428", light="e8e0e8")
     figure.coat("grey", Marking("dapple", dapples), fur="b4b6c4", dapple="dcdee8", mane="eceef4", streak="9a9cb0", muzzle="d8d8e2",
                 hoof="6a6a7a", iris="4a6ae0")
+    figure.coat("pink", fur="fcd8e4", mane="ff6fa8", streak="ffb0d0", muzzle="ffeef4", hoof="c08090", iris="8a4ac0")
+    figure.coat("roan", Marking("dapple", dapples), fur="8a98b8", dapple="b8c4dc", mane="3a4058", streak="5a6078", muzzle="c8d0e0",
+                hoof="3a3a48")
+    figure.coat("dun", fur="d8b888", mane="4e3628", streak="7a5a40", muzzle="ecd6b8", hoof="50403a")
+    figure.coat("mint", fur="d4f0e0", mane="30b080", streak="8ae0b8", muzzle="f0fff6", hoof="70a090", iris="3a8a6a")
+    figure.coat("sorrel", Marking("dapple", dapples), fur="c0703a", dapple="e0a070", mane="fff0d0", streak="f8d8a0", muzzle="f0c8a0",
+                hoof="6a4a38")
+    figure.coat("lavender", fur="d8c8f0", mane="6a4ac0", streak="b8a0f0", muzzle="f6f0ff", hoof="9080b0", iris="5a3ab0")
     figure.portrait = (0, 2.92, 0.8), 2.7
     return figure
 
@@ -341,6 +391,18 @@ def duck():
                 fur="6e7c9e", breast="fffaf2", wing="5e6a8a", bill="5a6a6e", jaw="4e5e62", throat="8a2430")
     figure.coat("black", Marking("head", ball((0, 2.4, 0.35), (1.3, 0.98, 1.2))),
                 fur="3e4048", head="2e5a50", wing="34383e", bill="4a4a50", jaw="3e3e44", throat="8a2430", iris="3a2a20")
+    figure.coat("brown", Marking("light", ball((0, 0.85, 0.7), (0.5, 0.5, 0.45)), 0.12),
+                fur="a87a50", wing="8a6040", light="e0c8a0", bill="e8a040", jaw="d89030", throat="8a2430")
+    figure.coat("grey", Marking("light", ball((0, 0.85, 0.7), (0.5, 0.5, 0.45)), 0.12),
+                fur="b0b4bc", wing="969aa6", light="eceef2", bill="ffa830", jaw="f59a26", throat="8a2430")
+    figure.coat("copper", Marking("head", ball((0, 2.4, 0.35), (1.3, 0.98, 1.2))),
+                fur="f2e8d8", head="d8702e", wing="c8a070", bill="ff6a3a", jaw="f05a30", throat="8a2430")
+    figure.coat("magpie", Marking("breast", ball((0, 1.15, 0.6), (0.8, 0.62, 0.6)), 0.05),
+                fur="34383e", breast="ffffff", wing="2e3238", bill="ffb830", jaw="f5a526", throat="8a2430")
+    figure.coat("teal", Marking("head", ball((0, 2.4, 0.35), (1.3, 0.98, 1.2))),
+                Marking("flash", lambda p: np.abs(p[:, 2] + 0.42) - 0.09, on=("wing",)),
+                fur="d8ccb8", head="1f9a9a", wing="a08a70", flash="f2c02c", bill="ffb830", jaw="f5a526", throat="8a2430")
+    figure.coat("buff", fur="f0c890", wing="e0b070", light="fff0d0", bill="ff9a3a", jaw="f08a30", throat="8a2430")
     figure.portrait = (0, 2.1, 0.45), 2.6
     return figure
 
@@ -376,6 +438,12 @@ def alpaca():
     figure.coat("cocoa", fur="c49a78", wool="8a5a3a", nose="4b342c", hoof="50403a", band="f2c02c")
     figure.coat("silver", fur="e0dce0", wool="aeacb6", nose="5a4a4e", hoof="60565a", band="e05090")
     figure.coat("ebony", fur="7a6e72", wool="4e464e", nose="2e2428", hoof="3a3034", band="40c0a0")
+    figure.coat("rose", fur="f8dcd8", wool="ffc8d4", nose="8a5c54", hoof="a07070", band="40b0e0")
+    figure.coat("mint", fur="f4f0e8", wool="b4e6cc", nose="6b5a54", hoof="70807a", band="e04060")
+    figure.coat("slate", fur="5a5660", wool="d4d0dc", nose="2e2a30", hoof="3a363c", band="f2c02c")
+    figure.coat("rust", fur="f2e2cc", wool="c0603a", nose="5a3a30", hoof="60402e", band="4a90e8")
+    figure.coat("lilac", fur="ece4f4", wool="c4b2e0", nose="6a5a70", hoof="807090", band="f27a30")
+    figure.coat("panda", fur="3a3438", wool="fffaf0", nose="2a2226", hoof="2e282c", band="e05090")
     figure.portrait = (0, 3.42, 0.6), 2.35
     return figure
 

@@ -1,10 +1,14 @@
 #include "game/model/missions/mission_record.hpp"
 
+#include <algorithm>
+
+#include "framework/foundation/extensions/list_extension.hpp"
 #include "framework/foundation/extensions/string_extension.hpp"
 #include "framework/foundation/localization/localizer.hpp"
 #include "game/model/game_settings.hpp"
 #include "game/model/guest_list.hpp"
 #include "game/model/guest_words.hpp"
+#include "game/model/missions/told_offers.hpp"
 #include "game/model/saturating.hpp"
 #include "game/world/animals/animal_record.hpp"
 #include "game/world/buildings/enclosure_record.hpp"
@@ -94,9 +98,28 @@ std::string MissionRecord::GetLocalizedBriefing() const {
          {"NEWOWNER", Localizer::Get(newOwner->Name())}});
 }
 
-std::string MissionRecord::GetLocalizedDebriefing() const {
+std::string MissionRecord::DebriefingId() const {
     const int average = AverageSatisfaction();
-    const std::string id = Settings() ? Settings()->GetDebriefingLocaId(average) : GameSettings::GetDebriefing(average);
+    return Settings() ? Settings()->GetDebriefingLocaId(average) : GameSettings::GetDebriefing(average);
+}
+
+std::string MissionRecord::FarewellId() const {
+    const std::string id = DebriefingId();
+    const std::vector<std::string> variants = GuestWords::Variants(id);
+    return std::ranges::find(variants, farewell) != variants.end() ? farewell : id;
+}
+
+void MissionRecord::ChooseFarewell(ToldOffers& told) {
+    const std::vector<std::string> variants = GuestWords::Variants(DebriefingId());
+    const std::vector<std::string> lately = LatelyTold(told.Farewells(), variants);
+    std::vector<std::string> fresh = variants;
+    std::erase_if(fresh, [&](const std::string& id) { return std::ranges::find(lately, id) != lately.end(); });
+    farewell = Kavo::Extensions::ListExtension::RandomElement(fresh.empty() ? variants : fresh);
+    told.RememberFarewell(farewell);
+}
+
+std::string MissionRecord::GetLocalizedDebriefing() const {
+    const std::string id = FarewellId();
     const auto pen = Enclosure();
     const bool penHasToy = !pen || pen->UnlockedInteractableObjectCount() > 0;
     return Substitute(Localizer::Get(GuestWords::ForPen(id, penHasToy)),

@@ -54,6 +54,9 @@ public:
     std::string GetLocalizedAnimalNames() const;
     std::string GetLocalizedBriefing() const;
     std::string GetLocalizedDebriefing() const;
+    // Picks, among the ways of saying the farewell that the guests' satisfaction earns, one that was not told lately,
+    // and remembers it there. Until then, and once the satisfaction earns another, the farewell is its first way.
+    void ChooseFarewell(ToldOffers& told);
 
 private:
     Kavo::Database::AssetRef<MissionSettings> missionSettings;
@@ -64,6 +67,11 @@ private:
     int duration = 0;
     int currentDay = 1;
     float bonusMultiplier = 1;
+
+    std::string farewell;
+
+    std::string DebriefingId() const;
+    std::string FarewellId() const;
 };
 
 }  // namespace Nestwell::GameLogic::Missions

@@ -12,7 +12,8 @@ void ToldOffers::Describe(Engine::Type<ToldOffers>& type) {
     Kavo::Serialization::Serializable(type)
         .Field("stays", &ToldOffers::stays)
         .Field("coats", &ToldOffers::coats)
-        .Field("names", &ToldOffers::names);
+        .Field("names", &ToldOffers::names)
+        .Field("farewells", &ToldOffers::farewells);
 }
 
 void ToldOffers::Remember(const MissionRecord& offer) {

@@ -10,8 +10,9 @@
 
 namespace Nestwell::GameLogic::Missions {
 
-// What the offers told, oldest first: the ids of their stays and of their guests' coats, and the guests' names. It is
-// saved with the game, so that the guests of the day before do not come back after a restart.
+// What the offers told, oldest first: the ids of their stays and of their guests' coats, and the guests' names; and the
+// ids of the farewells that owners said. It is saved with the game, so that the guests of the day before do not come
+// back after a restart.
 class ToldOffers final {
 public:
     static void Describe(Engine::Type<ToldOffers>& type);
@@ -22,10 +23,12 @@ public:
     static constexpr std::size_t Spare = 2;
 
     void Remember(const MissionRecord& offer);
+    void RememberFarewell(const std::string& id) { Keep(farewells, id); }
 
     std::vector<std::string> Stays() const { return Listed(stays); }
     std::vector<std::string> Coats() const { return Listed(coats); }
     std::vector<std::string> Names() const { return Listed(names); }
+    std::vector<std::string> Farewells() const { return Listed(farewells); }
 
 private:
     static std::vector<std::string> Listed(const std::string& told);
@@ -35,6 +38,7 @@ private:
     std::string stays;
     std::string coats;
     std::string names;
+    std::string farewells;
 };
 
 // Of the ids in `pool`, those that `told` holds among its latest: all but the `Spare` told longest ago or never.

@@ -7,6 +7,8 @@
 #include "framework/foundation/preferences/preference_store_manager.hpp"
 #include "game/model/game_settings.hpp"
 #include "game/model/missions/mission_manager.hpp"
+#include "game/model/missions/mission_record.hpp"
+#include "game/model/missions/told_offers.hpp"
 #include "game/model/player/chores.hpp"
 #include "game/model/player/save_batch.hpp"
 #include "game/model/quests/quest_manager.hpp"
@@ -269,6 +271,7 @@ bool LocalPlayer::TryAcceptMission(std::shared_ptr<MissionRecord> mission, Accep
 }
 
 void LocalPlayer::TryFinishMission(std::shared_ptr<MissionRecord> mission, FinishCallback callback) {
+    mission->ChooseFarewell(Record()->Told());
     const auto finish = [this, mission, callback] { AbstractPlayer::TryFinishMission(mission, callback); };
     Screens().ShowMissionFinish(mission, Bind(&Session(), finish));
 }

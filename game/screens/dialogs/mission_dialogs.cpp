@@ -25,16 +25,25 @@ constexpr float ShakeTime = 0.1f;
 constexpr float TiltDegrees = 15;
 constexpr float WaitingAlpha = 0.45f;
 
-void ShowPortraits(const MissionRecord& mission, Engine::Image& animal, Engine::Image& owner) {
+void ShowPortraits(const MissionRecord& mission, Engine::Image& animal, const PairPortrait& pair,
+                   Engine::Image& owner) {
     ApplySprite(animal, mission.Animals().at(0).Record()->Settings()->PortraitImage(), false, true);
     ApplySprite(owner, mission.Owner()->Settings()->Portrait(), false, true);
+    const auto second = mission.GetAnimal(1);
+    SetActive(pair.frame, second && pair.portrait);
+    if (second && pair.portrait) ApplySprite(*pair.portrait, second->Settings()->PortraitImage(), false, true);
 }
 
 }  // namespace
 
+void PairPortrait::Describe(Engine::Type<PairPortrait>& type) {
+    type.Field("frame", &PairPortrait::frame).Field("portrait", &PairPortrait::portrait);
+}
+
 void UIMissionStartDialog::Describe(Engine::Type<UIMissionStartDialog>& type) {
     type.Base<DialogBase>()
         .Field("animalPortrait", &UIMissionStartDialog::animalPortrait, Required)
+        .Field("pairPortrait", &UIMissionStartDialog::pairPortrait)
         .Field("briefingTextLabel", &UIMissionStartDialog::briefingTextLabel, Required)
         .Field("ownerPortrait", &UIMissionStartDialog::ownerPortrait, Required)
         .Field("acceptButton", &UIMissionStartDialog::acceptButton, Required)
@@ -59,7 +68,7 @@ void UIMissionStartDialog::OnAwake() {
 
 void UIMissionStartDialog::UpdateDataInternal() {
     briefingTextLabel->SetText(currentMission->GetLocalizedBriefing());
-    ShowPortraits(*currentMission, *animalPortrait, *ownerPortrait);
+    ShowPortraits(*currentMission, *animalPortrait, pairPortrait, *ownerPortrait);
     SetActive(skipButton, CanBeSkipped());
 }
 
@@ -86,6 +95,7 @@ void UIMissionFinishDialog::Describe(Engine::Type<UIMissionFinishDialog>& type) 
     type.Base<DialogBase>()
         .Field("bonusButton", &UIMissionFinishDialog::bonusButton)
         .Field("animalPortrait", &UIMissionFinishDialog::animalPortrait, Required)
+        .Field("pairPortrait", &UIMissionFinishDialog::pairPortrait)
         .Field("ownerPortrait", &UIMissionFinishDialog::ownerPortrait, Required)
         .Field("debriefingTextLabel", &UIMissionFinishDialog::debriefingTextLabel, Required)
         .Field("rewardCreditsText", &UIMissionFinishDialog::rewardCreditsText, Required)
@@ -133,7 +143,7 @@ void UIMissionFinishDialog::OnEnable() {
 void UIMissionFinishDialog::UpdateDataInternal() {
     SetActive(bonusButton, false);
     debriefingTextLabel->SetText(currentMission->GetLocalizedDebriefing());
-    ShowPortraits(*currentMission, *animalPortrait, *ownerPortrait);
+    ShowPortraits(*currentMission, *animalPortrait, pairPortrait, *ownerPortrait);
 }
 
 void UIMissionFinishDialog::PerformDefaultAction() {

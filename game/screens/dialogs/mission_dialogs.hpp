@@ -5,6 +5,14 @@
 
 namespace Nestwell::UI::Dialogs {
 
+// The second guest of a stay for two, in a frame of its own that shows only for a pair.
+struct PairPortrait {
+    static void Describe(Engine::Type<PairPortrait>& type);
+
+    Engine::Handle<Engine::SceneObject> frame;
+    Engine::Handle<Engine::Image> portrait;
+};
+
 // Offers a stay. Closing it declines a stay that can be skipped, and accepts any other.
 class UIMissionStartDialog final : public AbstractDialog<UIMissionStartDialog> {
 public:
@@ -25,6 +33,7 @@ private:
     void ReportAnswer(bool accept, Engine::Callback<void(bool)> callback) const;
 
     Engine::Handle<Engine::Image> animalPortrait;
+    PairPortrait pairPortrait;
     Engine::Handle<Engine::Text> briefingTextLabel;
     Engine::Handle<Engine::Image> ownerPortrait;
     Engine::Handle<Engine::SceneObject> acceptButton;
@@ -71,6 +80,7 @@ private:
 
     Engine::Handle<Engine::SceneObject> bonusButton;
     Engine::Handle<Engine::Image> animalPortrait;
+    PairPortrait pairPortrait;
     Engine::Handle<Engine::Image> ownerPortrait;
     Engine::Handle<Engine::Text> debriefingTextLabel;
     Engine::Handle<Engine::Text> rewardCreditsText;

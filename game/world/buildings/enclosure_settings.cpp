@@ -39,7 +39,8 @@ void InteractableObjectSettings::Describe(Engine::Type<InteractableObjectSetting
         .Field("time", &InteractableObjectSettings::time)
         .Field("image", &InteractableObjectSettings::image)
         .Field("sound", &InteractableObjectSettings::sound, Engine::Required)
-        .Field("standpoint", &InteractableObjectSettings::standpoint);
+        .Field("standpoint", &InteractableObjectSettings::standpoint)
+        .Field("ride", &InteractableObjectSettings::ride);
 }
 
 }  // namespace Nestwell::GameLogic::World::Buildings

@@ -59,6 +59,9 @@ public:
     Engine::Handle<Kavo::Audio::AudioObject> Sound() const { return sound; }
     // Where its player stands, relative to a toy on the left of its pen; null where the toy's place decides.
     const Spawnpoint* Standpoint() const { return standpoint.get(); }
+    // The part of its model that its player rides while it plays, such as a swing's seat, or empty. The stand point
+    // is then relative to that part, and the player moves with it.
+    const std::string& Ride() const { return ride; }
 
 private:
     friend EnclosureSettings;
@@ -74,6 +77,7 @@ private:
     Engine::Handle<Engine::Sprite> image;
     Engine::Handle<Kavo::Audio::AudioObject> sound;
     std::shared_ptr<Spawnpoint> standpoint;
+    std::string ride;
 };
 
 }  // namespace Nestwell::GameLogic::World::Buildings

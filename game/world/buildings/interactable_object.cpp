@@ -1,6 +1,7 @@
 #include "game/world/buildings/interactable_object.hpp"
 
 #include "engine/animation/animator.hpp"
+#include "engine/scene/scene_object.hpp"
 #include "framework/interface/widgets/pointer_event_listener.hpp"
 #include "framework/media/audio/audio_manager.hpp"
 #include "game/model/quests/quest_goals.hpp"
@@ -33,6 +34,18 @@ Spawnpoint InteractableObject::GetSpawnpoint() const {
     if (!own) return spawnpoint;
     return mirrorsStandpoint ? own->Mirrored() : *own;
 }
+
+Engine::Handle<Engine::SceneObject> InteractableObject::RiddenPart() const {
+    if (!settings || settings->Ride().empty() || !GetModel()) return nullptr;
+    return GetModel()->FindChild(settings->Ride());
+}
+
+const Engine::Transform& InteractableObject::SpawnpointHolder() const {
+    const auto part = RiddenPart();
+    return part ? part->GetTransform() : GetTransform();
+}
+
+bool InteractableObject::IsRidden() const { return static_cast<bool>(RiddenPart()); }
 
 std::shared_ptr<InteractableObjectRecord> InteractableObject::Record() const {
     const auto bound = Controller();

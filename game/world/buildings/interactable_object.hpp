@@ -25,6 +25,9 @@ public:
     // give one, mirrored on the right of a pen, else the place's.
     bool UseSpawnpoint() const { return useSpawnpoint; }
     Spawnpoint GetSpawnpoint() const;
+    // What the spawn point is relative to: the part of the model that its player rides, else the toy itself.
+    const Engine::Transform& SpawnpointHolder() const;
+    bool IsRidden() const;
 
     bool IsInteractable() const { return isInteractable; }
     void SetInteractable(bool value);
@@ -42,6 +45,7 @@ private:
     void OnModelChanged() override { UpdateCollider(); }
     void UpdateCollider();
     Engine::Handle<Engine::Animator> FindAnimator() const;
+    Engine::Handle<Engine::SceneObject> RiddenPart() const;
 
     Engine::Handle<InteractableObjectSettings> settings;
     Engine::Handle<Camerapoint> camerapoint;

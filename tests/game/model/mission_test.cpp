@@ -102,6 +102,25 @@ TEST_F(MissionTest, TextsNameTheGuestsAndTheOwners) {
     EXPECT_EQ(own->GetDebriefingLocaId(4), "Debriefing04");
 }
 
+// The Part's farewell is the first of its band's ways of saying it; none of the last two is said again.
+TEST_F(MissionTest, HappyGuestsGoHomeWithAFarewellNotSaidInTheLastTwo) {
+    std::vector<std::string> said;
+    for (int stay = 0; stay < 12; ++stay) {
+        const auto mission = MoveIn();
+        mission->ForEachAnimal([](const auto& guest) { guest->AddRemoveSatisfaction(4 - guest->Satisfaction()); });
+        mission->SetCurrentDay(mission->Duration());
+        EXPECT_EQ(mission->GetLocalizedDebriefing(), "Best stay ever.") << "before a farewell is chosen";
+        player.TryFinishMission(mission, {});
+        said.push_back(game.screens.dialogs.back().mission->GetLocalizedDebriefing());
+        game.screens.Close();
+    }
+    for (std::size_t each = 2; each < said.size(); ++each) {
+        EXPECT_NE(said[each], said[each - 1]) << each;
+        EXPECT_NE(said[each], said[each - 2]) << each;
+    }
+    EXPECT_THAT(said, testing::IsSupersetOf({"Best stay ever.", "Come again.", "So happy.", "Hooray."}));
+}
+
 TEST_F(MissionTest, RandomStaysFitWhatIsUnlockedAndAreNeverUnique) {
     const auto holiday = FindAsset<MissionSettings>("holiday");
     EXPECT_EQ(MissionDatabase::GetRandomMission(player, AnimalType::Dog), holiday);

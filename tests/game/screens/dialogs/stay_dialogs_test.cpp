@@ -94,6 +94,32 @@ TEST_F(StayDialogs, APayoutCountsUpBeforeItCanBeCollectedAndPaysOnce) {
     EXPECT_EQ(game.Record().Credits(), reward);
 }
 
+// Both dialogs of a stay for two show both guests; a stay for one shows one.
+TEST_F(StayDialogs, ShowTheSecondGuestOfAPair) {
+    const auto pen = game.Building("dog")->FindFirst([](const auto& each) { return each->IsUnlocked(); });
+    MissionManager::StartMission(
+        game.player, pen, FindAsset<MissionSettings>("siblings"),
+        [this](std::shared_ptr<MissionRecord> mission, MissionAcceptResult) { stay = mission; });
+    game.WaitFor("Offer/Accept");
+    EXPECT_TRUE(game.Shows("Offer/Pair"));
+    EXPECT_EQ(Testing::Thing("Offer/Pair").Find()->GetTransform().LocalScale(), Engine::Vector3(1)) << "shown at once";
+    const auto offered = game.The<Engine::Image>("Offer/Pair/Glass/Second").GetSprite();
+    game.Tap("Offer/Accept");
+    game.WaitUntilGone("Offer");
+    const auto second = [&] { return stay->GetAnimal(1)->Settings()->PortraitImage(); };
+    EXPECT_EQ(offered, second());
+
+    UIMissionFinishDialog::Instance()->Show(stay, {});
+    game.WaitFor("Payout/Collect");
+    EXPECT_TRUE(game.Shows("Payout/Pair"));
+    EXPECT_EQ(game.The<Engine::Image>("Payout/Pair/Glass/Second").GetSprite(), second());
+    UIMissionFinishDialog::Instance()->Hide();
+    game.WaitUntilGone("Payout");
+
+    Offer(false);
+    EXPECT_FALSE(game.Shows("Offer/Pair"));
+}
+
 TEST_F(StayDialogs, APayoutFillsItsHeartsInTimeOnStallingFrames) {
     TakeInGuest(4);
     UIMissionFinishDialog::Instance()->Show(stay, {});
