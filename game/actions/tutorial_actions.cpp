@@ -282,6 +282,8 @@ void RegisterTutorialActions(Engine::TypeRegistry& types) {
                     });
     player.Function("HasSucceededQuests", Plain<bool>("equals", true),
                     [](const PlayerRecord& record, bool equals) { return record.HasSucceededQuests() == equals; });
+    player.Function("HasSpentCoinsToday", Plain<bool>("equals", true),
+                    [](const PlayerRecord& record, bool equals) { return (record.DayCreditsSpent() > 0) == equals; });
     player.Function("HasOpenedAHouse", &HasOpenedAHouse);
     player.Function("CanUnlockBuilding", &CanUnlockBuilding);
     player.Function("CanUnlockShownBuilding", &CanUnlockShownBuilding);

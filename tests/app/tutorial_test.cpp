@@ -17,8 +17,10 @@
 #include "framework/interface/widgets/drag_drop.hpp"
 #include "framework/interface/widgets/pointer_event_listener.hpp"
 #include "game/model/assets.hpp"
+#include "game/model/items/item_record.hpp"
 #include "game/model/missions/mission_manager.hpp"
 #include "game/model/player/local_player.hpp"
+#include "game/model/player/save_batch.hpp"
 #include "game/model/tutorial/tutorial_behaviour.hpp"
 #include "game/model/tutorial/tutorial_manager.hpp"
 #include "game/screens/dialogs/tutorial_dialogs.hpp"
@@ -418,6 +420,25 @@ TEST_P(FirstDayEndedAsTheRewardWasPaid, AsksForNoRewardThatHasGone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OtherRewards, FirstDayEndedAsTheRewardWasPaid, testing::Bool());
+
+// The game ended between buying the first day's food and saving its lesson: Pip does not ask for it again, and it is
+// paid for once.
+TEST_F(FirstDay, FoodBoughtJustBeforeTheGameEndedIsNotAskedForAgain) {
+    Start();
+    while (game->WaitForLesson() && game->TutorialState() != "Show how to buy food") game->DoLesson();
+    ASSERT_EQ(game->TutorialState(), "Show how to buy food");
+    const auto food = FindAsset<ItemSettings>("food-dog");
+    {
+        const SaveBatch purchase;
+        ASSERT_TRUE(LocalPlayer::Instance().RemoveCredits(food->Price()));
+        LocalPlayer::Instance().AddItem(std::make_shared<ItemRecord>(food));
+    }
+
+    Start();
+    game->FollowTutorial();
+    ExpectAllLessonsLearnt();
+    ExpectEverythingPaidOnce();
+}
 
 // Where a text's letters are set, which may be far less than its rectangle.
 Engine::Rect InkOnScreen(const Engine::Text& words) {

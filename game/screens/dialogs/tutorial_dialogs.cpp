@@ -492,6 +492,8 @@ void UITutorialMessage::ShowNext() {
     const float time = currentMessage->Time;
     TakePlace();
     ShowInternal();
+    // "Tap here" is read as the card springs up, and a tap then must not go unanswered.
+    SetInteractable(true);
     if (time > 0) {
         waitRoutine = Routine::WaitForSeconds(time, Bind(this, &UITutorialMessage::HideIfShown));
     } else {
