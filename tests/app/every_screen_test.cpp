@@ -43,6 +43,7 @@
 #include "game/world/minigames/minigame_runtime.hpp"
 #include "game/world/minigames/minigame_runtime_manager.hpp"
 #include "game/world/upgrades/building_statemachine.hpp"
+#include "tests/app/finds_on_screen.hpp"
 #include "tests/app/keeper.hpp"
 #include "tests/support/legible_words.hpp"
 #include "tests/support/temporary_folder.hpp"
@@ -131,25 +132,6 @@ bool FillsTheScreen(const Engine::RectTransform& rect) {
     return rect.GetComponentInParent<Engine::Canvas>()->GetRectTransform().GetRect().Size() == rect.GetRect().Size();
 }
 
-// What the screen draws over a point of the world, backdrops aside.
-std::vector<std::string> GraphicsOver(const SceneObject& screen, Vector2 point) {
-    std::vector<std::string> over;
-    for (const auto& graphic : screen.GetComponentsInChildren<Engine::Graphic>()) {
-        if (!graphic->IsActiveAndEnabled() || graphic->GetColor().a == 0) continue;
-        Vector2 least = Engine::Screen::Size();
-        Vector2 most{};
-        for (const Vector2& corner : ScreenCorners(graphic->GetRectTransform())) {
-            least = glm::min(least, corner);
-            most = glm::max(most, corner);
-        }
-        if (glm::all(glm::greaterThan(point, least)) && glm::all(glm::lessThan(point, most)) &&
-            !FillsTheScreen(graphic->GetRectTransform())) {
-            over.push_back(graphic->GetSceneObject().Path());
-        }
-    }
-    return over;
-}
-
 Vector2 MiddleOnScreen(const CollectibleRecord& find) {
     for (const auto& collectible : Engine::FindComponents<Collectible>()) {
         if (collectible->GetCollectibleRecord().get() != &find) continue;
@@ -165,6 +147,14 @@ Vector2 MiddleOnScreen(const CollectibleRecord& find) {
 bool HidesNoWords(const Engine::Graphic& graphic) {
     return graphic.GetComponentInParent<UI::Shared::FloatingMessage>() ||
            graphic.GetSceneObject().IsChildOf(UI::Dialogs::UITutorialFinger::Instance()->GetSceneObject());
+}
+
+// Where the models of a find lie on the screen.
+Engine::Rect OutlineOnScreen(const CollectibleRecord& find) {
+    for (const auto& collectible : Engine::FindComponents<Collectible>()) {
+        if (collectible->GetCollectibleRecord().get() == &find) return OnScreen(ModelsOf(*collectible));
+    }
+    return {};
 }
 
 // Why a player cannot tap it, or nothing.
@@ -305,7 +295,8 @@ protected:
         Keeper::Record().Quests().GetQuest(0)->Succeed();
     }
 
-    // A find that turns up in view of the usual camera is seen and taken by a tap on its middle.
+    // A find that turns up in view of the camera is seen whole, with nothing drawn over it, and taken by a tap on its
+    // middle.
     void ExpectFindsInViewCanBeTaken() {
         LocalPlayer& player = LocalPlayer::Instance();
         PlayerRecord& record = *player.Record();
@@ -320,7 +311,7 @@ protected:
             game->RunFrames(2);
             const Vector2 middle = MiddleOnScreen(*find);
             const std::vector<std::string> over =
-                IsOnScreen(middle) ? GraphicsOver(*OpenScreen(), middle) : std::vector<std::string>{};
+                IsOnScreen(middle) ? GraphicsOver(*OpenScreen(), OutlineOnScreen(*find)) : std::vector<std::string>{};
             for (const auto& graphic : over) faults.push_back(fmt::format("{} lies under {}", place, graphic));
             if (IsOnScreen(middle) && over.empty()) {
                 Testing::Tap(middle);
@@ -330,6 +321,24 @@ protected:
             }
             if (std::ranges::count(record.Collectibles(), find) > 0) player.Collect(find);
         }
+        EXPECT_THAT(faults, testing::IsEmpty());
+    }
+
+    // However the camera frames a close-up, no find is drawn under its screen.
+    void ExpectNoFindUnderTheControls() {
+        std::vector<std::string> faults;
+        LayFindsInBatches(*game, [&](size_t first) {
+            for (const auto& find : Engine::FindComponents<Collectible>()) {
+                const bool drawn = std::ranges::any_of(find->GetComponentsInChildren<Engine::MeshRenderer>(),
+                                                       [](const auto& model) { return model->IsActiveAndEnabled(); });
+                const Engine::Rect outline = OnScreen(ModelsOf(*find));
+                if (!drawn || !outline.Overlaps(Engine::Rect::FromPositionSize({0, 0}, Engine::Screen::Size())))
+                    continue;
+                for (const auto& graphic : GraphicsOver(*OpenScreen(), outline)) {
+                    faults.push_back(fmt::format("a find of the batch from {} lies under {}", first, graphic));
+                }
+            }
+        });
         EXPECT_THAT(faults, testing::IsEmpty());
     }
 
@@ -407,6 +416,7 @@ protected:
         Keeper(*game).Open(pen);
         Expect(fmt::format("care-{}", species));
         ExpectWholeInTheWindow(*pen);
+        ExpectNoFindUnderTheControls();
         // The longest answer to a tap on the tray.
         Testing::Press(Testing::Driver::PointOf("Care/Groom/Item"));
         game->RunFrames(2);

@@ -20,27 +20,33 @@ using Engine::Vector3;
 using GameLogic::World::Collectible;
 using GameLogic::World::CollectiblesManager;
 
-Engine::Bounds ModelsOf(const Collectible& find) {
+Engine::Bounds ModelsOf(const Engine::SceneObject& object) {
     std::vector<Vector3> ends;
-    for (const auto& renderer : find.GetComponentsInChildren<Engine::MeshRenderer>()) {
+    for (const auto& renderer : object.GetComponentsInChildren<Engine::MeshRenderer>()) {
         ends.push_back(renderer->GetBounds().Min());
         ends.push_back(renderer->GetBounds().Max());
     }
     return ends.empty() ? Engine::Bounds() : Engine::Bounds::Around(ends);
 }
 
-std::set<std::string> ControlsOver(const Collectible& find) {
-    constexpr int Steps = 4;
-    const Engine::Bounds models = ModelsOf(find);
+Engine::Bounds ModelsOf(const Collectible& find) { return ModelsOf(find.GetSceneObject()); }
+
+Engine::Rect OnScreen(const Engine::Bounds& box) {
     const auto camera = Engine::Camera::Main();
     std::vector<Engine::Vector2> corners;
     for (const int corner : std::views::iota(0, 8)) {
         const Vector3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-        corners.emplace_back(camera->WorldToScreenPoint(models.center + side * models.extents));
+        corners.emplace_back(camera->WorldToScreenPoint(box.center + side * box.extents));
     }
     const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&Engine::Vector2::x));
     const auto [bottom, top] = std::ranges::minmax(corners | std::views::transform(&Engine::Vector2::y));
-    const Engine::Vector2 middle((left + right) / 2, (bottom + top) / 2), half((right - left) / 2, (top - bottom) / 2);
+    return Engine::Rect::FromMinMax({left, bottom}, {right, top});
+}
+
+std::set<std::string> ControlsOver(const Engine::Bounds& models) {
+    constexpr int Steps = 4;
+    const Engine::Rect outline = OnScreen(models);
+    const Engine::Vector2 middle = outline.Center(), half = outline.Size() / 2.0f;
 
     std::set<std::string> controls;
     for (int x = -Steps; x <= Steps; ++x) {
@@ -53,6 +59,8 @@ std::set<std::string> ControlsOver(const Collectible& find) {
     }
     return controls;
 }
+
+std::set<std::string> ControlsOver(const Collectible& find) { return ControlsOver(ModelsOf(find)); }
 
 std::vector<std::string> FindsUnderControls() {
     std::vector<std::string> covered;

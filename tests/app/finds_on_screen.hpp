@@ -6,14 +6,21 @@
 #include <vector>
 
 #include "engine/math/bounds.hpp"
+#include "engine/math/rect.hpp"
 #include "game/world/collectibles/collectible.hpp"
 #include "tests/support/driver.hpp"
 
 namespace Nestwell {
 
+// The box around the models below it.
+Engine::Bounds ModelsOf(const Engine::SceneObject& object);
 Engine::Bounds ModelsOf(const GameLogic::World::Collectible& find);
 
-// The controls that take a tap anywhere within the oval that fits a find's outline on the screen, each named once.
+// The rectangle that the box's outline takes on the screen, seen by the main camera.
+Engine::Rect OnScreen(const Engine::Bounds& box);
+
+// The controls that take a tap anywhere within the oval that fits a box's outline on the screen, each named once.
+std::set<std::string> ControlsOver(const Engine::Bounds& models);
 std::set<std::string> ControlsOver(const GameLogic::World::Collectible& find);
 
 // Each find of the scene that lies under a control, with the control.

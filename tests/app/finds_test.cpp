@@ -135,6 +135,39 @@ TEST_P(FindsInTheFirstView, ShowWholeAndClearOfTheControlsOrNotAtAll) {
     EXPECT_LT(unseen, GameSettings::MaxCollectiblesSpawn());
 }
 
+// The sign of a plot for sale, at the front of its site: a badge on a post, and a padlock.
+Engine::Bounds SignOf(const Engine::SceneObject& site) {
+    const Engine::Transform& place = site.GetTransform();
+    const std::vector<Vector3> ends{place.TransformPoint({-1.05f, 0, -1.3f}),
+                                    place.TransformPoint({1.2f, 2.7f, -0.4f})};
+    return Engine::Bounds::Around(ends);
+}
+
+// No control hides a plot's house in the first view, and neither does Pip, wherever finds send its words, hide the sign
+// of a plot for sale. A house whose middle lies beyond the window's edge is for dragging into view.
+TEST_P(FindsInTheFirstView, ShowEachHouseClearOfTheControlsAndEachSignClearOfPip) {
+    const Engine::Rect window = Engine::Rect::FromPositionSize({0, 0}, Engine::Screen::Size());
+    std::set<std::string> faults;
+    const auto look = [&] {
+        for (const char* plot : {"Dog", "Cat", "Hamster", "Duck", "Rat", "Chinchilla", "Pony", "Alpaca"}) {
+            const Engine::SceneObject& house = *Testing::Thing(fmt::format("World/{}/House", plot)).Find();
+            const Engine::Bounds models = ModelsOf(house);
+            if (!window.Contains(OnScreen(models).Center())) continue;
+            for (const std::string& control : ControlsOver(models)) {
+                if (control.find("TutorialMessage") == std::string::npos)
+                    faults.insert(fmt::format("{}: under {}", plot, control));
+            }
+            if (!house.Parent()->Name().ends_with("_locked")) continue;
+            for (const std::string& over : ControlsOver(SignOf(house))) {
+                faults.insert(fmt::format("{}'s sign: under {}", plot, over));
+            }
+        }
+    };
+    look();
+    LayFindsInBatches(game, [&](size_t) { look(); });
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(, FindsInTheFirstView,
                          testing::Values(ScreenSize(1024, 768), ScreenSize(1280, 720), ScreenSize(1366, 768),
                                          ScreenSize(1920, 1080), ScreenSize(2560, 1440), ScreenSize(720, 1280),

@@ -239,6 +239,39 @@ TEST_P(VisitOnEveryShape, EverythingInEveryEnclosureIsWithinReachAndInView) {
     }
 }
 
+// The guest that plays stands beside its toy, and the close-up looks past it to the other guest of the pen, whom a
+// child wants to see too: each toy's close-up shows the middles of both guests' faces of their boxes within the window.
+TEST_P(VisitOnEveryShape, AToysCloseUpFramesBothGuests) {
+    const auto building = Unlock("dog");
+    player.AddCredits(100000, true);
+    for (int level = 1; level <= building->GetMaxLevel(); ++level) {
+        player.UpgradeBuilding(building, building->GetUpgradeState(level, true));
+        game.RunFrames(2);
+    }
+    Open(building->FindFirst([](const auto&) { return true; }));
+    const Engine::Rect window = Engine::Rect::FromPositionSize({0, 0}, Engine::Screen::Size());
+    const auto camera = Engine::Camera::Main();
+    for (const int toy : {0, 1}) {
+        game.Tap(Toy(toy));
+        game.WaitFor("Progress/Back");
+        game.RunSeconds(1);
+        game.Photograph(fmt::format("toy-{}-{}x{}", toy, GetParam().first, GetParam().second));
+        for (const int guest : {0, 1}) {
+            const Engine::Bounds box = *ModelBoundsOf(Guest(guest));
+            for (int axis = 0; axis < 3; ++axis) {
+                for (const float side : {-1.0f, 1.0f}) {
+                    Vector3 face = box.center;
+                    face[axis] += side * box.extents[axis];
+                    EXPECT_TRUE(window.Contains(Engine::Vector2(camera->WorldToScreenPoint(face))))
+                        << "guest " << guest << " at toy " << toy;
+                }
+            }
+        }
+        game.Tap("Progress/Back");
+        game.WaitForMenu("Care");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, VisitOnEveryShape,
                          testing::Values(ScreenSize(1280, 720), ScreenSize(1366, 768), ScreenSize(1920, 1080),
                                          ScreenSize(1024, 768), ScreenSize(720, 1280)),
@@ -895,7 +928,8 @@ TEST_P(Minigames, ArePlayedToTheirEnds) {
 }
 
 // A close-up's screen lies over the grounds, so a find that it showed could not be tapped: it shows none, as no
-// butterfly and no dirt, and the finds are there again on return.
+// butterfly and no dirt, and the finds are there again on return. The care screen's counters lie over the grounds
+// beyond the pen, so it shows none either.
 class FindsInCloseUps : public Minigames {
 protected:
     static std::vector<std::string> Drawn() {
@@ -919,7 +953,7 @@ TEST_P(FindsInCloseUps, AreNotDrawnThere) {
     const auto& spawnpoint = CollectiblesManager::Instance()->Spawnpoints().front();
     CollectiblesManager::SpawnCollectible(player, spawnpoint.Position(), spawnpoint.Rotation(), coins, false);
     game.RunFrames(3);
-    EXPECT_THAT(Drawn(), testing::Not(testing::IsEmpty())) << "at the pen";
+    EXPECT_THAT(Drawn(), testing::IsEmpty()) << "at the pen";
 
     // One that comes meanwhile, beside the guest, and is taken before the close-up ends, since the care screen's tools
     // would lie behind it.
@@ -941,7 +975,10 @@ TEST_P(FindsInCloseUps, AreNotDrawnThere) {
     expectNoneDrawnIn(IsCat() ? "grooming" : "wash");
     game.PressBackKey();
     ExpectBackAtTheEnclosure(1);
-    EXPECT_THAT(Drawn(), testing::Not(testing::IsEmpty())) << "back at the pen";
+    EXPECT_THAT(Drawn(), testing::IsEmpty()) << "back at the pen";
+    game.Tap("Care/Back");
+    ExpectBackOnTheGrounds();
+    EXPECT_THAT(Drawn(), testing::Not(testing::IsEmpty())) << "on the grounds";
 }
 
 INSTANTIATE_TEST_SUITE_P(, FindsInCloseUps,

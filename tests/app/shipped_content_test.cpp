@@ -291,5 +291,20 @@ TEST_F(ThriftyPlayer, OwnsEverythingWithinEightyDays) {
     EXPECT_THAT(app.TakeWarnings(), IsEmpty());
 }
 
+// The bathroom wears a badge on its roof, as a plot's house does, so a child taps it: it sways, and says so with a
+// sound and a sparkle where the finger landed.
+TEST(TheGrounds, AnswerATapOnTheBathroom) {
+    Testing::Driver game({}, 1280, 720, Testing::Driver::WithoutTutorial());
+    game.Tap("MainMenu/Play");
+    game.WaitFor("HUD/NextDay");
+    game.PanTo("World/Bathroom");
+    const Engine::Transform& bathroom = Testing::Thing("World/Bathroom").Find()->GetTransform();
+    game.Tap("World/Bathroom");
+    game.RunSeconds(0.1f);
+    EXPECT_NE(bathroom.LocalScale(), Engine::Vector3(1));
+    game.RunSeconds(1);
+    EXPECT_EQ(bathroom.LocalScale(), Engine::Vector3(1));
+}
+
 }  // namespace
 }  // namespace Nestwell

@@ -19,6 +19,7 @@ using Engine::Vector2;
 using Engine::Vector3;
 
 constexpr Vector2 ViewportCentre{0.5f, 0.5f};
+
 constexpr float SettledSquaredDistance = 0.01f;
 constexpr float SettledZoom = 0.001f;
 
@@ -48,6 +49,7 @@ void CameraController::Describe(Engine::Type<CameraController>& type) {
         .Field("hotspot", &CameraController::hotspot)
         .Field("keptAspect", &CameraController::keptAspect)
         .Field("nearOverhang", &CameraController::nearOverhang)
+        .Field("uprightNearGround", &CameraController::uprightNearGround)
         .Field("eventReceiverMask", &CameraController::eventReceiverMask);
 }
 
@@ -60,8 +62,20 @@ void CameraController::OnAwake() {
     targetZoom = dampedZoom = initialZoom;
     SetTargetOffset(GetTransform().Position(), false);
     UpdatePosition();
+    TakeFirstView();
     initialCameraState = GetCameraState();
     lastAspect = camera->Aspect();
+}
+
+// The camera slides over the ground, which moves the picture of the ground as a whole.
+void CameraController::TakeFirstView() {
+    if (camera->Aspect() >= 1 || uprightNearGround.x == 0) return;
+    const Vector3 middle = GroundPoint(camera->ViewportPointToRay(ViewportCentre));
+    const Vector3 forward = GetTransform().Forward();
+    const Vector3 nearer = -glm::normalize(Vector3(forward.x, 0, forward.z)) * uprightNearGround.x;
+    const Vector3 shown = GroundPoint(camera->ViewportPointToRay({0.5f, uprightNearGround.y}));
+    SetTargetOffset(GetTransform().Position() + middle + nearer - shown, false);
+    GetTransform().SetPosition(targetPosition);
 }
 
 CameraState CameraController::GetCameraState() const {

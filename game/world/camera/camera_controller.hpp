@@ -95,6 +95,7 @@ private:
 
     // With `atOnce` the camera stands where it would glide to, as it must once the picture has changed shape.
     void UpdatePosition(bool atOnce = false);
+    void TakeFirstView();
     void KeepToShownPoint();
     void ClampPosition(const Engine::Rect& bounds, bool atOnce);
     Engine::Vector3 PositionShowing(Engine::Vector3 worldPosition, float zoom, Engine::Vector2 viewportPoint) const;
@@ -125,6 +126,10 @@ private:
     // How far beyond the picture the bounds test takes the view's near corners. A tall picture sees far below its
     // middle, so an overhang below keeps what lies near the bounds' near edge down among the controls at the bottom.
     Engine::Vector2 nearOverhang = DefaultNearOverhang;
+    // An upright picture sees far below its middle, down among the controls at its foot. Its first view shows the
+    // ground that lies x nearer than the middle of the wake's view at the height y of the picture; 0 leaves the middle
+    // alone.
+    Engine::Vector2 uprightNearGround{0, 0};
     Engine::LayerMask eventReceiverMask = Engine::LayerMask::Everything();
 
     Engine::Handle<Engine::Camera> camera;

@@ -13,10 +13,10 @@ class AudioObject;
 
 namespace Nestwell::GameLogic::World {
 
-// A plant that rustles when it is tapped.
-class Foliage final : public Kavo::General::CachedComponent, public Engine::IPointerClickHandler {
+// Scenery that sways, sounds and scatters its effect where it is tapped, so that a tap on it is answered.
+class Swaying final : public Kavo::General::CachedComponent, public Engine::IPointerClickHandler {
 public:
-    static void Describe(Engine::Type<Foliage>& type);
+    static void Describe(Engine::Type<Swaying>& type);
 
     void OnPointerClick(Engine::PointerEventData& pointer) override;
     void OnDisable() override;
