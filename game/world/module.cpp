@@ -16,7 +16,7 @@
 #include "game/world/camera/world_bounds.hpp"
 #include "game/world/collectibles/collectible.hpp"
 #include "game/world/collectibles/collectibles_manager.hpp"
-#include "game/world/collectibles/swaying.hpp"
+#include "game/world/collectibles/foliage.hpp"
 #include "game/world/minigames/minigame_settings.hpp"
 #include "game/world/minigames/minigame_statemachine.hpp"
 #include "game/world/owners/owner.hpp"
@@ -57,7 +57,7 @@ void RegisterWorld(Engine::Application& application) {
     RegisterBuildings(types);
     RegisterAnimals(types);
     RegisterMinigames(types);
-    types.Add<CollectiblesManager, Collectible, GameLogic::World::Swaying, GameLogic::World::HiddenInCloseUps>();
+    types.Add<CollectiblesManager, Collectible, GameLogic::World::Foliage, GameLogic::World::HiddenInCloseUps>();
     types.Add<CameraController, Camerapoint, WorldBounds, ShadowController, Input::EventSystemDragTreshold>();
     types.Add<GameLogic::Shared::Statemachine::Conditions::WaitForFinish>();
 }

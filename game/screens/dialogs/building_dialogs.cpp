@@ -89,12 +89,10 @@ Handle<SceneObject> UIUpgradeDialog::GetUpgradeButton(int index) const {
 }
 
 void UIUpgradeDialog::OnEnable() {
-    PricedDialog::OnEnable();
     EventSystem::Instance().AddListener(this, &UIUpgradeDialog::HandleBuildingUpgradeEvent);
 }
 
 void UIUpgradeDialog::OnDisable() {
-    PricedDialog::OnDisable();
     EventSystem::Instance().RemoveListener(this, &UIUpgradeDialog::HandleBuildingUpgradeEvent);
 }
 
@@ -117,10 +115,6 @@ void UIUpgradeDialog::UpdateDataInternal() {
         if (currentBuilding->IsUpgradeUnlocked(state) || currentBuilding->CanBeUpgraded(state)) scrollTarget = row;
     }
     if (scrollTarget) Routine::WaitForEndOfFrame(Bind(this, &UIUpgradeDialog::ScrollTo, scrollTarget));
-}
-
-void UIUpgradeDialog::ShowPrices() {
-    for (const auto& card : GetComponentsInChildren<UIUpgradeItem>()) card->ShowPrice();
 }
 
 void UIUpgradeDialog::ScrollTo(Handle<SceneObject> row) const {
@@ -163,10 +157,6 @@ void UIUpgradeItem::UpdateData(std::shared_ptr<Nestwell::BuildingRecord> buildin
     ShowAvailability();
     ShowDescription();
     ApplySprite(*iconImage, state->Image());
-    ShowPrice();
-}
-
-void UIUpgradeItem::ShowPrice() const {
     SetBackground(*upgradeButton, CanBuy() ? defaultBackground : disabledBackground);
 }
 

@@ -2,13 +2,13 @@
 
 #include "engine/math/color.hpp"
 #include "game/model/events.hpp"
+#include "game/screens/dialogs/abstract_dialog.hpp"
 #include "game/screens/dialogs/fwd.hpp"
-#include "game/screens/dialogs/priced_dialog.hpp"
 
 namespace Nestwell::UI::Dialogs {
 
 // Offers a locked building, and with it every other of its species.
-class UIUnlockBuildingDialog final : public PricedDialog<UIUnlockBuildingDialog> {
+class UIUnlockBuildingDialog final : public AbstractDialog<UIUnlockBuildingDialog> {
 public:
     static void Describe(Engine::Type<UIUnlockBuildingDialog>& type);
 
@@ -40,7 +40,7 @@ private:
 };
 
 // Lists the levels of one building.
-class UIUpgradeDialog final : public PricedDialog<UIUpgradeDialog> {
+class UIUpgradeDialog final : public AbstractDialog<UIUpgradeDialog> {
 public:
     static void Describe(Engine::Type<UIUpgradeDialog>& type);
 
@@ -54,8 +54,6 @@ public:
 private:
     void OnAwake() override;
     void UpdateDataInternal() override;
-    // The cards stay, so that a finger on one keeps its button.
-    void ShowPrices() override;
 
     void ScrollTo(Engine::Handle<Engine::SceneObject> row) const;
     void HandleBuildingUpgradeEvent(const BuildingUpgradeEvent& event);
@@ -76,7 +74,6 @@ public:
     Engine::Handle<Engine::SceneObject> UpgradeButton() const { return upgradeButton; }
 
     void UpdateData(std::shared_ptr<Nestwell::BuildingRecord> building, Engine::Handle<Nestwell::UpgradeState> state);
-    void ShowPrice() const;
 
     void Awake() override;
 

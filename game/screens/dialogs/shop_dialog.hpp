@@ -1,12 +1,12 @@
 #pragma once
 
+#include "game/screens/dialogs/abstract_dialog.hpp"
 #include "game/screens/dialogs/fwd.hpp"
-#include "game/screens/dialogs/priced_dialog.hpp"
 
 namespace Nestwell::UI::Dialogs {
 
 // Sells one item, and stays open for more.
-class UIShopDialog final : public PricedDialog<UIShopDialog> {
+class UIShopDialog final : public AbstractDialog<UIShopDialog> {
 public:
     static void Describe(Engine::Type<UIShopDialog>& type);
 

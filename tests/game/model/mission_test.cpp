@@ -102,7 +102,7 @@ TEST_F(MissionTest, TextsNameTheGuestsAndTheOwners) {
     EXPECT_EQ(own->GetDebriefingLocaId(4), "Debriefing04");
 }
 
-// The Part's farewell is the first of its band's ways of saying it; none of the last two is said again.
+// A stay's own farewell is the first of its band's ways of saying it; none of the last two is said again.
 TEST_F(MissionTest, HappyGuestsGoHomeWithAFarewellNotSaidInTheLastTwo) {
     std::vector<std::string> said;
     for (int stay = 0; stay < 12; ++stay) {

@@ -75,7 +75,7 @@ TEST_F(CollectibleTest, OneThatCollectsItselfWaitsAnewAfterALoad) {
 
 TEST_F(CollectibleTest, APlantRustlesWhereItIsTappedAndKeepsItsSize) {
     const auto plant =
-        game.Spawn("{position: [0, 3, 0], SphereCollider: {radius: 1}, Swaying: {effect: templates/ring.yaml}}");
+        game.Spawn("{position: [0, 3, 0], SphereCollider: {radius: 1}, Foliage: {effect: templates/ring.yaml}}");
     const Engine::Transform& transform = plant->GetTransform();
     for (int tap = 0; tap < 2; ++tap) {
         Testing::Tap(OnScreen({0, 3, 0}));

@@ -14,9 +14,9 @@ class AudioObject;
 namespace Nestwell::GameLogic::World {
 
 // Scenery that sways, sounds and scatters its effect where it is tapped, so that a tap on it is answered.
-class Swaying final : public Kavo::General::CachedComponent, public Engine::IPointerClickHandler {
+class Foliage final : public Kavo::General::CachedComponent, public Engine::IPointerClickHandler {
 public:
-    static void Describe(Engine::Type<Swaying>& type);
+    static void Describe(Engine::Type<Foliage>& type);
 
     void OnPointerClick(Engine::PointerEventData& pointer) override;
     void OnDisable() override;

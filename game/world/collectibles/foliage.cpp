@@ -1,4 +1,4 @@
-#include "game/world/collectibles/swaying.hpp"
+#include "game/world/collectibles/foliage.hpp"
 
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
@@ -14,35 +14,35 @@ constexpr float SwingSeconds = 1;
 
 }  // namespace
 
-void Swaying::Describe(Engine::Type<Swaying>& type) {
-    type.Base<CachedComponent>().Field("sound", &Swaying::sound).Field("effect", &Swaying::effect);
+void Foliage::Describe(Engine::Type<Foliage>& type) {
+    type.Base<CachedComponent>().Field("sound", &Foliage::sound).Field("effect", &Foliage::effect);
 }
 
-void Swaying::OnPointerClick(Engine::PointerEventData& pointer) {
+void Foliage::OnPointerClick(Engine::PointerEventData& pointer) {
     Swing();
     if (effect) PlaceEffect(pointer.position);
     if (sound) Kavo::Audio::AudioManager::Play(sound, GetTransform());
 }
 
-void Swaying::OnDisable() {
+void Foliage::OnDisable() {
     EndSwing();
     Engine::Tween::KillAll(GetTransform());
 }
 
-void Swaying::Swing() {
+void Foliage::Swing() {
     EndSwing();
     swing = Engine::Tween::Start(GetTransform(), SwingSeconds, {.ease = Engine::Ease::Punch})
                 .Add(Engine::Tweened::Scale(GetTransform(), SwingGrowth, {.relative = true}));
 }
 
 // A swing that is cut short must not leave the plant at another size.
-void Swaying::EndSwing() {
+void Foliage::EndSwing() {
     if (!swing) return;
     swing->GoTo(0);
     swing->Kill();
 }
 
-void Swaying::PlaceEffect(Engine::Vector2 screenPoint) {
+void Foliage::PlaceEffect(Engine::Vector2 screenPoint) {
     const auto collider = GetComponent<Engine::Collider>();
     const auto camera = Engine::Camera::Main();
     if (!collider || !camera) return;
