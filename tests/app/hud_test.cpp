@@ -1,6 +1,7 @@
 #include "engine/input/screen.hpp"
 #include "engine/math/rect.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/ui/graphic.hpp"
 #include "engine/ui/text.hpp"
 #include "game/world/animals/animal_agent.hpp"
 #include "game/world/animals/animal_controller.hpp"
@@ -86,6 +87,20 @@ TEST_F(FirstTap, TheDisplayTakesTapsFromTheFrameItShows) {
     game.Tap("HUD/Quests");
     game.Tap("Quests/Close");
     EXPECT_THAT(SeenButDeaf(DisplayButtons), testing::IsEmpty());
+}
+
+// The display takes no taps while it slides in, which is no lock that it should look as if it had.
+TEST_F(FirstTap, TheDisplaySlidesInLookingAsItWorks) {
+    Visit();
+    game.Tap("Care/Back");
+    for (float waited = 0; waited < 2; waited += Driver::FrameTime) {
+        game.RunFrames(1);
+        for (const Thing& button : DisplayButtons) {
+            if (!Driver::Shows(button)) continue;
+            const float fade = button.Find()->GetComponentInChildren<Engine::Graphic>()->Fade();
+            EXPECT_GT(fade, 0.99f) << button.Path() << " after " << waited << " s";
+        }
+    }
 }
 
 TEST_F(FirstTap, TheCareScreenTakesTapsFromTheFrameItShows) {

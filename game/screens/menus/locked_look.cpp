@@ -6,6 +6,7 @@
 #include "engine/ui/graphic.hpp"
 #include "framework/interface/widgets/drag_drop.hpp"
 #include "framework/interface/widgets/pointer_event_listener.hpp"
+#include "framework/interface/window/menu.hpp"
 
 namespace Nestwell::UI {
 namespace {
@@ -29,7 +30,13 @@ void LockedLook::LateUpdate() {
 bool LockedLook::IsLocked() const {
     if (const auto item = GetComponent<Kavo::UI::Widgets::DragDropItem>()) return !item->IsDraggable();
     const auto button = GetComponent<Kavo::UI::Widgets::PointerEventListener>();
-    return button && (!button->Interactable() || !button->IsEnabled());
+    return button && (!button->IsEnabled() || (!button->Interactable() && !IsSliding()));
+}
+
+// A menu takes no taps while it slides in or out, which is no lock to show.
+bool LockedLook::IsSliding() const {
+    const auto menu = GetComponentInParent<Kavo::UI::Window::Menu>();
+    return menu && menu->IsPending();
 }
 
 void LockedLook::Show(bool locked, float seconds) {

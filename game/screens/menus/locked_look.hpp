@@ -10,7 +10,8 @@ namespace Nestwell::UI {
 // Greys the control that it lies on, and all that the control holds, while the control is locked: a button that takes
 // no tap, whether it is locked or switched off, or an item that cannot be dragged. So a control that a lesson has
 // locked does not look as if a tap would do something, nor do sparkles that play on it for as long as they are
-// active. A lock that a dialog over the screen puts on it is not shown: the dialog's shade shows that.
+// active. A lock that a dialog over the screen puts on it is not shown, as the dialog's shade shows that, nor the one
+// that its menu puts on it while it slides.
 class LockedLook final : public Kavo::General::CachedComponent {
 public:
     static void Describe(Engine::Type<LockedLook>& type);
@@ -20,6 +21,7 @@ public:
 
 private:
     bool IsLocked() const;
+    bool IsSliding() const;
     void Show(bool locked, float seconds);
     void StillSparkles();
 
