@@ -3,6 +3,8 @@
 #include "engine/core/application.hpp"
 #include "engine/core/type.hpp"
 #include "engine/render/material.hpp"
+#include "engine/render/property_block.hpp"
+#include "engine/render/shader.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_system.hpp"
 #include "engine/ui/graphic.hpp"
@@ -60,14 +62,22 @@ void SoftMask::Describe(Engine::Type<SoftMask>& type) {
 void SoftMask::Start() {
     if (!clipArea) clipArea = GetRectTransform();
     if (!softMaskMaterial) softMaskMaterial = Engine::Material::Create(SoftMaskShader());
-    for (const auto& graphic : GetComponentsInChildren<Engine::Graphic>(true)) graphic->SetMaterial(softMaskMaterial);
+    for (const auto& graphic : GetComponentsInChildren<Engine::Graphic>(true)) {
+        if (graphic->GetComponentInParent<SoftMask>(true) == this) graphic->SetMaterial(softMaskMaterial);
+    }
 
+    // Each mask's own values stand in its material, which the shader reads before the global ones: with only the
+    // global ones, the last mask to start would clip every other to its own size.
     const Engine::Rect clipRect = clipArea->GetRect();
     const Engine::Vector2 perUnit = 1.0f / glm::max(clipRect.Size(), Engine::NegligibleLength);
-    Engine::Shader::Globals()
-        .SetFloat("_SoftAlphaCutOff", cutOff)
-        .SetVector("_SoftAlphaClipRange", {-clipRect.Min() * perUnit, perUnit})
-        .SetTexture("_SoftAlphaMask", alphaMask);
+    const Engine::Vector4 clipRange{-clipRect.Min() * perUnit, perUnit};
+    const auto setValues = [&](Engine::PropertyBlock& values) {
+        values.SetFloat("_SoftAlphaCutOff", cutOff)
+            .SetVector("_SoftAlphaClipRange", clipRange)
+            .SetTexture("_SoftAlphaMask", alphaMask);
+    };
+    setValues(*softMaskMaterial);
+    setValues(Engine::Shader::Globals());
 }
 
 void SoftMask::OnEnable() { Engine::Service<Engine::CanvasSystem>().onLaidOut.Add(this, &SoftMask::PlaceClipArea); }

@@ -10,7 +10,7 @@ class Texture;
 namespace Kavo::UI::Widgets {
 
 // Fades the graphics at and below its object by the alpha of a texture that is stretched over the clip area.
-// The texture, the area's size and the cut-off are global: the last soft mask to start sets them for all.
+// The texture, the area's size and the cut-off are also set globally, where the last soft mask to start sets them.
 class SoftMask : public General::CachedComponent {
 public:
     static void Describe(Engine::Type<SoftMask>& type);

@@ -195,5 +195,33 @@ TEST_F(MeshEffectsTest, ASoftMaskFadesGraphicsOverItsOwnArea) {
     }
 }
 
+// A portrait beside another, each behind its own mask: the one that started last clips only its own.
+TEST_F(MeshEffectsTest, EachSoftMaskFadesOverItsOwnSizeBesideAnother) {
+    Engine::Picture opaque(1, 1);
+    opaque.At(0, 0) = Color32(255, 255, 255, 255);
+    const std::vector<std::uint8_t> png = opaque.EncodePng();
+    AddFile("opaque.png", {png.begin(), png.end()});
+    Testing::Offscreen screen;
+    Engine::Screen::SetSize(64, 64);
+    Show(R"(
+- {name: Back, rect: stretch, Image: {color: "#000"}}
+- name: Large
+  rect: {anchor: top-left, size: 40}
+  SoftMask: {alphaMask: opaque.png}
+  children: [{name: Sheet, rect: {size: 200}, Image: {color: "#f00"}}]
+- name: Small
+  active: false
+  rect: {anchor: top-left, position: [48, -48], size: 10}
+  SoftMask: {alphaMask: opaque.png}
+  children: [{name: Sheet, rect: {size: 200}, Image: {color: "#00f"}}])");
+    RunFrames(1);
+    At("Small").SetActive(true);
+    RunFrames(2);
+    const Engine::Picture picture = screen.Capture();
+    EXPECT_THAT(
+        (std::array{picture.At(35, 35), picture.At(53, 10), picture.At(50, 50)}),
+        ElementsAre(Testing::LooksLike({255, 0, 0}), Testing::LooksLike({0, 0, 255}), Testing::LooksLike({0, 0, 0})));
+}
+
 }  // namespace
 }  // namespace Kavo::UI::Widgets::Effects
