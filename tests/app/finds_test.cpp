@@ -16,6 +16,7 @@
 #include "game/screens/messages/floating_messages.hpp"
 #include "game/screens/messages/ui_canvas.hpp"
 #include "game/world/buildings/building_record.hpp"
+#include "game/world/camera/camera_controller.hpp"
 #include "game/world/collectibles/collectible.hpp"
 #include "game/world/collectibles/collectible_record.hpp"
 #include "game/world/collectibles/collectibles_manager.hpp"
@@ -165,6 +166,35 @@ TEST_P(FindsInTheFirstView, ShowEachHouseClearOfTheControlsAndEachSignClearOfPip
     };
     look();
     LayFindsInBatches(game, [&](size_t) { look(); });
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// Wherever the camera comes to rest against the bounds or at an end of its zoom, no control hides the sign of a plot
+// for sale: one that lies under a control there cannot be dragged out from under it.
+TEST_P(FindsInTheFirstView, ShowEachSignClearOfTheControlsAtEachEndOfTheView) {
+    const Engine::Rect window = Engine::Rect::FromPositionSize({0, 0}, Engine::Screen::Size());
+    auto& camera = *Camera::CameraController::Instance();
+    std::set<std::string> faults;
+    for (const float zoom : {0.0f, 1.0f}) {
+        for (const int across : {-1, 0, 1}) {
+            for (const int along : {-1, 0, 1}) {
+                camera.FocusPosition({across * 200.0f, 0, along * 200.0f}, false, zoom);
+                game.RunSeconds(2);
+                const auto view = fmt::format("zoom {}, {} {}", zoom, across, along);
+                game.Photograph(fmt::format("end {}x{} {}", GetParam().first, GetParam().second, view));
+                for (const char* plot : {"Dog", "Cat", "Hamster", "Duck", "Rat", "Chinchilla", "Pony", "Alpaca"}) {
+                    const Engine::SceneObject& house = *Testing::Thing(fmt::format("World/{}/House", plot)).Find();
+                    if (!house.Parent()->Name().ends_with("_locked")) continue;
+                    const Engine::Bounds sign = SignOf(house);
+                    if (!window.Contains(OnScreen(sign).Center())) continue;
+                    for (const std::string& over : ControlsOver(sign)) {
+                        if (over.find("TutorialMessage") == std::string::npos)
+                            faults.insert(fmt::format("{}'s sign at {}: under {}", plot, view, over));
+                    }
+                }
+            }
+        }
+    }
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
