@@ -145,53 +145,42 @@ Engine::Bounds SignOf(const Engine::SceneObject& site) {
 }
 
 // No control hides a plot's house in the first view, and neither does Pip, wherever finds send its words, hide the sign
-// of a plot for sale. A house whose middle lies beyond the window's edge is for dragging into view.
-TEST_P(FindsInTheFirstView, ShowEachHouseClearOfTheControlsAndEachSignClearOfPip) {
+// of a plot for sale. A house whose middle lies beyond the window's edge is for dragging into view. Nor does a button
+// hide a sign where the view comes to rest against the bounds, at either end of the zoom: a sign under a button in the
+// corner there cannot be dragged any farther from it. Pip is seldom heard there.
+TEST_P(FindsInTheFirstView, ShowEachHouseAndEachSignClearOfTheControls) {
     const Engine::Rect window = Engine::Rect::FromPositionSize({0, 0}, Engine::Screen::Size());
     std::set<std::string> faults;
-    const auto look = [&] {
+    const auto isPip = [](const std::string& control) { return control.find("TutorialMessage") != std::string::npos; };
+    const auto look = [&](std::string_view view, bool withHouses) {
         for (const char* plot : {"Dog", "Cat", "Hamster", "Duck", "Rat", "Chinchilla", "Pony", "Alpaca"}) {
             const Engine::SceneObject& house = *Testing::Thing(fmt::format("World/{}/House", plot)).Find();
             const Engine::Bounds models = ModelsOf(house);
-            if (!window.Contains(OnScreen(models).Center())) continue;
-            for (const std::string& control : ControlsOver(models)) {
-                if (control.find("TutorialMessage") == std::string::npos)
-                    faults.insert(fmt::format("{}: under {}", plot, control));
+            if (withHouses && window.Contains(OnScreen(models).Center())) {
+                for (const std::string& control : ControlsOver(models)) {
+                    if (!isPip(control)) faults.insert(fmt::format("{} in {}: under {}", plot, view, control));
+                }
             }
-            if (!house.Parent()->Name().ends_with("_locked")) continue;
-            for (const std::string& over : ControlsOver(SignOf(house))) {
-                faults.insert(fmt::format("{}'s sign: under {}", plot, over));
+            const Engine::Bounds sign = SignOf(house);
+            if (!house.Parent()->Name().ends_with("_locked") || !window.Contains(OnScreen(sign).Center())) continue;
+            for (const std::string& over : ControlsOver(sign)) {
+                if (withHouses || !isPip(over))
+                    faults.insert(fmt::format("{}'s sign in {}: under {}", plot, view, over));
             }
         }
     };
-    look();
-    LayFindsInBatches(game, [&](size_t) { look(); });
-    EXPECT_THAT(faults, testing::IsEmpty());
-}
+    look("the first view", true);
+    LayFindsInBatches(game, [&](size_t) { look("the first view", true); });
 
-// Wherever the camera comes to rest against the bounds or at an end of its zoom, no control hides the sign of a plot
-// for sale: one that lies under a control there cannot be dragged out from under it.
-TEST_P(FindsInTheFirstView, ShowEachSignClearOfTheControlsAtEachEndOfTheView) {
-    const Engine::Rect window = Engine::Rect::FromPositionSize({0, 0}, Engine::Screen::Size());
     auto& camera = *Camera::CameraController::Instance();
-    std::set<std::string> faults;
     for (const float zoom : {0.0f, 1.0f}) {
         for (const int across : {-1, 0, 1}) {
             for (const int along : {-1, 0, 1}) {
                 camera.FocusPosition({across * 200.0f, 0, along * 200.0f}, false, zoom);
                 game.RunSeconds(2);
-                const auto view = fmt::format("zoom {}, {} {}", zoom, across, along);
-                game.Photograph(fmt::format("end {}x{} {}", GetParam().first, GetParam().second, view));
-                for (const char* plot : {"Dog", "Cat", "Hamster", "Duck", "Rat", "Chinchilla", "Pony", "Alpaca"}) {
-                    const Engine::SceneObject& house = *Testing::Thing(fmt::format("World/{}/House", plot)).Find();
-                    if (!house.Parent()->Name().ends_with("_locked")) continue;
-                    const Engine::Bounds sign = SignOf(house);
-                    if (!window.Contains(OnScreen(sign).Center())) continue;
-                    for (const std::string& over : ControlsOver(sign)) {
-                        if (over.find("TutorialMessage") == std::string::npos)
-                            faults.insert(fmt::format("{}'s sign at {}: under {}", plot, view, over));
-                    }
-                }
+                const auto view = fmt::format("the view at zoom {} pushed {} across, {} along", zoom, across, along);
+                game.Photograph(fmt::format("{} {}x{}", view, GetParam().first, GetParam().second));
+                look(view, false);
             }
         }
     }
