@@ -1,6 +1,7 @@
 #include "game/screens/dialogs/tutorial_dialogs.hpp"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <vector>
 
