@@ -16,6 +16,7 @@
 #include "game/screens/messages/floating_messages.hpp"
 #include "game/screens/messages/ui_canvas.hpp"
 #include "game/world/buildings/building_record.hpp"
+#include "game/world/camera/camera_controller.hpp"
 #include "game/world/collectibles/collectible.hpp"
 #include "game/world/collectibles/collectible_record.hpp"
 #include "game/world/collectibles/collectibles_manager.hpp"
@@ -144,27 +145,45 @@ Engine::Bounds SignOf(const Engine::SceneObject& site) {
 }
 
 // No control hides a plot's house in the first view, and neither does Pip, wherever finds send its words, hide the sign
-// of a plot for sale. A house whose middle lies beyond the window's edge is for dragging into view.
-TEST_P(FindsInTheFirstView, ShowEachHouseClearOfTheControlsAndEachSignClearOfPip) {
+// of a plot for sale. A house whose middle lies beyond the window's edge is for dragging into view. Nor does a button
+// hide a sign where the view comes to rest against the bounds, at either end of the zoom: a sign under a button in the
+// corner there cannot be dragged any farther from it. Pip is seldom heard there.
+TEST_P(FindsInTheFirstView, ShowEachHouseAndEachSignClearOfTheControls) {
     const Engine::Rect window = Engine::Rect::FromPositionSize({0, 0}, Engine::Screen::Size());
     std::set<std::string> faults;
-    const auto look = [&] {
+    const auto isPip = [](const std::string& control) { return control.find("TutorialMessage") != std::string::npos; };
+    const auto look = [&](std::string_view view, bool withHouses) {
         for (const char* plot : {"Dog", "Cat", "Hamster", "Duck", "Rat", "Chinchilla", "Pony", "Alpaca"}) {
             const Engine::SceneObject& house = *Testing::Thing(fmt::format("World/{}/House", plot)).Find();
             const Engine::Bounds models = ModelsOf(house);
-            if (!window.Contains(OnScreen(models).Center())) continue;
-            for (const std::string& control : ControlsOver(models)) {
-                if (control.find("TutorialMessage") == std::string::npos)
-                    faults.insert(fmt::format("{}: under {}", plot, control));
+            if (withHouses && window.Contains(OnScreen(models).Center())) {
+                for (const std::string& control : ControlsOver(models)) {
+                    if (!isPip(control)) faults.insert(fmt::format("{} in {}: under {}", plot, view, control));
+                }
             }
-            if (!house.Parent()->Name().ends_with("_locked")) continue;
-            for (const std::string& over : ControlsOver(SignOf(house))) {
-                faults.insert(fmt::format("{}'s sign: under {}", plot, over));
+            const Engine::Bounds sign = SignOf(house);
+            if (!house.Parent()->Name().ends_with("_locked") || !window.Contains(OnScreen(sign).Center())) continue;
+            for (const std::string& over : ControlsOver(sign)) {
+                if (withHouses || !isPip(over))
+                    faults.insert(fmt::format("{}'s sign in {}: under {}", plot, view, over));
             }
         }
     };
-    look();
-    LayFindsInBatches(game, [&](size_t) { look(); });
+    look("the first view", true);
+    LayFindsInBatches(game, [&](size_t) { look("the first view", true); });
+
+    auto& camera = *Camera::CameraController::Instance();
+    for (const float zoom : {0.0f, 1.0f}) {
+        for (const int across : {-1, 0, 1}) {
+            for (const int along : {-1, 0, 1}) {
+                camera.FocusPosition({across * 200.0f, 0, along * 200.0f}, false, zoom);
+                game.RunSeconds(2);
+                const auto view = fmt::format("the view at zoom {} pushed {} across, {} along", zoom, across, along);
+                game.Photograph(fmt::format("{} {}x{}", view, GetParam().first, GetParam().second));
+                look(view, false);
+            }
+        }
+    }
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 

@@ -102,6 +102,14 @@ protected:
     }
 
     // The first sad guest's chores done, and its treat taught: with none in stock, first how to buy one.
+    // With the coins for a new house, which the lesson then shows.
+    void ShowTheNewHouse() {
+        LocalPlayer::Instance().AddCredits(Record().Buildings().LoadOrCreateRecord("cat")->Settings()->UnlockCosts(),
+                                           true);
+        game->WaitUntil("the new house is shown",
+                        [&] { return game->TutorialState() == "Show how to show a new house"; });
+    }
+
     void ShowTheTreat(Keeper& keeper) {
         keeper.Open(FirstPen());
         keeper.DoChores(FirstPen());
@@ -886,9 +894,6 @@ TEST_F(FirstDay, TheFingerDoesNotPointThroughADialog) {
 
 // A lesson that the player leaves for something else ends with a word from Pip, on the grounds as at the pen.
 TEST_F(FirstDay, ALessonThatIsLeftEndsWithAWord) {
-    const auto waitForState = [&](std::string_view state) {
-        game->WaitUntil(state, [&] { return game->TutorialState() == state; });
-    };
     const auto expectTheWord = [&](std::string_view left) {
         game->WaitFor("TutorialMessage/Bubble");
         EXPECT_EQ(Testing::Thing("TutorialMessage/Bubble/Card/Message").Find()->GetComponent<Engine::Text>()->GetText(),
@@ -897,8 +902,7 @@ TEST_F(FirstDay, ALessonThatIsLeftEndsWithAWord) {
         game->Photograph(left);
     };
     Keeper keeper = PastTheFirstDay();
-    LocalPlayer::Instance().AddCredits(Record().Buildings().LoadOrCreateRecord("cat")->Settings()->UnlockCosts(), true);
-    waitForState("Show how to show a new house");
+    ShowTheNewHouse();
     game->Tap("HUD/Wheel");
     expectTheWord("the new house, for the wheel");
     game->WaitUntil(
@@ -908,6 +912,36 @@ TEST_F(FirstDay, ALessonThatIsLeftEndsWithAWord) {
     ShowTheTreat(keeper);
     game->Tap("Care/Back");
     expectTheWord("the treat, for the grounds");
+}
+
+// Over the prize wheel, the word of a lesson that is left lies clear of the wheel and its hint, in the window.
+TEST_P(FirstDayOnEachShape, ALessonLeftForTheWheelSaysItsWordClearOfTheWheel) {
+    const auto shape = fmt::format("{}x{} {}", Shape().x, Shape().y, Language());
+    Keeper keeper = PastTheFirstDay(Language(), Shape().x, Shape().y);
+    ShowTheNewHouse();
+    game->Tap("HUD/Wheel");
+    game->WaitFor("TutorialMessage/Bubble");
+    game->RunSeconds(0.5f);
+    game->Photograph(fmt::format("the word over the wheel {}", shape));
+    const Engine::Rect words = OnScreen("TutorialMessage/Bubble/Card");
+    for (const char* shown : {"PrizeWheel/Wheel", "PrizeWheel/Hint", "PrizeWheel/Close"}) {
+        EXPECT_FALSE(words.Overlaps(OnScreen(shown))) << shown << " at " << shape;
+    }
+    const Engine::Rect screen = Engine::Rect::FromPositionSize({0, 0}, Engine::Screen::Size());
+    EXPECT_TRUE(screen.Contains(words.Min()) && screen.Contains(words.Max())) << shape;
+}
+
+// Home leaves the game for its title, where a word about the lesson just left would speak of nothing on view.
+TEST_F(FirstDay, ALessonLeftForTheTitleSaysNothing) {
+    Keeper keeper = PastTheFirstDay();
+    ShowTheNewHouse();
+    game->Tap("HUD/Home");
+    game->WaitForMenu("MainMenu");
+    bool said = false;
+    for (int frame = 0; frame < 240; ++frame, game->RunFrames(1))
+        said |= Testing::Driver::Shows("TutorialMessage/Bubble");
+    game->Photograph("the title after a lesson");
+    EXPECT_FALSE(said);
 }
 
 // Where coins come from is told once, when the guest waits for food that is gone and the coins do not buy more.

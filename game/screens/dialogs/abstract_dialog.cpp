@@ -9,7 +9,10 @@ using Engine::Callback;
 using Kavo::UI::Widgets::PointerEventListener;
 
 void DialogBase::Describe(Engine::Type<DialogBase>& type) {
-    type.Base<ModalDialogBase>().Field("blocker", &DialogBase::blocker).Field("closeButton", &DialogBase::closeButton);
+    type.Base<ModalDialogBase>()
+        .Field("blocker", &DialogBase::blocker)
+        .Field("closeButton", &DialogBase::closeButton)
+        .Field("wordsPlace", &DialogBase::wordsPlace);
 }
 
 void DialogBase::OnAwake() {

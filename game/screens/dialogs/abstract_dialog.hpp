@@ -17,6 +17,10 @@ public:
     void Update() override;
     void LateUpdate() override { FillInIfAsked(); }
 
+    // Where Pip's short words lie while this dialog is open beneath them, clear of what it shows; none leaves them at
+    // the foot of the window.
+    Engine::Handle<Engine::Transform> WordsPlace() const { return wordsPlace; }
+
 protected:
     // Ends by switching its object off.
     void OnAwake() override;
@@ -36,6 +40,7 @@ private:
     void HandleShown(Engine::Callback<> onCompleted);
     void FillInIfAsked();
 
+    Engine::Handle<Engine::Transform> wordsPlace;
     bool updateData = false;
 };
 

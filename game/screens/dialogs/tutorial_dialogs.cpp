@@ -1,6 +1,7 @@
 #include "game/screens/dialogs/tutorial_dialogs.hpp"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "framework/interface/window/menu_manager.hpp"
 #include "framework/interface/window/modal_dialog.hpp"
 #include "game/screens/dialogs/dialog_tools.hpp"
+#include "game/screens/menus/main_menu.hpp"
 #include "game/screens/messages/floating_messages.hpp"
 #include "game/world/collectibles/collectible.hpp"
 
@@ -429,6 +431,7 @@ void UITutorialMessage::Describe(Engine::Type<UITutorialMessage>& type) {
         .Field("messageText", &UITutorialMessage::messageText, Required)
         .Field("background", &UITutorialMessage::background, Required)
         .Field("overDialogPlace", &UITutorialMessage::overDialogPlace)
+        .Field("overItsDialogPlace", &UITutorialMessage::overItsDialogPlace)
         .Field("clearOfFindsPlace", &UITutorialMessage::clearOfFindsPlace);
 }
 
@@ -480,7 +483,11 @@ void UITutorialMessage::HandleEscapeEvent() { PointerEventListener::Get(backgrou
 
 Engine::Coroutine UITutorialMessage::UpdateQueue() {
     while (!QueueIsEmpty()) {
-        if (!GetSceneObject().IsActiveSelf()) ShowNext();
+        if (IsTitleShown()) {
+            messageQueue.Clear();
+        } else if (!GetSceneObject().IsActiveSelf()) {
+            ShowNext();
+        }
         co_yield Engine::NextFrame();
     }
     // Not in the job's completion: a killed job completes late, when its successor is already here.
@@ -504,17 +511,39 @@ void UITutorialMessage::ShowNext() {
 void UITutorialMessage::TakePlace() {
     Engine::Transform& bubble = background->GetTransform();
     if (!usualPlace) usualPlace = bubble.Parent();
-    const bool overDialog = overDialogPlace && IsOverADialog();
-    const Engine::Handle<Engine::Transform> place = overDialog ? overDialogPlace : PlaceOverTheGrounds();
+    const Engine::Handle<Engine::Transform> place = PlaceOverADialog().value_or(PlaceOverTheGrounds());
     if (bubble.Parent() != place) bubble.SetParent(place, false);
 }
 
-// Of those that take the back key, as this one does too.
-bool UITutorialMessage::IsOverADialog() const {
+namespace {
+
+// Lays a rectangle over another of the same canvas, which may be scaled with its dialog.
+void LayOver(Engine::RectTransform& follower, const Engine::Transform& place) {
+    const auto placeRect = Engine::RectTransform::Of(&place.GetSceneObject());
+    if (!placeRect) return;
+    const std::array<Engine::Vector3, 4> corners = placeRect->WorldCorners();
+    const Engine::Vector3 across = follower.Parent()->InverseTransformVector(corners[2] - corners[0]);
+    follower.SetSizeDelta(glm::abs(Engine::Vector2(across)));
+    follower.SetPosition((corners[0] + corners[2]) / 2.0f);
+}
+
+}  // namespace
+
+// Of the dialogs that take the back key, as this one does too, the first that is open beneath it: its own place for
+// the words, or else the foot of the window.
+std::optional<Handle<Engine::Transform>> UITutorialMessage::PlaceOverADialog() const {
     const auto manager = Kavo::UI::Window::MenuManager::Instance();
-    return manager && manager->FindFirstModalDialog([this](Handle<Kavo::UI::Window::IModalDialog> dialog) {
+    if (!manager || !overDialogPlace) return std::nullopt;
+    const auto beneath = manager->FindFirstModalDialog([this](Handle<Kavo::UI::Window::IModalDialog> dialog) {
         return dialog && &dialog->Object() != &GetSceneObject() && dialog->IsActive() && dialog->UseBackButton();
     });
+    if (!beneath) return std::nullopt;
+    const auto dialog = beneath->Object().GetComponent<DialogBase>();
+    const auto follower =
+        Engine::RectTransform::Of(overItsDialogPlace ? &overItsDialogPlace->GetSceneObject() : nullptr);
+    if (!dialog || !dialog->WordsPlace() || !follower) return overDialogPlace;
+    LayOver(*follower, *dialog->WordsPlace());
+    return overItsDialogPlace;
 }
 
 // The foot of the window is free only on the grounds' own display, and a finger may point there.
@@ -537,7 +566,7 @@ Handle<Engine::Transform> UITutorialMessage::PlaceOverTheGrounds() const {
         return HidesAFind(Engine::Rect::FromPositionSize(bubbleHere.Min() + shift, bubbleHere.Size()));
     };
     const Handle<Engine::Transform> current = background->GetTransform().Parent();
-    if (current != overDialogPlace && !hidesAFindIn(current)) return current;
+    if ((current == usualPlace || current == clearOfFindsPlace) && !hidesAFindIn(current)) return current;
     for (const Handle<Engine::Transform>& place : {usualPlace, clearOfFindsPlace}) {
         if (!hidesAFindIn(place)) return place;
     }
@@ -546,7 +575,16 @@ Handle<Engine::Transform> UITutorialMessage::PlaceOverTheGrounds() const {
 
 void UITutorialMessage::LateUpdate() {
     DialogBase::LateUpdate();
-    if (currentMessage && !IsHiding()) TakePlace();
+    if (!currentMessage || IsHiding()) return;
+    if (IsTitleShown()) return CancelAllMessages();
+    TakePlace();
+}
+
+// Pip speaks during play: words that come as the game goes back to its title have nothing left to speak of.
+bool UITutorialMessage::IsTitleShown() {
+    const auto manager = Kavo::UI::Window::MenuManager::Instance();
+    const auto title = manager ? manager->GetMenu(UIMainMenu::MenuName) : nullptr;
+    return title && title->GetSceneObject().IsActiveInHierarchy();
 }
 
 void UITutorialMessage::HideIfShown() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/foundation/collections/list_queue.hpp"
 #include "framework/foundation/pooling/object_pool.hpp"
 #include "game/screens/dialogs/abstract_dialog.hpp"
@@ -125,7 +127,8 @@ private:
     void HideIfShown();
     void HandleBackgroundClickEvent();
     void TakePlace();
-    bool IsOverADialog() const;
+    std::optional<Engine::Handle<Engine::Transform>> PlaceOverADialog() const;
+    static bool IsTitleShown();
     bool MayLeaveItsUsualPlace() const;
     Engine::Handle<Engine::Transform> PlaceOverTheGrounds() const;
 
@@ -133,6 +136,8 @@ private:
     Engine::Handle<Engine::SceneObject> background;
     // Where the message lies while a dialog is open beneath it, clear of the dialog's title at the top.
     Engine::Handle<Engine::Transform> overDialogPlace;
+    // Laid over the place that the dialog beneath names for the words, if it names one.
+    Engine::Handle<Engine::Transform> overItsDialogPlace;
     Engine::Handle<Engine::Transform> usualPlace;
     // Where it lies instead while a find lies under its usual place, so that every find on view can be tapped.
     Engine::Handle<Engine::Transform> clearOfFindsPlace;
