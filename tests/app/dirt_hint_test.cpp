@@ -2,10 +2,12 @@
 #include "engine/render/camera.hpp"
 #include "engine/ui/text.hpp"
 #include "game/model/assets.hpp"
+#include "game/model/items/item_settings.hpp"
 #include "game/model/missions/mission_manager.hpp"
 #include "game/model/player/local_player.hpp"
 #include "game/world/buildings/enclosure.hpp"
 #include "game/world/buildings/enclosure_controller.hpp"
+#include "game/world/collectibles/collectibles_manager.hpp"
 #include "game/world/minigames/minigame_runtime.hpp"
 #include "game/world/minigames/minigame_runtime_manager.hpp"
 #include "tests/app/keeper.hpp"
@@ -98,6 +100,25 @@ TEST_P(DirtHint, ATapAsItSpringsUpWhileTheViewGlidesOpensThePenItNames) {
     const Engine::Vector3 gliding = CameraPosition();
     Testing::Tap(Driver::PointOf("TutorialMessage/Bubble"));
     ASSERT_NE(CameraPosition(), gliding) << "the view was still";
+    game.WaitForMenu("Care");
+    EXPECT_EQ(OpenPen(), catPen);
+}
+
+// Finds high on the screen send the message to the foot of the grounds, where it takes its tap as it does at the top.
+TEST_P(DirtHint, AtTheFootOfTheGroundsItTakesItsTap) {
+    const auto& spawnpoints = GameLogic::World::CollectiblesManager::Instance()->Spawnpoints();
+    for (const auto& spawnpoint : spawnpoints) {
+        GameLogic::World::CollectiblesManager::SpawnCollectible(player, spawnpoint.Position(), spawnpoint.Rotation(),
+                                                                FindAsset<ItemSettings>("coins"), false);
+    }
+    game.RunFrames(3);
+    game.Tap("HUD/NextDay");
+    const Thing atTheFoot("TutorialMessage/ClearOfFinds/Bubble");
+    game.WaitFor(atTheFoot);
+    game.RunSeconds(2);
+    game.Photograph(fmt::format("dirt hint at the foot {}", Shape()));
+    ASSERT_TRUE(Driver::Shows(atTheFoot)) << "it went before its time";
+    Testing::Tap(Driver::PointOf(atTheFoot));
     game.WaitForMenu("Care");
     EXPECT_EQ(OpenPen(), catPen);
 }
