@@ -33,6 +33,7 @@ namespace Nestwell::GameActions {
 using UI::Dialogs::UIQuestsDialogItem;
 using UI::Dialogs::UISpinningWheel;
 using UI::Dialogs::UITutorialFinger;
+using UI::Dialogs::UITutorialMessage;
 using UI::Dialogs::UIUnlockBuildingDialog;
 using UI::Dialogs::UIUpgradeDialog;
 
@@ -234,10 +235,15 @@ bool IsLessonDue(int askedOn, int daysAsked) { return askedOn < Today() && daysA
 
 bool IsDailySpinReady() { return LocalPlayer::Instance().RemainingDailySpinWaitingTime().TotalSeconds() < 1; }
 
-// A dialog that asks for the player, as the guide's finger and words do not.
+// A dialog that asks for the player, as the guide's finger and words do not, nor Pip's message, which a lesson
+// waits for.
 bool IsBlockingDialogActive() {
     const auto manager = Kavo::UI::Window::MenuManager::Instance();
-    return manager && manager->IsAnyBlockingDialogActive();
+    const auto message = UITutorialMessage::Instance();
+    return manager && manager->FindFirstModalDialog([&](Handle<Kavo::UI::Window::IModalDialog> dialog) {
+        const bool isPipsMessage = message && &dialog->Object() == &message->GetSceneObject();
+        return dialog && dialog->IsActive() && dialog->UseBackButton() && !isPipsMessage;
+    });
 }
 
 }  // namespace

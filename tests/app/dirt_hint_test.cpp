@@ -12,6 +12,7 @@
 #include "game/world/minigames/minigame_runtime_manager.hpp"
 #include "tests/app/keeper.hpp"
 #include "tests/support/driver.hpp"
+#include "tests/support/temporary_folder.hpp"
 #include "tests/support/test_input.hpp"
 
 namespace Nestwell {
@@ -21,6 +22,14 @@ using Testing::Driver;
 using Testing::Thing;
 using Pen = std::shared_ptr<EnclosureRecord>;
 using ScreenSize = std::pair<int, int>;
+
+Pen OpenPen() {
+    const auto current = GameLogic::Minigames::MinigameRuntimeManager::Current();
+    const auto controller = current && current->IsRunning() ? current->TargetAs<EnclosureController>() : nullptr;
+    return controller ? controller->Record() : nullptr;
+}
+
+Engine::Vector3 CameraPosition() { return Engine::Camera::Main()->GetTransform().Position(); }
 
 // The day is over but for the cat pen, which is still dirty; the child has just done the dog pen and left it.
 class DirtHint : public testing::TestWithParam<ScreenSize> {
@@ -56,14 +65,6 @@ protected:
         game.WaitUntilGone("Offer");
         return pen;
     }
-
-    static Pen OpenPen() {
-        const auto current = GameLogic::Minigames::MinigameRuntimeManager::Current();
-        const auto controller = current && current->IsRunning() ? current->TargetAs<EnclosureController>() : nullptr;
-        return controller ? controller->Record() : nullptr;
-    }
-
-    static Engine::Vector3 CameraPosition() { return Engine::Camera::Main()->GetTransform().Position(); }
 
     std::string Shape() const { return fmt::format("{}x{}", GetParam().first, GetParam().second); }
 
@@ -125,6 +126,110 @@ TEST_P(DirtHint, AtTheFootOfTheGroundsItTakesItsTap) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DirtHint, testing::Values(ScreenSize{1024, 768}, ScreenSize{720, 1280}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.first, info.param.second); });
+
+// A game taught as a new player is, in German on a tall screen, past its first day.
+class DirtHintDuringALesson : public testing::Test {
+protected:
+    void SetUp() override {
+        Start();
+        game->FollowTutorial();
+        Keeper(*game).ReturnToDisplay();
+    }
+
+    void TearDown() override { EXPECT_THAT(game->TakeWarnings(), testing::IsEmpty()); }
+
+    // Ends the running game without a word and starts it again from what is on the disk.
+    void Start() {
+        if (game) TearDown();
+        game.reset();
+        game.emplace(
+            Engine::ApplicationSettings{
+                .dataFolder = store.Path(), .systemLanguage = "German", .printedLevel = std::nullopt},
+            720, 1280);
+        game->Tap("MainMenu/Play");
+        game->WaitUntilGone("MainMenu");
+    }
+
+    void WaitForState(std::string_view state) {
+        game->WaitUntil(state, [&] { return Driver::TutorialState() == state; });
+    }
+
+    static PlayerRecord& Record() { return *LocalPlayer::Instance().Record(); }
+
+    static Pen FirstPenIn(const std::string& house) {
+        return Record().Buildings().LoadOrCreateRecord(house)->FindFirst(
+            [](const Pen& pen) { return !pen->IsEmpty(); });
+    }
+
+    // Every chore of the day done, but the sweeping of that pen.
+    static void LeaveOnlyDirty(const Pen& dirty) {
+        std::vector<Pen> pens;
+        Record().Buildings().FindAllEnclosures(pens, [](const Pen&) { return true; });
+        for (const Pen& pen : pens) {
+            pen->SetDirty(pen == dirty);
+            pen->SetFoodBowlState(BowlState::Filled);
+            pen->SetWaterBowlState(BowlState::Filled);
+        }
+    }
+
+    // Next day, as the child taps it during a lesson: Pip names the dirty house, nothing moves until the child taps
+    // the message, and the tap opens that pen.
+    void ExpectTheHintToLeadTo(const Pen& dirty, std::string_view house, std::string_view during) {
+        SCOPED_TRACE(during);
+        LeaveOnlyDirty(dirty);
+        const Engine::Vector3 before = CameraPosition();
+        Testing::Tap(Driver::PointOf("HUD/NextDay"));
+        for (const float seconds : {0.2f, 1.5f}) {
+            game->RunSeconds(seconds);
+            ASSERT_TRUE(Driver::Shows("TutorialMessage/Message"));
+            EXPECT_THAT(Thing("TutorialMessage/Message").Find()->GetComponent<Engine::Text>()->GetText(),
+                        testing::HasSubstr(house));
+            EXPECT_LT(glm::distance(CameraPosition(), before), 0.001f)
+                << "the view moved before the message was tapped";
+        }
+        game->Photograph(fmt::format("dirt hint during {}", during));
+        Testing::Tap(Driver::PointOf("TutorialMessage/Bubble"));
+        game->WaitForMenu("Care");
+        EXPECT_EQ(OpenPen(), dirty);
+        game->Tap("Care/Back");
+        game->WaitForMenu("HUD");
+    }
+
+    Testing::TemporaryFolder store;
+    std::optional<Driver> game;
+};
+
+// The lessons of the grounds go quiet while Pip's message names what is left, rather than say their farewell over it,
+// and come back once it is gone; also after a restart.
+TEST_F(DirtHintDuringALesson, LeadsToTheDirtyPenDuringEachLessonOnTheGrounds) {
+    // Pip tells of the Cat House, and its words stand alone before the view glides there.
+    const int price = Record().Buildings().LoadOrCreateRecord("cat")->Settings()->UnlockCosts();
+    LocalPlayer::Instance().AddCredits(price, true);
+    WaitForState("Say how to show a new house");
+    ExpectTheHintToLeadTo(FirstPenIn("dog"), "Hundehaus", "the words of the new house");
+    WaitForState("Show how to show a new house");
+    game->Tap("World/Cat/Left");
+    WaitForState("Show how to open the house");
+    ASSERT_TRUE(game->WaitForLesson());
+    game->DoLesson();
+    Keeper keeper(*game);
+    keeper.ReturnToDisplay();
+    ASSERT_TRUE(FirstPenIn("cat"));
+    LeaveOnlyDirty(nullptr);
+    keeper.EndDay();
+
+    // Left unread, the message goes by itself, and the lesson comes back.
+    WaitForState("Show how to spin the wheel");
+    LeaveOnlyDirty(FirstPenIn("cat"));
+    Testing::Tap(Driver::PointOf("HUD/NextDay"));
+    game->WaitFor("TutorialMessage/Bubble");
+    game->WaitUntilGone("TutorialMessage/Bubble");
+    WaitForState("Show how to spin the wheel");
+    ExpectTheHintToLeadTo(FirstPenIn("cat"), "Katzenhaus", "the wheel's lesson");
+    Start();
+    WaitForState("Show how to look round the grounds");
+    ExpectTheHintToLeadTo(FirstPenIn("cat"), "Katzenhaus", "the grounds' lesson after a restart");
+}
 
 }  // namespace
 }  // namespace Nestwell
