@@ -914,6 +914,25 @@ TEST_F(FirstDay, ALessonThatIsLeftEndsWithAWord) {
     expectTheWord("the treat, for the grounds");
 }
 
+// Opening any house's purchase, not only the one that the finger shows, is what the new house asks for: the lesson
+// ends as done, and Pip says no word over the next one.
+TEST_F(FirstDay, OpeningAnotherHouseEndsTheNewHouseWithoutAWord) {
+    Keeper keeper = PastTheFirstDay();
+    ShowTheNewHouse();
+    game->PanTo("World/Rat");
+    game->Tap("World/Rat/Left");
+    bool managed = false;
+    bool said = false;
+    for (float waited = 0; waited < 4; waited += Testing::Driver::FrameTime, game->RunFrames(1)) {
+        managed |= game->TutorialState() == "Managed to show a new house";
+        said |= Testing::Driver::Shows("TutorialMessage/Bubble");
+    }
+    game->Photograph("another house opened");
+    EXPECT_TRUE(Testing::Driver::Shows("Unlock"));
+    EXPECT_TRUE(managed);
+    EXPECT_FALSE(said);
+}
+
 // Over the prize wheel, the word of a lesson that is left lies clear of the wheel and its hint, in the window.
 TEST_P(FirstDayOnEachShape, ALessonLeftForTheWheelSaysItsWordClearOfTheWheel) {
     const auto shape = fmt::format("{}x{} {}", Shape().x, Shape().y, Language());
