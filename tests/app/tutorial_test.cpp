@@ -199,6 +199,22 @@ TEST_F(FirstDay, TheFingerLeadsThroughAWholeDay) {
     ExpectNothingLocked();
 }
 
+// Once the pen is clean the guest is well but still sad, and Pip's cuddle lesson says what makes it happy: the care
+// screen's own line about it does not flash first.
+TEST_F(FirstDay, TheCareScreenLeavesTheSadFaceToPip) {
+    Start();
+    while (game->WaitForLesson() && game->TutorialState() != "Show how to sweep") game->DoLesson();
+    ASSERT_EQ(game->TutorialState(), "Show how to sweep");
+    game->DoLesson();
+    bool lineShown = false;
+    game->WaitUntil("the cuddle is shown", [&] {
+        lineShown |= Testing::Driver::Shows("Care/Say/Label");
+        return game->TutorialState() == "Show how to cuddle";
+    });
+    game->Photograph("after the broom");
+    EXPECT_FALSE(lineShown);
+}
+
 // A badge invites a tap: on a button that the lesson has locked it would invite one that does nothing.
 TEST_F(FirstDay, NoBadgeInvitesATapThatTheLessonLocks) {
     struct Badge {
