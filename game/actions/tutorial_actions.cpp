@@ -246,6 +246,15 @@ bool IsBlockingDialogActive() {
     });
 }
 
+// A dialog on its way in, which a lesson that asked for it has not yet seen as open.
+bool IsDialogOpening(bool equals) {
+    const auto manager = Kavo::UI::Window::MenuManager::Instance();
+    const bool isOpening = manager && manager->FindFirstModalDialog([](Handle<Kavo::UI::Window::IModalDialog> dialog) {
+        return dialog && dialog->IsPending() && !dialog->IsHiding();
+    });
+    return isOpening == equals;
+}
+
 }  // namespace
 
 void RegisterTutorialActions(Engine::TypeRegistry& types) {
@@ -278,6 +287,7 @@ void RegisterTutorialActions(Engine::TypeRegistry& types) {
     const Family<AbstractTutorialCondition> world(types, Conditions);
     world.Function("IsDailySpinReady", &IsDailySpinReady);
     world.Function("IsBlockingDialogActive", &IsBlockingDialogActive);
+    world.Function("IsDialogOpening", Plain<bool>("equals", true), &IsDialogOpening);
     world.Function("IsWheelSpinning", &IsWheelSpinning);
     world.Function("IsLessonDue", In<int>("askedOn"), In<int>("daysAsked"), &IsLessonDue);
 

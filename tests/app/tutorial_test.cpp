@@ -199,6 +199,22 @@ TEST_F(FirstDay, TheFingerLeadsThroughAWholeDay) {
     ExpectNothingLocked();
 }
 
+// Once the pen is clean the guest is well but still sad, and Pip's cuddle lesson says what makes it happy: the care
+// screen's own line about it does not flash first.
+TEST_F(FirstDay, TheCareScreenLeavesTheSadFaceToPip) {
+    Start();
+    while (game->WaitForLesson() && game->TutorialState() != "Show how to sweep") game->DoLesson();
+    ASSERT_EQ(game->TutorialState(), "Show how to sweep");
+    game->DoLesson();
+    bool lineShown = false;
+    game->WaitUntil("the cuddle is shown", [&] {
+        lineShown |= Testing::Driver::Shows("Care/Say/Label");
+        return game->TutorialState() == "Show how to cuddle";
+    });
+    game->Photograph("after the broom");
+    EXPECT_FALSE(lineShown);
+}
+
 // A badge invites a tap: on a button that the lesson has locked it would invite one that does nothing.
 TEST_F(FirstDay, NoBadgeInvitesATapThatTheLessonLocks) {
     struct Badge {
@@ -912,6 +928,25 @@ TEST_F(FirstDay, ALessonThatIsLeftEndsWithAWord) {
     ShowTheTreat(keeper);
     game->Tap("Care/Back");
     expectTheWord("the treat, for the grounds");
+}
+
+// Opening any house's purchase, not only the one that the finger shows, is what the new house asks for: the lesson
+// ends as done, and Pip says no word over the next one.
+TEST_F(FirstDay, OpeningAnotherHouseEndsTheNewHouseWithoutAWord) {
+    Keeper keeper = PastTheFirstDay();
+    ShowTheNewHouse();
+    game->PanTo("World/Rat");
+    game->Tap("World/Rat/Left");
+    bool managed = false;
+    bool said = false;
+    for (float waited = 0; waited < 4; waited += Testing::Driver::FrameTime, game->RunFrames(1)) {
+        managed |= game->TutorialState() == "Managed to show a new house";
+        said |= Testing::Driver::Shows("TutorialMessage/Bubble");
+    }
+    game->Photograph("another house opened");
+    EXPECT_TRUE(Testing::Driver::Shows("Unlock"));
+    EXPECT_TRUE(managed);
+    EXPECT_FALSE(said);
 }
 
 // Over the prize wheel, the word of a lesson that is left lies clear of the wheel and its hint, in the window.

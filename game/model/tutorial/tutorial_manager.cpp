@@ -1,5 +1,7 @@
 #include "game/model/tutorial/tutorial_manager.hpp"
 
+#include <algorithm>
+
 #include "engine/scene/scenes.hpp"
 #include "game/model/player/player_record.hpp"
 #include "game/model/screens.hpp"
@@ -26,6 +28,15 @@ void TutorialManager::Shutdown() {
 
 Handle<TutorialRuntime> TutorialManager::TryGetTutorialRuntime(const std::shared_ptr<TutorialRecord>& record) {
     return record ? record->GetRuntime() : nullptr;
+}
+
+bool TutorialManager::IsTeaching() {
+    constexpr std::string_view RestingState = "Over";
+    return std::ranges::any_of(Instance().tutorialControllers,
+                               [&](const std::shared_ptr<TutorialController>& controller) {
+                                   const Handle<TutorialRuntime> runtime = controller->Runtime();
+                                   return runtime && runtime->State() && runtime->State()->Name() != RestingState;
+                               });
 }
 
 }  // namespace Nestwell::GameLogic::Tutorial

@@ -13,6 +13,8 @@ public:
     static void Shutdown();
 
     static Engine::Handle<TutorialRuntime> TryGetTutorialRuntime(const std::shared_ptr<TutorialRecord>& record);
+    // Whether a tutorial is away from `Over`, the state in which it rests until it has something to teach.
+    static bool IsTeaching();
 
 private:
     std::vector<std::shared_ptr<TutorialController>> tutorialControllers;

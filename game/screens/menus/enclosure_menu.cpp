@@ -16,6 +16,7 @@
 #include "game/model/guest_words.hpp"
 #include "game/model/items/item_settings.hpp"
 #include "game/model/player/local_player.hpp"
+#include "game/model/tutorial/tutorial_manager.hpp"
 #include "game/screens/dialogs/building_dialogs.hpp"
 #include "game/screens/dialogs/overlays.hpp"
 #include "game/screens/dialogs/shop_dialog.hpp"
@@ -326,10 +327,11 @@ void UIMinigameEnclosure::HandleChoreDone() {
 
 // Food, water and a clean pen keep a guest well but do not make it happy, which a child who sees its face stay sad
 // after them forgets from one day to the next. So the line says it again, once a day for each guest: as the screen
-// opens on a guest that is well, or as the last of those chores is done and the face stays sad.
+// opens on a guest that is well, or as the last of those chores is done and the face stays sad. While Pip teaches,
+// his words come instead, and the line would only flash before them.
 void UIMinigameEnclosure::ExplainASadFace() {
     const auto enclosure = CurrentEnclosure();
-    if (!enclosure || enclosure->IsEmpty()) return;
+    if (!enclosure || enclosure->IsEmpty() || GameLogic::Tutorial::TutorialManager::IsTeaching()) return;
     const bool isWell = enclosure->FoodBowlState() != BowlState::Empty &&
                         enclosure->WaterBowlState() != BowlState::Empty && !enclosure->IsDirty();
     // The first of the faces that smiles.
