@@ -1,14 +1,20 @@
+#include "engine/input/screen.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/model/assets.hpp"
 #include "game/model/missions/mission_manager.hpp"
 #include "game/model/missions/mission_record.hpp"
 #include "game/model/player/local_player.hpp"
 #include "tests/support/driver.hpp"
+#include "tests/support/offscreen.hpp"
 
 namespace Nestwell {
 namespace {
 
+using Engine::Vector3;
 using Testing::Thing;
 
 class DayFlow : public testing::Test {
@@ -79,6 +85,37 @@ TEST_F(DayFlow, TheDayNumberChangesBehindTheNight) {
     }
     EXPECT_EQ(TextOf("HUD/Day/Label"), "2");
     EXPECT_THAT(nightAtChange, testing::ElementsAre(1));
+}
+
+// The mean brightness of a row of pixels, counted from the top.
+float BrightnessOfRow(const Engine::Picture& picture, int fromTop) {
+    float sum = 0;
+    for (int x = 0; x < picture.Width(); ++x) {
+        const Engine::Color32 pixel = picture.At(x, picture.Height() - 1 - fromTop);
+        sum += pixel.r + pixel.g + pixel.b;
+    }
+    return sum / (3.0f * picture.Width());
+}
+
+// Upright, the painting leaves the sky above it to another graphic. Half faded in, the night must darken the world
+// evenly across the painting's top edge, which it would not if the sky's shade lay under the painting too.
+TEST(NightUpright, FadesInWithoutASeamAtThePaintingsTop) {
+    Testing::Driver game({}, 720, 1280, Testing::Driver::WithoutTutorial());
+    const Testing::Offscreen screen(720, 1280);
+    game.Tap("MainMenu/Play");
+    game.WaitFor("HUD/NextDay");
+    game.Tap("HUD/NextDay");
+    game.WaitUntil("the night is half faded in", [] {
+        const auto night = Thing("Night").Find();
+        return night && night->GetComponent<Engine::CanvasGroup>()->Alpha() >= 0.5f;
+    });
+    const Engine::Handle<Engine::SceneObject> painting = Thing("Night/Cover").Find();
+    const auto camera = painting->GetComponentInParent<Engine::Canvas>()->WorldCamera();
+    const Vector3 topLeft = camera->WorldToScreenPoint(Engine::RectTransform::Of(&*painting)->WorldCorners()[1]);
+    const int top = Engine::Screen::Height() - static_cast<int>(topLeft.y);
+    const Engine::Picture picture = screen.Capture();
+    EXPECT_NEAR(BrightnessOfRow(picture, top - 4), BrightnessOfRow(picture, top + 4), 12) << "at row " << top;
+    EXPECT_THAT(game.TakeWarnings(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -241,34 +241,45 @@ TEST_P(VisitOnEveryShape, EverythingInEveryEnclosureIsWithinReachAndInView) {
 
 // The guest that plays stands beside its toy, and the close-up looks past it to the other guest of the pen, whom a
 // child wants to see too: each toy's close-up shows the middles of both guests' faces of their boxes within the window.
-TEST_P(VisitOnEveryShape, AToysCloseUpFramesBothGuests) {
-    const auto building = Unlock("dog");
+// Every toy's close-up shows the toy and both guests whole, a little clear of the screen's edges, whether its player
+// stands beside it or rides it.
+TEST_P(VisitOnEveryShape, AToysCloseUpFramesTheToyAndBothGuests) {
     player.AddCredits(100000, true);
-    for (int level = 1; level <= building->GetMaxLevel(); ++level) {
-        player.UpgradeBuilding(building, building->GetUpgradeState(level, true));
-        game.RunFrames(2);
-    }
-    Open(building->FindFirst([](const auto&) { return true; }));
-    const Engine::Rect window = Engine::Rect::FromPositionSize({0, 0}, Engine::Screen::Size());
+    const Engine::Rect window =
+        Engine::Rect::FromMinMax({12, 12}, Engine::Vector2(Engine::Screen::Size()) - Engine::Vector2(12, 12));
     const auto camera = Engine::Camera::Main();
-    for (const int toy : {0, 1}) {
-        game.Tap(Toy(toy));
-        game.WaitFor("Progress/Back");
-        game.RunSeconds(1);
-        game.Photograph(fmt::format("toy-{}-{}x{}", toy, GetParam().first, GetParam().second));
-        for (const int guest : {0, 1}) {
-            const Engine::Bounds box = *ModelBoundsOf(Guest(guest));
-            for (int axis = 0; axis < 3; ++axis) {
-                for (const float side : {-1.0f, 1.0f}) {
-                    Vector3 face = box.center;
-                    face[axis] += side * box.extents[axis];
-                    EXPECT_TRUE(window.Contains(Engine::Vector2(camera->WorldToScreenPoint(face))))
-                        << "guest " << guest << " at toy " << toy;
-                }
+    const auto whollyInWindow = [&](const Thing& thing) {
+        const Engine::Bounds box = *ModelBoundsOf(thing);
+        for (int axis = 0; axis < 3; ++axis) {
+            for (const float side : {-1.0f, 1.0f}) {
+                Vector3 face = box.center;
+                face[axis] += side * box.extents[axis];
+                if (!window.Contains(Engine::Vector2(camera->WorldToScreenPoint(face)))) return false;
             }
         }
-        game.Tap("Progress/Back");
-        game.WaitForMenu("Care");
+        return true;
+    };
+    for (const auto& settings : FindAssets<BuildingSettings>([](auto) { return true; })) {
+        const auto building = Unlock(settings->Id());
+        for (int level = 1; level <= building->GetMaxLevel(); ++level) {
+            player.UpgradeBuilding(building, building->GetUpgradeState(level, true));
+            game.RunFrames(2);
+        }
+        Open(building->FindFirst([](const auto&) { return true; }));
+        for (const int toy : {0, 1}) {
+            game.Tap(Toy(toy));
+            game.WaitFor("Progress/Back");
+            game.RunSeconds(1);
+            game.Photograph(fmt::format("toy-{}-{}-{}x{}", settings->Id(), toy, GetParam().first, GetParam().second));
+            EXPECT_TRUE(whollyInWindow(Toy(toy))) << settings->Id() << " toy " << toy;
+            for (const int guest : {0, 1}) {
+                EXPECT_TRUE(whollyInWindow(Guest(guest))) << settings->Id() << " guest " << guest << " at toy " << toy;
+            }
+            game.Tap("Progress/Back");
+            game.WaitForMenu("Care");
+        }
+        game.Tap("Care/Back");
+        game.WaitForMenu("HUD");
     }
 }
 
