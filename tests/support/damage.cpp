@@ -13,8 +13,9 @@ namespace {
 using Engine::RandomGenerator;
 using namespace std::string_view_literals;
 
-// AddressSanitizer alone holds on to 256 of them.
-constexpr long MostMegabytes = 700;
+// AddressSanitizer alone holds on to 256 of them, and a fuzzing test keeps every damaged copy that it made, some of
+// them the half a megabyte of a guest's model. A damaged size that the reader trusted would ask for gigabytes.
+constexpr long MostMegabytes = 850;
 
 std::size_t AnyPlace(std::string_view bytes, RandomGenerator& random) { return random.NextBits() % bytes.size(); }
 
