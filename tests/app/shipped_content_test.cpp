@@ -298,14 +298,17 @@ TEST_F(ThriftyPlayer, OwnsEverythingWithinEightyDays) {
 // it sways, with a sound of its own and an effect where the finger landed. The bathroom wears a badge on its roof, as a
 // plot's house does, and the keeper's house and the windmill stand out over the grounds. A drag that sets off on one of
 // them still moves the view.
-TEST(TheGrounds, AnswerATapOnWhatLooksAlive) {
+class TheGrounds : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(TheGrounds, AnswerATapOnWhatLooksAlive) {
     struct Answering {
         const char* path;
         const char* sound;
     };
     constexpr Answering Answerings[] = {
         {"World/Bathroom", "splash"}, {"Grounds/MainHouse", "doorbell"}, {"Grounds/Windmill", "whoosh"}};
-    Testing::Driver game({}, 1280, 720, Testing::Driver::WithoutTutorial());
+    const auto [width, height] = GetParam();
+    Testing::Driver game({}, width, height, Testing::Driver::WithoutTutorial());
     game.Tap("MainMenu/Play");
     game.WaitFor("HUD/NextDay");
     for (const auto& [path, sound] : Answerings) {
@@ -313,6 +316,7 @@ TEST(TheGrounds, AnswerATapOnWhatLooksAlive) {
         const Engine::Transform& building = Testing::Thing(path).Find()->GetTransform();
         game.Tap(path);
         game.RunSeconds(0.1f);
+        game.Photograph(fmt::format("tapped-{}-{}x{}", building.GetSceneObject().Name(), width, height));
         EXPECT_NE(building.LocalScale(), Engine::Vector3(1)) << path;
         EXPECT_TRUE(std::ranges::any_of(Testing::ActivePlayers(), [&](const auto& player) {
             return player->CurrentAudioObject() && player->CurrentAudioObject()->Name() == sound;
@@ -328,6 +332,9 @@ TEST(TheGrounds, AnswerATapOnWhatLooksAlive) {
         game.RunSeconds(1);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, TheGrounds, testing::Values(std::pair(1024, 768), std::pair(720, 1280)),
+                         [](const auto& test) { return fmt::format("{}x{}", test.param.first, test.param.second); });
 
 }  // namespace
 }  // namespace Nestwell
