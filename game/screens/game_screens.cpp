@@ -16,8 +16,11 @@ void GameScreens::ShowItemCollected(Handle<Engine::SceneObject> source, std::sha
     Rewards::ShowItem(std::move(item), UICanvas::GetPositionOver(*source));
 }
 
+// The message rises from just above the guest's head, so that it covers no face however small the guest. Its picture
+// and number stand this far beside and above where it appears, once risen (interface/messages/satisfaction.yaml).
 void GameScreens::ShowSatisfaction(Handle<Engine::SceneObject> source, Handle<Engine::Sprite> icon, std::string text) {
-    UICanvas::ShowSatisfactionMessage(icon, std::move(text), UICanvas::GetPositionOver(*source));
+    constexpr Engine::Vector2 SatisfactionReach{96, 190};
+    UICanvas::ShowSatisfactionMessage(icon, std::move(text), UICanvas::GetPositionAbove(*source, SatisfactionReach));
 }
 
 }  // namespace Nestwell::UI

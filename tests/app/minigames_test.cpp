@@ -16,6 +16,7 @@
 #include "game/model/missions/mission_manager.hpp"
 #include "game/model/player/local_player.hpp"
 #include "game/screens/dialogs/overlays.hpp"
+#include "game/screens/messages/floating_messages.hpp"
 #include "game/world/animals/animal_agent.hpp"
 #include "game/world/animals/animal_controller.hpp"
 #include "game/world/buildings/enclosure.hpp"
@@ -286,6 +287,92 @@ TEST_P(VisitOnEveryShape, AToysCloseUpFramesTheToyAndBothGuests) {
 INSTANTIATE_TEST_SUITE_P(, VisitOnEveryShape,
                          testing::Values(ScreenSize(1280, 720), ScreenSize(1366, 768), ScreenSize(1920, 1080),
                                          ScreenSize(1024, 768), ScreenSize(720, 1280)),
+                         [](const auto& test) { return fmt::format("{}x{}", test.param.first, test.param.second); });
+
+// The parameter is the screen's size.
+class SatisfactionMessages : public VisitOnEveryShape {
+protected:
+    using Message = Engine::Handle<UI::Shared::UISatisfactionMessage>;
+
+    static std::vector<Message> ShownMessages() {
+        std::vector<Message> shown;
+        std::ranges::copy_if(Engine::FindComponents<UI::Shared::UISatisfactionMessage>(), std::back_inserter(shown),
+                             [](const auto& message) { return message->IsActiveAndEnabled(); });
+        return shown;
+    }
+
+    // Where its pictures and words lie on the screen.
+    static Engine::Rect OnScreen(const UI::Shared::UISatisfactionMessage& message) {
+        const auto camera = message.GetComponentInParent<Engine::Canvas>()->WorldCamera();
+        std::vector<Vector3> corners;
+        for (const auto& part : message.GetComponentsInChildren<Engine::RectTransform>()) {
+            for (const Vector3& corner : part->WorldCorners()) {
+                corners.push_back(camera ? camera->WorldToScreenPoint(corner) : corner);
+            }
+        }
+        const Engine::Bounds box = Engine::Bounds::Around(corners);
+        return Engine::Rect::FromMinMax(box.Min(), box.Max());
+    }
+
+    // The guest's mood changes where it stands: the message appears clear of the box around its models on the screen,
+    // and rises within the window. A guest that hops as it plays may reach it afterwards.
+    void ExpectMessageAbove(int guest, std::string_view where) {
+        const std::string shown = fmt::format("{} guest {} in {} at {}x{}", enclosure->EnclosureSettingId(), guest,
+                                              where, GetParam().first, GetParam().second);
+        const auto record = enclosure->GetAnimal(guest);
+        const std::vector<Message> earlier = ShownMessages();
+        record->AddRemoveSatisfaction(record->Satisfaction() > 1 ? -1 : 1);
+        game.RunFrames(2);
+        std::vector<Message> added = ShownMessages();
+        std::erase_if(added,
+                      [&](const Message& message) { return std::ranges::find(earlier, message) != earlier.end(); });
+        ASSERT_EQ(added.size(), 1u) << shown;
+        const UI::Shared::UISatisfactionMessage& message = *added[0];
+        const std::optional<Engine::Rect> body = ScreenRectOf(Guest(guest));
+        ASSERT_TRUE(body) << shown;
+        EXPECT_FALSE(OnScreen(message).Overlaps(*body)) << shown << ": the message covers the guest.";
+        const Engine::Rect window = Engine::Rect::FromPositionSize({-1, -1}, Engine::Screen::Size() + 2.0f);
+        for (const float rise : {0.0f, 0.7f}) {
+            game.RunSeconds(rise);
+            const Engine::Rect now = OnScreen(message);
+            EXPECT_TRUE(window.Contains(now.Min()) && window.Contains(now.Max())) << shown << " after " << rise << " s";
+        }
+        game.Photograph(fmt::format("mood-{}-{}-{}-{}x{}", enclosure->EnclosureSettingId(), where, guest,
+                                    GetParam().first, GetParam().second));
+    }
+};
+
+TEST_P(SatisfactionMessages, RiseAboveTheGuestInEveryCloseUp) {
+    player.AddCredits(100000, true);
+    for (const auto& settings : FindAssets<BuildingSettings>([](auto) { return true; })) {
+        const auto building = Unlock(settings->Id());
+        for (int level = 1; level <= building->GetMaxLevel(); ++level) {
+            player.UpgradeBuilding(building, building->GetUpgradeState(level, true));
+            game.RunFrames(2);
+        }
+        Open(building->FindFirst([](const auto&) { return true; }));
+        for (const int guest : {0, 1}) ExpectMessageAbove(guest, "care");
+
+        game.Drag("Care/Groom/Item", Guest());
+        game.WaitFor("Progress/Back");
+        game.RunSeconds(1);
+        ExpectMessageAbove(1, "bath");
+        game.PressBackKey();
+        game.WaitForMenu("Care");
+        game.WaitFor("Care/Back");
+
+        game.Tap(Toy());
+        game.WaitFor("Progress/Back");
+        game.RunSeconds(0.5f);
+        for (const int guest : {0, 1}) ExpectMessageAbove(guest, "toy");
+        game.WaitForMenu("Care");
+        game.WaitFor("Care/Back");
+        game.Tap("Care/Back");
+        game.WaitForMenu("HUD");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, SatisfactionMessages, testing::Values(ScreenSize(1024, 768), ScreenSize(720, 1280)),
                          [](const auto& test) { return fmt::format("{}x{}", test.param.first, test.param.second); });
 
 bool IsWhollyOnScreen(const Enclosure& pen) {

@@ -4,6 +4,7 @@
 #include "app/modules.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/particles/particle_system.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/transform.hpp"
 #include "framework/foundation/localization/localizer.hpp"
 #include "framework/interface/window/menu_manager.hpp"
@@ -21,7 +22,9 @@
 #include "game/world/owners/owner.hpp"
 #include "game/world/upgrades/building_statemachine.hpp"
 #include "tests/support/driver.hpp"
+#include "tests/support/playing_sounds.hpp"
 #include "tests/support/small_game.hpp"
+#include "tests/support/test_input.hpp"
 
 namespace Nestwell {
 namespace {
@@ -291,20 +294,47 @@ TEST_F(ThriftyPlayer, OwnsEverythingWithinEightyDays) {
     EXPECT_THAT(app.TakeWarnings(), IsEmpty());
 }
 
-// The bathroom wears a badge on its roof, as a plot's house does, so a child taps it: it sways, and says so with a
-// sound and a sparkle where the finger landed.
-TEST(TheGrounds, AnswerATapOnTheBathroom) {
-    Testing::Driver game({}, 1280, 720, Testing::Driver::WithoutTutorial());
+// What on the grounds looks as if it does something answers a tap, so that a child who taps it sees that it was heard:
+// it sways, with a sound of its own and an effect where the finger landed. The bathroom wears a badge on its roof, as a
+// plot's house does, and the keeper's house and the windmill stand out over the grounds. A drag that sets off on one of
+// them still moves the view.
+class TheGrounds : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(TheGrounds, AnswerATapOnWhatLooksAlive) {
+    struct Answering {
+        const char* path;
+        const char* sound;
+    };
+    constexpr Answering Answerings[] = {
+        {"World/Bathroom", "splash"}, {"Grounds/MainHouse", "doorbell"}, {"Grounds/Windmill", "whoosh"}};
+    const auto [width, height] = GetParam();
+    Testing::Driver game({}, width, height, Testing::Driver::WithoutTutorial());
     game.Tap("MainMenu/Play");
     game.WaitFor("HUD/NextDay");
-    game.PanTo("World/Bathroom");
-    const Engine::Transform& bathroom = Testing::Thing("World/Bathroom").Find()->GetTransform();
-    game.Tap("World/Bathroom");
-    game.RunSeconds(0.1f);
-    EXPECT_NE(bathroom.LocalScale(), Engine::Vector3(1));
-    game.RunSeconds(1);
-    EXPECT_EQ(bathroom.LocalScale(), Engine::Vector3(1));
+    for (const auto& [path, sound] : Answerings) {
+        game.PanTo(path);
+        const Engine::Transform& building = Testing::Thing(path).Find()->GetTransform();
+        game.Tap(path);
+        game.RunSeconds(0.1f);
+        game.Photograph(fmt::format("tapped-{}-{}x{}", building.GetSceneObject().Name(), width, height));
+        EXPECT_NE(building.LocalScale(), Engine::Vector3(1)) << path;
+        EXPECT_TRUE(std::ranges::any_of(Testing::ActivePlayers(), [&](const auto& player) {
+            return player->CurrentAudioObject() && player->CurrentAudioObject()->Name() == sound;
+        })) << path;
+        game.RunSeconds(1);
+        EXPECT_EQ(building.LocalScale(), Engine::Vector3(1)) << path;
+
+        const Engine::Vector3 view = Engine::Camera::Main()->GetTransform().Position();
+        const Engine::Vector2 start = game.WaitFor(path);
+        Testing::Drag(start, start + Engine::Vector2(150, 60), 12);
+        game.RunFrames(2);
+        EXPECT_GT(Engine::Distance(Engine::Camera::Main()->GetTransform().Position(), view), 0.5f) << path;
+        game.RunSeconds(1);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(, TheGrounds, testing::Values(std::pair(1024, 768), std::pair(720, 1280)),
+                         [](const auto& test) { return fmt::format("{}x{}", test.param.first, test.param.second); });
 
 }  // namespace
 }  // namespace Nestwell

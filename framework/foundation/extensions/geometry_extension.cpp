@@ -10,15 +10,6 @@ using Engine::Vector2;
 using Engine::Vector3;
 using Utilities::CameraUtility::FindCameraForLayer;
 
-namespace {
-
-Vector3 OverScreenPoint(const Engine::RectTransform& rectTransform, Vector2 screenPoint) {
-    return {Vector2(RectTransformExtension::ScreenPointToWorldPoint(rectTransform, screenPoint)),
-            rectTransform.Position().z};
-}
-
-}  // namespace
-
 Vector3 Vector3Extension::WorldToScreenPoint(Vector3 position, int layer) {
     const auto camera = FindCameraForLayer(layer);
     return camera ? camera->WorldToScreenPoint(position) : Vector3();
@@ -29,14 +20,20 @@ Vector3 Vector3Extension::WorldToViewportPoint(Vector3 position, int layer) {
     return camera ? camera->WorldToViewportPoint(position) : Vector3();
 }
 
+Vector3 Vector3Extension::ScreenToPointOnRectTransform(Vector2 screenPoint,
+                                                       const Engine::RectTransform& rectTransform) {
+    return {Vector2(RectTransformExtension::ScreenPointToWorldPoint(rectTransform, screenPoint)),
+            rectTransform.Position().z};
+}
+
 Vector3 Vector3Extension::WorldToPointOnRectTransform(Vector3 position, int layer,
                                                       const Engine::RectTransform& rectTransform) {
-    return OverScreenPoint(rectTransform, WorldToScreenPoint(position, layer));
+    return ScreenToPointOnRectTransform(WorldToScreenPoint(position, layer), rectTransform);
 }
 
 Vector3 Vector3Extension::WorldToPointOnRectTransform(Vector3 position, const Engine::Camera& camera,
                                                       const Engine::RectTransform& rectTransform) {
-    return OverScreenPoint(rectTransform, camera.WorldToScreenPoint(position));
+    return ScreenToPointOnRectTransform(camera.WorldToScreenPoint(position), rectTransform);
 }
 
 std::vector<Vector3> Vector3Extension::Transform(std::span<const Vector3> vectors, const Engine::Matrix4& matrix) {

@@ -24,7 +24,8 @@ using Engine::Vector3;
 // Through the camera that renders the layer; zero when none does.
 Vector3 WorldToScreenPoint(Vector3 position, int layer);
 Vector3 WorldToViewportPoint(Vector3 position, int layer);
-// The point of the rectangle's plane that lies over the position on the screen.
+// The point of the rectangle's plane that lies over the point or position on the screen.
+Vector3 ScreenToPointOnRectTransform(Vector2 screenPoint, const Engine::RectTransform& rectTransform);
 Vector3 WorldToPointOnRectTransform(Vector3 position, int layer, const Engine::RectTransform& rectTransform);
 Vector3 WorldToPointOnRectTransform(Vector3 position, const Engine::Camera& camera,
                                     const Engine::RectTransform& rectTransform);

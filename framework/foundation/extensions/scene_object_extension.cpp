@@ -115,6 +115,21 @@ Vector3 GetWorldCenter(const SceneObject& object) {
     return object.GetTransform().TransformPoint(GetLocalBounds(object).center);
 }
 
+std::optional<Bounds> GetModelBounds(const SceneObject& object) {
+    std::optional<Bounds> models;
+    const auto add = [&models](const Engine::Renderer& renderer) {
+        if (!renderer.IsEnabled()) return;
+        if (models) {
+            models->Encapsulate(renderer.GetBounds());
+        } else {
+            models = renderer.GetBounds();
+        }
+    };
+    for (const auto& renderer : object.GetComponentsInChildren<Engine::MeshRenderer>()) add(*renderer);
+    for (const auto& renderer : object.GetComponentsInChildren<Engine::SkinnedMeshRenderer>()) add(*renderer);
+    return models;
+}
+
 Vector3 WorldToScreenPoint(const SceneObject& object) {
     return Vector3Extension::WorldToScreenPoint(object.GetTransform().Position(), object.Layer());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/math/bounds.hpp"
 #include "engine/scene/transform.hpp"
@@ -86,6 +87,9 @@ void StopSound(const Engine::SceneObject& object);
 // Around the origin and the active graphics and meshes of the subtree, in the object's own space.
 Engine::Bounds GetLocalBounds(const Engine::SceneObject& object);
 Engine::Vector3 GetWorldCenter(const Engine::SceneObject& object);
+// In the world, around the meshes that the active subtree draws as they stand now; none when it draws none. Effects
+// such as particles are left out.
+std::optional<Engine::Bounds> GetModelBounds(const Engine::SceneObject& object);
 
 // Through the camera that renders the object's layer.
 Engine::Vector3 WorldToScreenPoint(const Engine::SceneObject& object);

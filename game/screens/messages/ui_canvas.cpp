@@ -1,8 +1,15 @@
 #include "game/screens/messages/ui_canvas.hpp"
 
+#include "engine/input/screen.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "framework/foundation/extensions/geometry_extension.hpp"
 #include "framework/foundation/extensions/interface_extension.hpp"
+#include "framework/foundation/extensions/scene_object_extension.hpp"
 #include "framework/foundation/pooling/scene_object_pool.hpp"
+#include "framework/foundation/utilities/layer_utility.hpp"
 #include "game/model/items/item_settings.hpp"
 #include "game/screens/menus/enclosure_menu.hpp"
 #include "game/screens/menus/hud_menu.hpp"
@@ -38,6 +45,46 @@ Vector3 UICanvas::GetTargetPosition(Handle<ItemSettings> item) {
 
 Vector3 UICanvas::GetPositionOver(const SceneObject& object) {
     return Kavo::Extensions::SceneObjectExtension::WorldToPointOnRectTransform(object, *Instance()->GetRectTransform());
+}
+
+namespace {
+
+std::optional<Engine::Rect> ModelsOnScreen(const SceneObject& object) {
+    const auto camera = Kavo::Utilities::CameraUtility::FindCameraForLayer(object.Layer());
+    const std::optional<Engine::Bounds> models = Kavo::Extensions::SceneObjectExtension::GetModelBounds(object);
+    if (!camera || !models) return std::nullopt;
+    std::vector<Vector3> corners;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        corners.push_back(camera->WorldToScreenPoint(models->center + side * models->extents));
+    }
+    const Engine::Bounds onScreen = Engine::Bounds::Around(corners);
+    return Engine::Rect::FromMinMax(onScreen.Min(), onScreen.Max());
+}
+
+// Above the middle of the models where the window has room for that, else beside their top on the side that has room.
+Engine::Vector2 ClearOf(const Engine::Rect& models, Engine::Vector2 room, const Engine::Rect& window) {
+    constexpr float Gap = 8;
+    const Engine::Vector2 above(models.Center().x, models.YMax() + Gap);
+    if (above.y <= window.YMax() - room.y) return above;
+    const float top = std::min(models.YMax(), window.YMax() - room.y);
+    for (const float x : {models.XMax() + Gap + room.x, models.x - Gap - room.x}) {
+        if (x <= window.XMax() - room.x && x >= window.x + room.x) return {x, top};
+    }
+    return above;
+}
+
+}  // namespace
+
+Vector3 UICanvas::GetPositionAbove(const SceneObject& object, Engine::Vector2 room) {
+    const std::optional<Engine::Rect> models = ModelsOnScreen(object);
+    if (!models) return GetPositionOver(object);
+    const Engine::RectTransform& canvas = *Instance()->GetRectTransform();
+    const Engine::Vector2 margin = room * canvas.GetComponentInParent<Engine::Canvas>()->ScaleFactor();
+    const Engine::Rect window = Engine::Rect::FromPositionSize({0, 0}, Engine::Screen::Size());
+    const Engine::Rect open = Engine::Rect::FromMinMax({margin.x, 0}, window.Max() - margin);
+    return Kavo::Extensions::Vector3Extension::ScreenToPointOnRectTransform(
+        Kavo::Extensions::Vector3Extension::Clamp(ClearOf(*models, margin, window), open), canvas);
 }
 
 void UICanvas::ShowItemCollectMessage(Sprite sprite, std::string text, Sound sound, Sound endSound, Vector3 from,

@@ -21,6 +21,10 @@ public:
     static Engine::Vector3 GetTargetPosition(Engine::Handle<ItemSettings> item);
     // The point that lies over the object on the screen.
     static Engine::Vector3 GetPositionOver(const Engine::SceneObject& object);
+    // Where something that stands `room` (in the canvas's units) to either side of and above its point covers none
+    // of the object's models on the screen, and stays in the window: just above their top, halfway across, or, with
+    // no room there, beside their top. Over the object's position when it has no models.
+    static Engine::Vector3 GetPositionAbove(const Engine::SceneObject& object, Engine::Vector2 room);
 
     // The picture flies on a curve while the text rises from where it set off.
     static void ShowItemCollectMessage(Sprite sprite, std::string text, Sound sound, Sound endSound,
