@@ -18,6 +18,9 @@ constexpr float SlowestSpin = 360;
 constexpr float RestingSpeed = 1;
 // How far back from the drag's last move a release looks for the flick's speed, in game seconds.
 constexpr float FlickMemory = 0.5f;
+// A hand that moves slowly is seen in steps with still frames between, so a step's turn is spread over the time since
+// the step before: no longer than this, since a flick after a rest is as quick as it looks.
+constexpr float LongestStep = 0.1f;
 // The paw in the middle of the wheel's picture, as a share of the wheel's radius.
 constexpr float PawShare = 0.2f;
 // A tap on the paw spins clockwise, as a brisk flick would, in degrees a second.
@@ -79,6 +82,8 @@ void UISpinningWheel::Initialize(const std::vector<Handle<ItemSettings>>& prizes
     }
 }
 
+void UISpinningWheel::OnPointerDown(Engine::PointerEventData&) { lastMoveTime = Engine::Time::Now(); }
+
 // The hold is taken where the finger went down, so that the way to the drag threshold counts towards the speed: a
 // quick flick, or one in a slow frame, crosses the threshold and ends within the frame that follows the press.
 void UISpinningWheel::OnBeginDrag(Engine::PointerEventData& pointer) {
@@ -98,7 +103,8 @@ void UISpinningWheel::OnDrag(Engine::PointerEventData& pointer) {
     // a slow machine, and would then be read the short way back.
     for (const Engine::Vector2& point : pointer.path) angle += Math::DeltaAngle(angle, AngleAt(point) - baseAngle);
     GetTransform().SetRotation(AboutViewAxis(angle));
-    if (const float seconds = Engine::Time::DeltaTime(); seconds > 0) {
+    const float sinceLastMove = Engine::Time::Now() - std::exchange(lastMoveTime, Engine::Time::Now());
+    if (const float seconds = std::max(Engine::Time::DeltaTime(), std::min(sinceLastMove, LongestStep)); seconds > 0) {
         velocity = (angle - lastAngle) / seconds;
         recentTurns.push_back({Engine::Time::Now(), velocity});
         ForgetOldTurns();

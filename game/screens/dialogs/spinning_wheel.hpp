@@ -38,6 +38,7 @@ private:
 // paw in the middle spins it; a tap elsewhere is answered as a flick too gentle to spin it.
 class UISpinningWheel final : public Kavo::General::CachedComponent,
                               public Engine::IPointerClickHandler,
+                              public Engine::IPointerDownHandler,
                               public Engine::IBeginDragHandler,
                               public Engine::IDragHandler,
                               public Engine::IEndDragHandler {
@@ -59,6 +60,7 @@ public:
     }
 
     void OnPointerClick(Engine::PointerEventData& pointer) override;
+    void OnPointerDown(Engine::PointerEventData& pointer) override;
     void OnBeginDrag(Engine::PointerEventData& pointer) override;
     void OnDrag(Engine::PointerEventData& pointer) override;
     void OnEndDrag(Engine::PointerEventData& pointer) override;
@@ -97,6 +99,8 @@ private:
     float baseAngle = 0;
     float lastAngle = 0;
     float velocity = 0;
+    // Of the press, and then of the drag's last move, in game seconds.
+    float lastMoveTime = 0;
     std::vector<Turn> recentTurns;
     State state = State::None;
     int tick = 0;

@@ -189,6 +189,41 @@ TEST_F(PrizeWheel, ATapOnThePawSpinsAndATapBesideItOrASlowDragIsAnsweredVisibly)
     EXPECT_TRUE(wheel->IsSpinning());
 }
 
+// As a mouse that is moved slowly in steps is seen: each step lands in a single frame, with still frames between. A
+// step's turn is spread over the time since the step before, so that the wheel follows a slow drag at its own pace and
+// stays where it is let go; a quick flick at the drag's end still spins it.
+TEST_F(PrizeWheel, ASlowDragInStepsIsJudgedByItsPaceAndNotByItsSteps) {
+    Open();
+    const auto dragInSteps = [&](float degreesAStep, float secondsAStep, int steps) {
+        Testing::Press(Rim(90));
+        for (int step = 1; step <= steps; ++step) {
+            game.RunSeconds(secondsAStep);
+            Testing::MoveTo(Rim(90 - step * degreesAStep));
+        }
+    };
+    struct Drag {
+        float degreesAStep;
+        float secondsAStep;
+        int steps;
+    };
+    for (const auto& [degreesAStep, secondsAStep, steps] : {Drag{18, 0.3f, 5}, {18, 0.3f, 10}, {15, 0.1f, 24}}) {
+        const float turn = degreesAStep * steps, before = Angle();
+        dragInSteps(degreesAStep, secondsAStep, steps);
+        const float letGo = Angle();
+        EXPECT_NEAR(Engine::Math::DeltaAngle(before - turn, letGo), 0, 1) << "The wheel follows the finger to " << turn;
+        LetGo();
+        EXPECT_FALSE(wheel->IsSpinning()) << turn << " degrees in steps of " << degreesAStep;
+        game.RunSeconds(1);
+        EXPECT_NEAR(Engine::Math::DeltaAngle(letGo, Angle()), 0, 0.5f) << "where it was let go";
+        EXPECT_FALSE(game.Shows("Dialogs/Reward"));
+    }
+
+    dragInSteps(18, 0.3f, 5);
+    for (int frame = 1; frame <= 4; ++frame) Testing::MoveTo(Rim(-frame * 25.0f));
+    LetGo();
+    EXPECT_TRUE(wheel->IsSpinning()) << "after a quick flick at the end of a slow drag";
+}
+
 TEST_F(PrizeWheel, KeepsItsSpeedAcrossTheHalfTurnAndThroughAFrameOfNoTime) {
     Open();
     Turn(135, 10, 5);
