@@ -19,9 +19,8 @@ void AnimateThirtyAnimals(benchmark::State& state) {
     Application application({.contentFolder = ContentFolder});
     Register(application);
     Content& content = Service<Content>();
-    content.AddFile(
-        "cat.yaml",
-        "{template: models/animals/cat_grey.glb, Animator: {controller: {states: {name: Idle, loop: true}}}}");
+    content.AddFile("cat.yaml",
+                    "{template: models/animals/cat.glb, Animator: {controller: {states: {name: Idle, loop: true}}}}");
     for (int i = 0; i < 30; ++i) Instantiate(content.Load<SceneObject>("cat.yaml"));
     for (auto _ : state) application.Step(1.0f / 60);
 }

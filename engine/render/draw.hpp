@@ -46,6 +46,8 @@ struct Draw {
     const PropertyBlock* properties = nullptr;
     RenderState state = material->State();
     bool receivesShadows = false;
+    // Drawn by a mesh's far version, so small that its pictures' largest level goes unseen.
+    bool isSmall = false;
     SortKey sortKey;
     // Draws with the material's values in place of the material's own shader.
     Shader* replacement = nullptr;

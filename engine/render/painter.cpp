@@ -39,8 +39,8 @@ bool IsMirrored(const Draw& draw) {
 
 bool AreCopies(const Draw& a, const Draw& b) {
     return a.mesh == b.mesh && a.subMesh == b.subMesh && a.material == b.material && a.properties == b.properties &&
-           a.texture == b.texture && a.state == b.state && a.receivesShadows == b.receivesShadows && a.bones.empty() &&
-           b.bones.empty() && IsMirrored(a) == IsMirrored(b);
+           a.texture == b.texture && a.state == b.state && a.receivesShadows == b.receivesShadows &&
+           a.isSmall == b.isSmall && a.bones.empty() && b.bones.empty() && IsMirrored(a) == IsMirrored(b);
 }
 
 void PointAtPlacements(GLuint buffer, std::size_t first) {
@@ -93,7 +93,7 @@ void Painter::PaintCopies(const Draw& draw, std::size_t firstPlacement, std::siz
     mainTexture.SetTexture("_MainTex", draw.texture);
     const PropertyBlock* blocks[] = {&mainTexture, draw.properties, draw.material, &shader->Source().defaults,
                                      &Shader::Globals()};
-    program->Use(blocks, draw.bones);
+    program->Use(blocks, draw.bones, draw.isSmall);
     Apply(draw.state, IsMirrored(draw) != isViewMirrored);
     PointAtPlacements(placementBuffer.Name(), firstPlacement);
     glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,

@@ -73,7 +73,7 @@ void Program::FindUniforms() {
     }
 }
 
-void Program::Use(std::span<const PropertyBlock* const> blocks, std::span<const MatrixRows> bones) {
+void Program::Use(std::span<const PropertyBlock* const> blocks, std::span<const MatrixRows> bones, bool isSmall) {
     glUseProgram(program.Name());
     if (!bones.empty()) glUniformMatrix3x4fv(bonesLocation, bones.size(), GL_FALSE, glm::value_ptr(bones[0]));
 
@@ -92,7 +92,7 @@ void Program::Use(std::span<const PropertyBlock* const> blocks, std::span<const 
             case GL_SAMPLER_2D:
             case GL_SAMPLER_CUBE:
                 glActiveTexture(GL_TEXTURE0 + unit);
-                Readable(first(&PropertyBlock::FindTexture), type == GL_SAMPLER_CUBE).Bind();
+                Readable(first(&PropertyBlock::FindTexture), type == GL_SAMPLER_CUBE).Bind(isSmall);
                 glUniform1i(location, unit++);
                 break;
             default: break;

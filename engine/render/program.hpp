@@ -23,8 +23,8 @@ public:
     bool Exists() const { return program.Exists(); }
 
     // Makes it the current program. Each uniform comes from the first block that has it; the rest are zero, the
-    // identity or white.
-    void Use(std::span<const PropertyBlock* const> blocks, std::span<const MatrixRows> bones);
+    // identity or white. What is drawn small binds its pictures as Texture::Bind says.
+    void Use(std::span<const PropertyBlock* const> blocks, std::span<const MatrixRows> bones, bool isSmall = false);
 
 private:
     struct Uniform {

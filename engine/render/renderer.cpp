@@ -111,6 +111,7 @@ void Renderer::AddMeshDraws(Mesh& mesh, std::span<const MatrixRows> bones, const
                          .placement = GetTransform().LocalToWorld(),
                          .bones = bones,
                          .receivesShadows = receiveShadows,
+                         .isSmall = &drawn != &mesh,
                          .sortKey = SortKeyAt(view.DepthOf(bounds.center))});
     }
 }

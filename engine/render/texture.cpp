@@ -168,8 +168,11 @@ unsigned Texture::BindingPoint() const { return isCube ? GL_TEXTURE_CUBE_MAP : G
 
 unsigned Texture::FacePoint(int face) const { return isCube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : GL_TEXTURE_2D; }
 
-void Texture::Bind() {
+void Texture::Bind(bool isSmall) {
     const bool isNew = !deviceTexture.Exists();
+    const int unseenLevels = isSmall && CanLeaveOutLevels() ? 1 : 0;
+    if (!isNew && unseenLevels < levelsLeftOut) isStale = true;
+    levelsLeftOut = isNew ? unseenLevels : std::min(levelsLeftOut, unseenLevels);
     glBindTexture(BindingPoint(), deviceTexture.Name());
     if (std::exchange(isStale, false) || isNew) {
         Upload();
@@ -178,6 +181,11 @@ void Texture::Bind() {
     if (isNew && source) Service<DecodedOnDevice>().textures.emplace_back(this);
     if (const Sampling wanted = WantedSampling(); wanted != appliedSampling) Apply(wanted);
     lastBound = Time::PreciseUnscaled();
+}
+
+// Only a picture that can be decoded again can be made whole later.
+bool Texture::CanLeaveOutLevels() const {
+    return source && hasMipmaps && !isCube && format == TextureFormat::RGBA32 && std::min(width, height) > 1;
 }
 
 void Texture::ReleaseIdleCopies() {
@@ -210,8 +218,14 @@ void Texture::Upload() {
         const std::span<const Color32> colors =
             source ? decoded.Pixels()
                    : std::span(reinterpret_cast<const Color32*>(pixels.data()), pixels.size() / sizeof(Color32));
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, colors.data());
-        if (hasMipmaps) UploadMipmaps(colors, width, height);
+        Level level{width, height, {}};
+        for (int left = 0; left < levelsLeftOut; ++left) {
+            level = HalfOf(level.pixels.empty() ? colors : level.pixels, level.width, level.height);
+        }
+        const std::span<const Color32> largest = level.pixels.empty() ? colors : level.pixels;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     largest.data());
+        if (hasMipmaps) UploadMipmaps(largest, level.width, level.height);
     }
 }
 
@@ -229,7 +243,7 @@ Texture::Sampling Texture::WantedSampling() const {
 
 int Texture::FirstLevel() const {
     const int lastLevel = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(width, height)))) - 1;
-    return Math::Clamp(QualitySettings::Current().masterTextureLimit, 0, lastLevel);
+    return Math::Clamp(QualitySettings::Current().masterTextureLimit - levelsLeftOut, 0, lastLevel - levelsLeftOut);
 }
 
 void Texture::Apply(const Sampling& sampling) {

@@ -41,12 +41,14 @@ public:
     void SetPixels(int x, int y, int columns, int rows, std::span<const std::uint8_t> bytes);
     virtual Picture ReadPixels();
 
-    // For the renderer: brings the device's copy up to date and binds it to the active unit.
-    void Bind();
+    // For the renderer: brings the device's copy up to date and binds it to the active unit. A texture that asks for
+    // its pixels and is drawn only small leaves its largest level out of the device's copy until it is drawn larger.
+    void Bind(bool isSmall = false);
     // A texture that asks for its pixels gives back its device's copy once it has not been drawn for a while, so that
     // what the device holds follows what is shown rather than all that has ever been.
     static void ReleaseIdleCopies();
     bool IsOnDevice() const { return deviceTexture.Exists(); }
+    bool IsWholeOnDevice() const { return IsOnDevice() && levelsLeftOut == 0; }
     // No shader may read it meanwhile.
     bool IsBeingDrawn() const { return isBeingDrawn; }
 
@@ -79,6 +81,7 @@ private:
         bool operator==(const Sampling&) const = default;
     };
 
+    bool CanLeaveOutLevels() const;
     int BytesPerPixel() const { return format == TextureFormat::Alpha8 ? 1 : 4; }
     std::size_t ByteCount() const { return static_cast<std::size_t>(width) * height * BytesPerPixel(); }
     Picture FromSource() const;
@@ -93,6 +96,8 @@ private:
     // Stands in for the pixels until they are changed.
     std::function<Picture()> source;
     bool isStale = true;
+    // Of the device's copy, which is the picture halved that many times.
+    int levelsLeftOut = 0;
     double lastBound = 0;
     std::optional<Sampling> appliedSampling;
 };

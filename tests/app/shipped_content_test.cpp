@@ -5,6 +5,9 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/scene/transform.hpp"
 #include "framework/foundation/localization/localizer.hpp"
 #include "framework/interface/window/menu_manager.hpp"
@@ -115,6 +118,24 @@ TEST_F(ShippedContent, HasEnoughCoatsForEachSpeciesThatGuestsOfAHouseSeldomLookA
     for (const auto& animal : AllAssets<AnimalSettings>()) models[animal->Type()].insert(animal->Model()->Name());
     EXPECT_EQ(models.size(), 8u);
     for (const auto& [kind, coats] : models) EXPECT_GE(coats.size(), CoatsEach) << Engine::NameOf(kind);
+}
+
+// A coat is a picture over its species' one mesh, so that each coat more costs a picture and not a model.
+TEST_F(ShippedContent, DressesEveryCoatOfASpeciesInItsOwnPictureOverOneMesh) {
+    std::map<AnimalType, std::set<Engine::Handle<Engine::Mesh>>> meshes;
+    std::map<AnimalType, std::set<Engine::Handle<Engine::Texture>>> pictures;
+    std::map<AnimalType, int> coats;
+    for (const auto& animal : AllAssets<AnimalSettings>()) {
+        const auto body = animal->Model()->GetComponentInChildren<Engine::SkinnedMeshRenderer>(true);
+        ASSERT_TRUE(body) << animal->Model()->Name();
+        meshes[animal->Type()].insert(body->SharedMesh());
+        pictures[animal->Type()].insert(body->SharedMaterial()->MainTexture());
+        ++coats[animal->Type()];
+    }
+    for (const auto& [kind, count] : coats) {
+        EXPECT_EQ(meshes[kind].size(), 1u) << Engine::NameOf(kind);
+        EXPECT_EQ(pictures[kind].size(), count) << Engine::NameOf(kind);
+    }
 }
 
 // A saved game finds its quests only among the database's assets.

@@ -124,7 +124,8 @@ def jpeg(texture):
         return Path(folder, "coat.jpg").read_bytes()
 
 
-def write_glb(path, figure, model, texture):
+def write_glb(path, figure, model, coats):
+    """One model of the species, with a material for each coat, named after it; the first coat is the one it wears."""
     metres = figure.height / float(model.points[:, 1].max())
     buffer, count = Buffer(), len(figure.bones)
     inverse_binds = np.tile(np.eye(4), (count, 1, 1))
@@ -135,8 +136,11 @@ def write_glb(path, figure, model, texture):
         meshes=[mesh(buffer, "Body", model, model.near, metres), mesh(buffer, "BodyFar", model, model.far, metres)],
         skins=[dict(joints=list(range(count)), skeleton=0, inverseBindMatrices=buffer.accessor(inverse_binds))],
         animations=list(animations(buffer, figure, metres)),
-        materials=[dict(name="Coat", pbrMetallicRoughness=dict(baseColorTexture=dict(index=0), metallicFactor=0, roughnessFactor=0.75))],
-        textures=[dict(source=0)], images=[dict(name=path.stem, mimeType="image/jpeg", bufferView=buffer.view(jpeg(texture)))],
+        materials=[dict(name=coat, pbrMetallicRoughness=dict(baseColorTexture=dict(index=i), metallicFactor=0, roughnessFactor=0.75))
+                   for i, coat in enumerate(coats)],
+        textures=[dict(source=i) for i in range(len(coats))],
+        images=[dict(name=f"{figure.name}_{coat}", mimeType="image/jpeg", bufferView=buffer.view(jpeg(texture)))
+                for coat, texture in coats.items()],
         accessors=buffer.accessors, bufferViews=buffer.views, buffers=[dict(byteLength=len(buffer.data))])
     text = json.dumps(document, separators=(",", ":")).encode()
     text += b" " * (-len(text) % 4)

@@ -1,11 +1,11 @@
 #!/usr/bin/python3
-"""Paints the coats of `species.py` that have no model yet onto a species' model that is built, without Blender.
+"""Paints the coats of `species.py` that its model lacks onto a species' model that is built, without Blender.
 
     recoat.py               every species
     recoat.py cat dog       only these
 
-The mesh, its unwrapping and its clips are read back from a built model of the species; only the texture is new. Needs
-numpy and Pillow.
+The mesh, its unwrapping and its clips are read back from the species' built model; each new coat is a material with its
+own texture, added to the model. Needs numpy and Pillow.
 """
 import io
 import json
@@ -96,36 +96,48 @@ def jpeg(texture):
     return output.getvalue()
 
 
-def with_texture(document, binary, name, texture):
-    """The model with its texture replaced; the texture is the last thing in the buffer, as the exporter writes it."""
+def picture_of(document, binary, coat):
+    material = next(material for material in document["materials"] if material["name"] == coat)
+    texture = document["textures"][material["pbrMetallicRoughness"]["baseColorTexture"]["index"]]
+    view = document["bufferViews"][document["images"][texture["source"]]["bufferView"]]
+    return binary[view["byteOffset"]:view["byteOffset"] + view["byteLength"]]
+
+
+def with_coat(document, binary, name, coat, texture):
+    """The model with a material for the coat, whose picture goes at the end of the buffer."""
     document = json.loads(json.dumps(document))
-    image = document["images"][0]
-    view = document["bufferViews"][image["bufferView"]]
     picture = jpeg(texture)
-    binary = binary[:view["byteOffset"]] + picture + bytes(-len(picture) % 4)
-    view["byteLength"], image["name"] = len(picture), name
+    document["bufferViews"].append(dict(buffer=0, byteOffset=len(binary), byteLength=len(picture)))
+    binary += picture + bytes(-len(picture) % 4)
+    document["images"].append(dict(name=f"{name}_{coat}", mimeType="image/jpeg", bufferView=len(document["bufferViews"]) - 1))
+    document["textures"].append(dict(source=len(document["images"]) - 1))
+    material = json.loads(json.dumps(document["materials"][0]))
+    material["name"], material["pbrMetallicRoughness"]["baseColorTexture"]["index"] = coat, len(document["textures"]) - 1
+    document["materials"].append(material)
     document["buffers"][0]["byteLength"] = len(binary)
     return document, binary
 
 
 def recoat(name):
     figure = SPECIES[name]()
-    built = [coat for coat in figure.coats if (CONTENT / f"models/animals/{name}_{coat}.glb").exists()]
+    path = CONTENT / f"models/animals/{name}.glb"
+    document, binary = read_glb(path)
+    built = [material["name"] for material in document["materials"]]
     missing = [coat for coat in figure.coats if coat not in built]
     if not missing:
         return
-    document, binary = read_glb(CONTENT / f"models/animals/{name}_{built[0]}.glb")
     model = model_of(figure, document, binary)
     coats = paint_coats(figure, model)
     stored = np.asarray(Image.open(io.BytesIO(jpeg(coats[built[0]]))), np.float32) / 255
-    shipped = Image.open(io.BytesIO(binary[document["bufferViews"][document["images"][0]["bufferView"]]["byteOffset"]:]))
+    shipped = Image.open(io.BytesIO(picture_of(document, binary, built[0])))
     error = np.abs(stored - np.asarray(shipped, np.float32) / 255).mean()
     print(f"{name}: {built[0]} painted again differs by {error * 255:.1f} of 255 on average", flush=True)
     textures = [coats[coat] for coat in missing]
     for coat, texture, portrait in zip(missing, textures, portraits(figure, model, textures)):
-        write_glb(CONTENT / f"models/animals/{name}_{coat}.glb", *with_texture(document, binary, f"{name}_{coat}", texture))
+        document, binary = with_coat(document, binary, name, coat, texture)
         write_png(CONTENT / f"pictures/animals/{name}_{coat}.png", portrait)
         print(f"{name}: {coat}", flush=True)
+    write_glb(path, document, binary)
 
 
 if __name__ == "__main__":

@@ -31,8 +31,8 @@ def make(figure):
     model = build_model(figure)
     coats = paint_coats(figure, model)
     textures = list(coats.values())
-    for (coat, texture), portrait in zip(coats.items(), portraits(figure, model, textures)):
-        write_glb(CONTENT / f"models/animals/{figure.name}_{coat}.glb", figure, model, texture)
+    write_glb(CONTENT / f"models/animals/{figure.name}.glb", figure, model, coats)
+    for coat, portrait in zip(coats, portraits(figure, model, textures)):
         write_png(CONTENT / f"pictures/animals/{figure.name}_{coat}.png", portrait)
     write_png(SHEETS / f"{figure.name}.png", contact_sheet(figure, model, textures))
     print(f"{figure.name}: {len(model.near)} and {len(model.far)} triangles, {len(figure.bones)} bones", flush=True)

@@ -1,6 +1,8 @@
 #include "engine/render/batch.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/encoded_picture.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/mesh_data.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/quality_settings.hpp"
 #include "engine/render/rendering.hpp"
@@ -126,6 +128,31 @@ TEST_F(DrawingTest, APictureLeftUndrawnLeavesTheDeviceAndIsDecodedAgainWhenItIsN
     EXPECT_FALSE(texture->IsOnDevice());
     quad->SetEnabled(true);
     EXPECT_THAT(At(0, 0), LooksLike(Color::Green));
+}
+
+TEST_F(DrawingTest, APictureDrawnOnlySmallLeavesItsLargestLevelOffTheDeviceUntilItIsDrawnLarger) {
+    Picture checks(128, 128, Color::Red);
+    for (int y = 0; y < checks.Height(); ++y) {
+        for (int x = (y + 1) % 2; x < checks.Width(); x += 2) checks.At(x, y) = Color32(Color::Blue);
+    }
+    const auto picture = std::make_shared<EncodedPicture>(checks.EncodePng(), "checks.png");
+    const Handle<Texture> texture = EncodedPicture::MakeTexture(picture);
+    const Handle<Renderer> quad = AddQuad("color: '#fff'", "scale: 1");
+    quad->GetMaterial()->SetMainTexture(texture);
+    const Handle<Mesh> mesh = Mesh::Create(MeshData::Quad());
+    mesh->far = Mesh::Create(MeshData::Quad());
+    quad->GetComponent<MeshHolder>()->SetSharedMesh(mesh);
+
+    EXPECT_THAT(At(0, 0), LooksLike(Color32(128, 0, 128), 8));
+    EXPECT_TRUE(texture->IsOnDevice());
+    EXPECT_FALSE(texture->IsWholeOnDevice());
+
+    quad->GetTransform().SetLocalScale(Vector3(4));
+    EXPECT_THAT(At(0, 0), LooksLike(Color32(128, 0, 128), 8));
+    EXPECT_TRUE(texture->IsWholeOnDevice());
+    quad->GetTransform().SetLocalScale(Vector3(1));
+    EXPECT_THAT(At(0, 0), LooksLike(Color32(128, 0, 128), 8));
+    EXPECT_TRUE(texture->IsWholeOnDevice()) << "a whole copy stays whole until it leaves the device";
 }
 
 TEST_F(DrawingTest, APictureDecodedAheadIsShownAfterItsPixelsHaveWaitedTooLong) {

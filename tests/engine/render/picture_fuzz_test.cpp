@@ -1,3 +1,6 @@
+#include <string>
+#include <string_view>
+
 #include "engine/core/notices.hpp"
 #include "engine/crypto/crypto.hpp"
 #include "engine/render/encoded_picture.hpp"
@@ -51,10 +54,12 @@ TEST(PictureFuzzing, DamagedPngFilesAreDecodedOrRefused) {
     ExpectBothTakenAndRefused(seeds, DecodeMendedPng);
 }
 
-// The picture that a shipped model embeds, which begins as these do, and the rest of the model after it.
+// The first picture that a shipped model embeds, which begins as these do, and what follows it up to the next.
 std::string EmbeddedJpeg() {
-    const std::string model = Files::Read(NESTWELL_SOURCE_DIR "/content/models/animals/chinchilla_beige.glb").value();
-    return model.substr(model.find("\xFF\xD8\xFF\xE0"));
+    const std::string model = Files::Read(NESTWELL_SOURCE_DIR "/content/models/animals/chinchilla.glb").value();
+    constexpr std::string_view Start = "\xFF\xD8\xFF\xE0";
+    const std::size_t first = model.find(Start);
+    return model.substr(first, model.find(Start, first + 1) - first);
 }
 
 TEST(PictureFuzzing, DamagedJpegFilesAreDecodedOrRefused) {
