@@ -3,8 +3,10 @@
 #include <random>
 #include <set>
 
+#include "engine/animation/animator.hpp"
 #include "engine/input/screen.hpp"
 #include "engine/particles/particle_system.hpp"
+#include "engine/pointer/raycaster.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scenes.hpp"
@@ -14,8 +16,11 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/layout/screen_fit.hpp"
 #include "engine/ui/text.hpp"
+#include "framework/foundation/extensions/geometry_extension.hpp"
+#include "framework/foundation/localization/localizer.hpp"
 #include "framework/interface/widgets/drag_drop.hpp"
 #include "framework/interface/widgets/pointer_event_listener.hpp"
+#include "framework/interface/window/modal_dialog.hpp"
 #include "game/model/assets.hpp"
 #include "game/model/items/item_record.hpp"
 #include "game/model/missions/mission_manager.hpp"
@@ -24,6 +29,7 @@
 #include "game/model/tutorial/tutorial_behaviour.hpp"
 #include "game/model/tutorial/tutorial_manager.hpp"
 #include "game/screens/dialogs/tutorial_dialogs.hpp"
+#include "game/world/animals/animal_agent.hpp"
 #include "game/world/animals/animal_record.hpp"
 #include "game/world/buildings/building_record.hpp"
 #include "game/world/buildings/enclosure_record.hpp"
@@ -38,12 +44,16 @@ namespace {
 using Engine::Vector2;
 using testing::IsEmpty;
 
+// Around all four corners, since a turned rectangle, such as the finger's hand, reaches past the line between two.
 Engine::Rect OnScreen(const Engine::RectTransform& rect) {
     const Engine::Handle<Engine::Camera> camera = rect.GetComponentInParent<Engine::Canvas>()->WorldCamera();
-    const auto corners = rect.WorldCorners();
-    const Vector2 min = camera->WorldToScreenPoint(corners[0]);
-    const Vector2 max = camera->WorldToScreenPoint(corners[2]);
-    return Engine::Rect::FromMinMax(glm::min(min, max), glm::max(min, max));
+    Vector2 min(INFINITY), max(-INFINITY);
+    for (const Engine::Vector3& corner : rect.WorldCorners()) {
+        const Vector2 point = camera->WorldToScreenPoint(corner);
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    return Engine::Rect::FromMinMax(min, max);
 }
 
 Engine::Rect OnScreen(const Testing::Thing& thing) { return OnScreen(*Engine::RectTransform::Of(&*thing.Find())); }
@@ -531,6 +541,75 @@ protected:
     static const char* Language() { return std::get<1>(GetParam()); }
 };
 
+// Whether a dialog, rather than the grounds or a menu, takes a tap there first.
+bool IsUnderADialog(Vector2 point) {
+    const auto hits = Engine::Raycaster::HitsAt(point);
+    return !hits.empty() && hits.front().sceneObject &&
+           hits.front().sceneObject->GetComponentInParent<Kavo::UI::Window::ModalDialogBase>();
+}
+
+// Where the guests in view show their faces: the upper part of what their models cover on the screen.
+std::vector<Engine::Rect> FacesOnScreen() {
+    constexpr float FaceShare = 0.4f;
+    const Engine::Rect screen =
+        Engine::Rect::FromPositionSize({}, Vector2(Engine::Screen::Width(), Engine::Screen::Height()));
+    std::vector<Engine::Rect> faces;
+    for (const auto& guest : Engine::FindComponents<GameLogic::Animals::AbstractAnimalAgent>()) {
+        if (!guest->IsActiveAndEnabled()) continue;
+        std::vector<Engine::Vector3> corners;
+        for (const auto& renderer : guest->GetComponentsInChildren<Engine::Renderer>()) {
+            if (!renderer->IsActiveAndEnabled()) continue;
+            const Engine::Bounds box = renderer->GetBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Engine::Vector3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+                corners.push_back(Kavo::Extensions::Vector3Extension::WorldToScreenPoint(
+                    box.center + side * box.extents, renderer->GetSceneObject().Layer()));
+            }
+        }
+        if (corners.empty()) continue;
+        const Engine::Bounds around = Engine::Bounds::Around(corners);
+        const Engine::Rect drawn = Engine::Rect::FromMinMax(Vector2(around.Min()), Vector2(around.Max()));
+        if (around.Min().z <= 0 || !drawn.Overlaps(screen) || IsUnderADialog(drawn.Center())) continue;
+        faces.push_back(Engine::Rect::FromMinMax({drawn.x, drawn.YMax() - FaceShare * drawn.height}, drawn.Max()));
+    }
+    return faces;
+}
+
+// Once the finger shows what to do, its hand lies neither over Pip's words, nor over the care screen's line, nor over a
+// guest's face: each time a tap's
+// tip touches down for a while, also as the view brings its target in, and where a swipe's press begins.
+void ExpectTheHandHidesNeitherWordsNorFaces(Testing::Driver& game, const std::string& state) {
+    constexpr float Watch = 2.5f;
+    const auto finger = UI::Dialogs::UITutorialFinger::Instance();
+    const auto hand = [] { return OnScreen("TutorialFinger/Finger/Hand"); };
+    const auto hides = [&](const Engine::Rect& what) {
+        const Engine::Rect covered = Engine::Intersection(hand(), what);
+        return covered.width > 4 && covered.height > 4;
+    };
+    std::set<std::string> hidden;
+    bool isPhotographed = false;
+    for (float watched = 0; watched < Watch && !finger->IsHiding(); watched += Testing::Driver::FrameTime) {
+        const bool isPressing = finger->FingerAnimator().GetCurrentStateInfo().IsName("Pressing");
+        if (isPressing || Testing::Driver::Shows("TutorialFinger/Ripple")) {
+            const std::size_t before = hidden.size();
+            for (const char* words : {"Canvas/Hints/Bubble/Words", "Care/Say/Label"}) {
+                if (Testing::Driver::Shows(words) && hides(InkOnScreen(words))) hidden.insert(words);
+            }
+            for (const Engine::Rect& face : FacesOnScreen()) {
+                if (hides(face)) hidden.insert("a guest's face");
+            }
+            if (!isPhotographed || hidden.size() > before) {
+                game.Photograph(fmt::format("{}x{} {} {}", Engine::Screen::Width(), Engine::Screen::Height(),
+                                            Kavo::Localization::Localizer::CurrentLanguage(), state));
+                isPhotographed = true;
+            }
+            if (isPressing) break;
+        }
+        game.RunFrames();
+    }
+    EXPECT_THAT(hidden, IsEmpty()) << state;
+}
+
 TEST_P(FirstDayOnEachShape, TheGuideLeavesInViewWhatItIsAbout) {
     const std::map<std::string, std::string> buttons = {
         {"accept the guest", "Offer/Fit/visit/Buttons/Accept"},
@@ -576,6 +655,60 @@ TEST_P(FirstDayOnEachShape, TheGuideLeavesInViewWhatItIsAbout) {
 INSTANTIATE_TEST_SUITE_P(Shapes, FirstDayOnEachShape,
                          testing::Combine(testing::Values(Vector2(1280, 720), Vector2(1024, 768), Vector2(720, 1280),
                                                           Vector2(768, 1024), Vector2(1080, 1920)),
+                                          testing::Values("English", "German")));
+
+// Every lesson that shows a finger, on the first day and the later ones, at the shapes where the hand was seen over
+// Pip's words or a guest's face.
+class HandOnEachShape : public FirstDayOnEachShape {};
+
+TEST_P(HandOnEachShape, TheHandHidesNeitherPipsWordsNorAFace) {
+    Start(Language(), Shape().x, Shape().y);
+    while (game->WaitForLesson()) {
+        const std::string state = game->TutorialState();
+        if (Testing::Driver::Shows("TutorialFinger/Finger")) ExpectTheHandHidesNeitherWordsNorFaces(*game, state);
+        game->DoLesson();
+    }
+    Keeper keeper(*game);
+    keeper.ReturnToDisplay();
+    const auto learn = [&](std::string_view lesson) {
+        const std::string state = fmt::format("Show how to {}", lesson);
+        game->WaitUntil(state, [&] { return game->TutorialState() == state; });
+        ASSERT_TRUE(game->WaitForLesson());
+        ExpectTheHandHidesNeitherWordsNorFaces(*game, state);
+        game->DoLesson();
+    };
+    keeper.Open(FirstPen());
+    keeper.DoChores(FirstPen());
+    learn("buy a treat");
+    game->WaitFor("Shop/Buy");
+    game->Tap("Shop/Buy");
+    game->Tap("Shop/Close");
+    learn("give a treat");
+    learn("give a wash");
+    game->Tap("Progress/Back");
+    game->Tap("Care/Back");
+    game->WaitForMenu("HUD");
+    ShowTheNewHouse();
+    ExpectTheHandHidesNeitherWordsNorFaces(*game, "Show how to show a new house");
+    game->Tap("World/Cat/Left");
+    learn("open the house");
+    keeper.ReturnToDisplay();
+    keeper.DoAllChores();
+    keeper.EndDay();
+    learn("spin the wheel");
+    learn("flick the wheel");
+    game->WaitUntil(
+        "the wheel spins", [] { return Testing::Driver::Shows("Dialogs/Reward"); }, 20);
+    keeper.ReturnToDisplay();
+    // A drag of the grounds on an earlier day may have taught it already.
+    if (game->WaitForLesson()) {
+        ExpectTheHandHidesNeitherWordsNorFaces(*game, game->TutorialState());
+        game->DoLesson();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HandOnEachShape,
+                         testing::Combine(testing::Values(Vector2(1024, 768), Vector2(720, 1280), Vector2(1366, 768)),
                                           testing::Values("English", "German")));
 
 TEST_F(FirstDay, LaterLessonsComeOnceEachWhenTheyFirstMakeSense) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/animation/animator.hpp"
+#include "engine/core/time.hpp"
+#include "engine/input/screen.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/pointer/raycaster.hpp"
 #include "engine/render/camera.hpp"
@@ -26,6 +28,7 @@
 #include "game/screens/dialogs/dialog_tools.hpp"
 #include "game/screens/menus/main_menu.hpp"
 #include "game/screens/messages/floating_messages.hpp"
+#include "game/world/animals/animal_agent.hpp"
 #include "game/world/collectibles/collectible.hpp"
 
 namespace Nestwell::UI::Dialogs {
@@ -43,6 +46,8 @@ constexpr float LingerTime = 1;
 // it turns to where it covers the fewest words and pictures. Of the turns that do as well, it takes the least.
 constexpr std::array<float, 12> Turns = {0, -30, 30, -60, 60, -90, 90, -120, 120, -150, 150, 180};
 constexpr float EdgeMargin = 8;
+// How often the hand looks again at what it hides, once it has turned.
+constexpr float LookAgainTime = 0.2f;
 // A thing counts as covered when the hand lies over this much of it, or of the hand. A picture larger than the hand
 // by this much is a card or a backdrop, on which the hand may lie.
 constexpr float CoveredShare = 0.15f;
@@ -53,6 +58,13 @@ constexpr float LargestCoveredPicture = 2;
 constexpr int OwnWordsUnderHand = 7;
 constexpr int UnderHand = 2;
 constexpr int UnderRipple = 1;
+// Pip's own words and the faces of the guests in view are what the child looks at while he teaches, so they weigh as
+// much. A face is the upper part of what a guest's model covers on the screen.
+constexpr int GuidesWordsUnderHand = OwnWordsUnderHand;
+constexpr int FaceUnderHand = OwnWordsUnderHand;
+constexpr float FaceShare = 0.4f;
+// Pip's words and a face are hidden as soon as the hand lies over a few pixels of them, however long his line is.
+constexpr float HiddenSide = 4;
 // How far letters reach below and above their baseline, in font sizes.
 constexpr float Descent = 0.25f;
 constexpr float Ascent = 0.75f;
@@ -65,6 +77,12 @@ Handle<SceneObject> WindowOf(const SceneObject& object) {
         }
     }
     return nullptr;
+}
+
+// The guide's words lie over every window, or in the window of his messages.
+bool IsGuidesWords(const SceneObject& object) {
+    const Handle<SceneObject> window = WindowOf(object);
+    return !window || window->GetComponent<UITutorialMessage>();
 }
 
 // What flies across the screen, as a bought item on its way to the tray, is gone before the hand has moved.
@@ -96,19 +114,26 @@ Engine::Rect AroundOnScreen(const std::vector<Vector3>& points) {
     return points.empty() ? Engine::Rect{} : Engine::Rect::FromMinMax(low, high);
 }
 
-Engine::Rect OnScreen(const Engine::RectTransform& rect) {
-    const auto canvas = rect.GetComponentInParent<Engine::Canvas>();
+// A rectangle of the interface, in the space of the transform.
+Engine::Rect OnScreen(const Engine::Transform& space, const Engine::Rect& area) {
+    const auto canvas = space.GetComponentInParent<Engine::Canvas>();
     const Handle<Engine::Camera> camera = canvas ? canvas->WorldCamera() : nullptr;
     std::vector<Vector3> corners;
-    for (const Vector3& corner : rect.WorldCorners()) {
+    for (const Engine::Vector2& local :
+         {area.Min(), area.Max(), Engine::Vector2(area.x, area.YMax()), Engine::Vector2(area.XMax(), area.y)}) {
+        const Vector3 corner = space.TransformPoint(Vector3(local, 0));
         corners.push_back(camera ? camera->WorldToScreenPoint(corner) : Vector3(Engine::Vector2(corner), 0));
     }
     return AroundOnScreen(corners);
 }
 
-Engine::Rect OnScreen(const Collectible& find, const Engine::Camera& camera) {
+Engine::Rect OnScreen(const Engine::RectTransform& rect) { return OnScreen(rect.GetTransform(), rect.GetRect()); }
+
+// Around the models below the component, as the camera shows them.
+Engine::Rect OnScreen(const Engine::Component& model, const Engine::Camera& camera) {
     std::vector<Vector3> corners;
-    for (const auto& renderer : find.GetComponentsInChildren<Engine::Renderer>()) {
+    for (const auto& renderer : model.GetComponentsInChildren<Engine::Renderer>()) {
+        if (!renderer->IsActiveAndEnabled()) continue;
         const Engine::Bounds bounds = renderer->GetBounds();
         for (int corner = 0; corner < 8; ++corner) {
             const Vector3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
@@ -117,6 +142,24 @@ Engine::Rect OnScreen(const Collectible& find, const Engine::Camera& camera) {
     }
     return AroundOnScreen(corners);
 }
+
+// The faces of the guests that the main camera shows.
+std::vector<Engine::Rect> FacesOnScreen() {
+    const Handle<Engine::Camera> camera = Engine::Camera::Main();
+    if (!camera) return {};
+    const Engine::Rect screen =
+        Engine::Rect::FromPositionSize({}, Engine::Vector2(Engine::Screen::Width(), Engine::Screen::Height()));
+    std::vector<Engine::Rect> faces;
+    for (const auto& guest : Engine::FindComponents<GameLogic::Animals::AbstractAnimalAgent>()) {
+        if (!guest->IsActiveAndEnabled()) continue;
+        const Engine::Rect drawn = OnScreen(*guest, *camera);
+        if (drawn.width <= 0 || !drawn.Overlaps(screen)) continue;
+        faces.push_back(Engine::Rect::FromMinMax({drawn.x, drawn.YMax() - FaceShare * drawn.height}, drawn.Max()));
+    }
+    return faces;
+}
+
+bool HidesSomeOf(const Engine::Rect& overlap) { return overlap.width > HiddenSide && overlap.height > HiddenSide; }
 
 bool HidesAFind(const Engine::Rect& onScreen) {
     const Handle<Engine::Camera> camera = Engine::Camera::Main();
@@ -241,6 +284,18 @@ bool UITutorialFinger::IsUnderADialog(const SceneObject& object) const {
 // has placed both for this frame by now.
 void UITutorialFinger::FollowTap() {
     if (currentTarget && isTapping) finger->GetTransform().SetPosition(PointOver(*currentTarget, true) + tapShift);
+    LookAgain();
+}
+
+// What lies beside the target may change after the hand has turned: Pip's words spring in, the view glides its target
+// into place, a line pops up. When the hand would hide more than it did as it turned, it turns again. A swipe turns
+// only while it rests before its first stroke.
+void UITutorialFinger::LookAgain() {
+    if (!keepInView || !currentTarget || !restingOn || IsHiding() || fingerTween) return;
+    const float now = Engine::Time::UnscaledNow();
+    if (now < nextLook) return;
+    nextLook = now + LookAgainTime;
+    if (CountCovered() > coveredAtTurn) Turn(askedAngle);
 }
 
 void UITutorialFinger::BeginGesture(SceneObject& place, Vector3 position, float angle) {
@@ -254,6 +309,7 @@ void UITutorialFinger::BeginGesture(SceneObject& place, Vector3 position, float 
 }
 
 void UITutorialFinger::Turn(float angle) {
+    askedAngle = angle;
     if (keepInView) TurnIntoView(angle);
     if (isTapping) PlaceTap(*currentTarget);
 }
@@ -278,6 +334,8 @@ void UITutorialFinger::TurnIntoView(float angle) {
         if (covered == 0) break;
     }
     finger->GetTransform().SetRotation(AboutViewAxis(best));
+    coveredAtTurn = fewest;
+    nextLook = Engine::Time::UnscaledNow() + LookAgainTime;
 }
 
 // A rectangle of the part's own space, as it lies on the finger's screen.
@@ -346,11 +404,13 @@ int UITutorialFinger::CountCovered() const {
         if (!graphic->IsActiveAndEnabled() || !IsSeen(*graphic) || object.IsChildOf(GetSceneObject())) continue;
         if (IsInFlight(object)) continue;
         if (restingOn->IsChildOf(object) || (&object == &*restingOn)) continue;
-        const Handle<SceneObject> own = WindowOf(object);
-        if (window && own && own != window) continue;
         const bool isWords = Engine::IsInstanceOf<Engine::Text>(*graphic);
+        const bool isGuides = isWords && IsGuidesWords(object);
+        const Handle<SceneObject> own = WindowOf(object);
+        if (window && own && own != window && !isGuides) continue;
         if (!isWords && object.IsChildOf(*restingOn)) continue;
-        const int underHand = isWords && holder && object.IsChildOf(*holder) ? OwnWordsUnderHand : UnderHand;
+        const bool isOwn = isWords && holder && object.IsChildOf(*holder);
+        const int underHand = isGuides ? GuidesWordsUnderHand : isOwn ? OwnWordsUnderHand : UnderHand;
         const Engine::Rect rect = Covers(*graphic);
         const float area = rect.width * rect.height;
         if (area <= 0) continue;
@@ -358,6 +418,7 @@ int UITutorialFinger::CountCovered() const {
             const float partArea = part.width * part.height;
             if (!isWords && area > LargestCoveredPicture * partArea) return false;
             const Engine::Rect overlap = Engine::Intersection(part, rect);
+            if (isGuides && HidesSomeOf(overlap)) return true;
             return overlap.width > 0 && overlap.height > 0 &&
                    overlap.width * overlap.height >= CoveredShare * std::min(area, partArea);
         };
@@ -366,6 +427,20 @@ int UITutorialFinger::CountCovered() const {
             if (isCovered(part)) worst = std::max(worst, isRipple ? UnderRipple : underHand);
         }
         covered += worst;
+    }
+    if (!window || !window->GetComponent<Kavo::UI::Window::ModalDialogBase>()) covered += CountFacesCovered(hand);
+    return covered;
+}
+
+// The guests in the world beneath count while the hand points at the world or a menu over it, not at a dialog.
+int UITutorialFinger::CountFacesCovered(const std::vector<std::tuple<Engine::Rect, bool>>& hand) const {
+    int covered = 0;
+    for (const Engine::Rect& face : FacesOnScreen()) {
+        for (const auto& [part, isRipple] : hand) {
+            if (isRipple || !HidesSomeOf(Engine::Intersection(OnScreen(GetTransform(), part), face))) continue;
+            covered += FaceUnderHand;
+            break;
+        }
     }
     return covered;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <tuple>
+#include <vector>
 
 #include "framework/foundation/collections/list_queue.hpp"
 #include "framework/foundation/pooling/object_pool.hpp"
@@ -52,6 +54,7 @@ public:
 
 private:
     void FollowTap();
+    void LookAgain();
     void StepAsideFromDialogs() const;
     bool IsUnderADialog(const Engine::SceneObject& object) const;
     void UpdateDataInternal() override {}
@@ -65,6 +68,7 @@ private:
     Engine::Rect AtTouch(const Engine::RectTransform& part) const;
     Engine::Rect Covers(const Engine::Graphic& graphic) const;
     int CountCovered() const;
+    int CountFacesCovered(const std::vector<std::tuple<Engine::Rect, bool>>& hand) const;
     bool IsFingerInView() const;
     Engine::Vector3 ShiftToRim(const Engine::SceneObject& target) const;
     Engine::Vector3 PointOver(const Engine::SceneObject& object, bool useCenter) const;
@@ -86,6 +90,10 @@ private:
     Engine::Handle<Engine::SceneObject> restingOn;
     bool isTapping = false;
     Engine::Vector3 tapShift{};
+    float askedAngle = 0;
+    // What the hand hid as it last turned, and when it looks again.
+    int coveredAtTurn = 0;
+    float nextLook = 0;
     Job hideRoutine;
     Job swipeRoutine;
     Engine::Handle<Engine::Tween> fingerTween;

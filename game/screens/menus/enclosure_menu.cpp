@@ -152,6 +152,7 @@ void UIMinigameEnclosure::Connect(Item item, HitHandler handler, std::string_vie
 
 void UIMinigameEnclosure::Update() {
     if (IsBackKeyPressed() && !DragDropItem::IsAnyDrag()) PointerEventListener::Get(backButton)->Click();
+    if (isExplainingASadFace && GameLogic::Tutorial::TutorialManager::IsTeaching()) PutAwayHint();
 }
 
 void UIMinigameEnclosure::Listen(bool isListening) {
@@ -345,6 +346,7 @@ void UIMinigameEnclosure::ExplainASadFace() {
         return told != explainedOn.end() && told->second == today;
     };
     if (std::ranges::all_of(guests, toldToday) || !Say("Care.Well.Hint")) return;
+    isExplainingASadFace = true;
     for (const auto& guest : guests) explainedOn[guest] = today;
 }
 
@@ -356,6 +358,7 @@ bool UIMinigameEnclosure::Say(std::string_view key) {
     constexpr auto Unscaled = Engine::UpdateMode::Unscaled;
     const auto guide = Dialogs::UITutorialMessage::Instance();
     if (guide && guide->IsActive()) return false;
+    isExplainingASadFace = false;
     const auto enclosure = CurrentEnclosure();
     tapHint->SetKey(GuestWords::Id(key, enclosure ? static_cast<int>(enclosure->Record()->Animals().size()) : 0));
     const Handle<Engine::Transform> pill = tapHint->GetTransform().Parent();
@@ -385,6 +388,7 @@ void UIMinigameEnclosure::Hush() {
 }
 
 void UIMinigameEnclosure::PutAwayHint() {
+    isExplainingASadFace = false;
     const Handle<Engine::Transform> pill = tapHint->GetTransform().Parent();
     Tween::KillAll(pill);
     if (!pill->GetSceneObject().IsActiveSelf()) return;

@@ -118,6 +118,8 @@ private:
     Engine::Handle<Kavo::Audio::AudioObject> tapSFX;
     // The answer to the last tap. Each ends where it began, so that one can cut another short.
     Engine::Handle<Engine::Tween> answer;
+    // Whether the line explains a sad face, which Pip's lesson, once it begins, says instead.
+    bool isExplainingASadFace = false;
     // The day on which each guest's sad face was last explained.
     std::map<std::weak_ptr<AnimalRecord>, int, std::owner_less<>> explainedOn;
 };
