@@ -60,6 +60,15 @@ protected:
         return building;
     }
 
+    std::shared_ptr<BuildingRecord> UnlockEveryLevel(const std::string& id) {
+        const auto building = Unlock(id);
+        for (int level = 1; level <= building->GetMaxLevel(); ++level) {
+            player.UpgradeBuilding(building, building->GetUpgradeState(level, true));
+            game.RunFrames(2);
+        }
+        return building;
+    }
+
     // Two sad guests move in, with every chore to be done, and the player taps their enclosure.
     void Open(std::shared_ptr<EnclosureRecord> record) {
         enclosure = std::move(record);
@@ -206,11 +215,7 @@ TEST_P(VisitOnEveryShape, EverythingInEveryEnclosureIsWithinReachAndInView) {
     player.Record()->SetNextCollectibleSpawn(Engine::DateTime::Now() + Engine::TimeSpan::FromDays(1));
     for (const auto& find : std::vector(player.Record()->Collectibles())) player.Collect(find);
     for (const auto& settings : FindAssets<BuildingSettings>([](auto) { return true; })) {
-        const auto building = Unlock(settings->Id());
-        for (int level = 1; level <= building->GetMaxLevel(); ++level) {
-            player.UpgradeBuilding(building, building->GetUpgradeState(level, true));
-            game.RunFrames(2);
-        }
+        const auto building = UnlockEveryLevel(settings->Id());
         building->ForEachEnclosure([&](const auto& record) {
             Open(record);
             const Thing food = pen->FoodBowl()->GetSceneObject(), water = pen->WaterBowl()->GetSceneObject();
@@ -261,11 +266,7 @@ TEST_P(VisitOnEveryShape, AToysCloseUpFramesTheToyAndBothGuests) {
         return true;
     };
     for (const auto& settings : FindAssets<BuildingSettings>([](auto) { return true; })) {
-        const auto building = Unlock(settings->Id());
-        for (int level = 1; level <= building->GetMaxLevel(); ++level) {
-            player.UpgradeBuilding(building, building->GetUpgradeState(level, true));
-            game.RunFrames(2);
-        }
+        const auto building = UnlockEveryLevel(settings->Id());
         Open(building->FindFirst([](const auto&) { return true; }));
         for (const int toy : {0, 1}) {
             game.Tap(Toy(toy));
@@ -345,11 +346,7 @@ protected:
 TEST_P(SatisfactionMessages, RiseAboveTheGuestInEveryCloseUp) {
     player.AddCredits(100000, true);
     for (const auto& settings : FindAssets<BuildingSettings>([](auto) { return true; })) {
-        const auto building = Unlock(settings->Id());
-        for (int level = 1; level <= building->GetMaxLevel(); ++level) {
-            player.UpgradeBuilding(building, building->GetUpgradeState(level, true));
-            game.RunFrames(2);
-        }
+        const auto building = UnlockEveryLevel(settings->Id());
         Open(building->FindFirst([](const auto&) { return true; }));
         for (const int guest : {0, 1}) ExpectMessageAbove(guest, "care");
 
