@@ -141,7 +141,8 @@ bool InputState::Apply(const InputEvents::Accelerated& event) {
 
 bool InputState::Apply(const InputEvents::FocusLost&) {
     const auto justBegan = [](const Touch& touch) { return touch.phase == TouchPhase::Began; };
-    if (pressed.any() || std::ranges::any_of(touches, justBegan)) return false;
+    // Losing the focus hides the mouse, so a button that went up in this frame is seen first where it went up.
+    if (pressed.any() || MouseButtonChanged() || std::ranges::any_of(touches, justBegan)) return false;
     mousePresent = false;
     released |= held;
     held.reset();

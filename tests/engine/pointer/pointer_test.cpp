@@ -138,6 +138,17 @@ TEST_P(MousePointerTest, AMouseThatWentPastTheThresholdAndBackWithinAFrameDrags)
                 ElementsAre("wheel down", "wheel begin", "wheel drag", "wheel up", "wheel click", "wheel end"));
 }
 
+// As the window hands over a quick click that the focus leaves at once: the press, the release and the loss of focus
+// come in one poll, each button event after the move to where it happened.
+TEST_P(MousePointerTest, AQuickClickIsAClickThoughTheFocusGoesStraightAfter) {
+    using namespace InputEvents;
+    Place<Button>("house", 0);
+    PostAndStep({MouseMoved{{10, 10}}, MouseMoved{{10, 10}}, KeyDown{KeyCode::Mouse0}, MouseMoved{{10, 10}},
+                 KeyUp{KeyCode::Mouse0}, FocusLost{}});
+    app.RunFrames(2);
+    EXPECT_THAT(Events(), ElementsAre("house down", "house up", "house click"));
+}
+
 TEST_P(PointerTest, DraggingAnAncestorTakesThePressAway) {
     Place<Button>("row", 0, Place<Draggable>("list", 0));
     Drag({10, 10}, {60, 10}, 1);
