@@ -5,6 +5,7 @@
 
 #include "engine/input/screen.hpp"
 #include "engine/particles/particle_system.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scenes.hpp"
@@ -364,6 +365,17 @@ bool AnswersATap(Testing::Driver& game, Vector2 point) {
     return soon && later;
 }
 
+// The middle of a pen that is not open yet, where the camera shows one.
+std::optional<Vector2> AClosedPenOnScreen() {
+    const Engine::Rect screen = Engine::Rect::FromPositionSize({}, Engine::Screen::Size());
+    for (const char* pen : {"World/Dog/Right", "World/Rat/Left", "World/Cat/Left"}) {
+        const auto ground = Testing::Thing(pen).Find()->GetComponentInChildren<Engine::Collider>();
+        const Vector2 middle = Engine::Camera::Main()->WorldToScreenPoint(ground->GetBounds().center);
+        if (screen.Contains(middle)) return middle;
+    }
+    return std::nullopt;
+}
+
 // At every step of the first day, on a wide screen and on a tall one, each control in reach either takes its tap, or
 // looks locked and a tap on it is answered by the lesson: also one that comes while the answer to the one before plays.
 // So is a tap on a closed house's pen. A stroke ends in a lift, which cannot be told from a tap, so its lesson lets
@@ -390,9 +402,10 @@ TEST_F(FirstDay, EveryControlInReachTakesItsTapOrLooksLockedAndIsAnswered) {
                 EXPECT_TRUE(LooksGreyed(FaceOf(*control))) << control->Path() << " at " << where;
                 lockedTaps.push_back(Testing::Driver::PointOf(control));
             }
-            if (Testing::Driver::Shows("HUD") && Testing::Driver::CanReach("World/Cat/Left")) {
-                lockedTaps.push_back(Testing::Driver::PointOf("World/Cat/Left"));
-            }
+            const std::optional<Vector2> closedPen = AClosedPenOnScreen();
+            const bool showsTheGrounds =
+                Testing::Driver::Shows("HUD") && !Testing::Driver::Shows("Canvas/Dialogs/Blocker");
+            if (showsTheGrounds && closedPen) lockedTaps.push_back(*closedPen);
             if (state.starts_with("Show how to") && state != "Show how to stroke") {
                 game->Photograph(fmt::format("locked {}x{} {} {}", width, height, language, state));
                 for (const Vector2& point : lockedTaps) {
