@@ -378,8 +378,8 @@ std::optional<Vector2> AClosedPenOnScreen() {
 
 // At every step of the first day, on a wide screen and on a tall one, each control in reach either takes its tap, or
 // looks locked and a tap on it is answered by the lesson: also one that comes while the answer to the one before plays.
-// So is a tap on a closed house's pen. A stroke ends in a lift, which cannot be told from a tap, so its lesson lets
-// taps pass unanswered.
+// So is a tap on a pen that is not open yet. A stroke ends in a lift, which cannot be told from a tap, so its lesson
+// lets taps pass unanswered.
 TEST_F(FirstDay, EveryControlInReachTakesItsTapOrLooksLockedAndIsAnswered) {
     struct Screen {
         const char* language;
