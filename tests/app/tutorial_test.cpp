@@ -6,6 +6,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/input/screen.hpp"
 #include "engine/particles/particle_system.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/pointer/raycaster.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
@@ -18,8 +19,10 @@
 #include "engine/ui/text.hpp"
 #include "framework/foundation/extensions/geometry_extension.hpp"
 #include "framework/foundation/localization/localizer.hpp"
+#include "framework/interface/widgets/button_feedback.hpp"
 #include "framework/interface/widgets/drag_drop.hpp"
 #include "framework/interface/widgets/pointer_event_listener.hpp"
+#include "framework/interface/window/menu_manager.hpp"
 #include "framework/interface/window/modal_dialog.hpp"
 #include "game/model/assets.hpp"
 #include "game/model/items/item_record.hpp"
@@ -310,6 +313,123 @@ TEST_F(FirstDay, WhatTheLessonLocksLooksLocked) {
         EXPECT_FALSE(looksLocked(button)) << button << " once the lessons are over";
     }
     EXPECT_TRUE(sparkles("HUD/Wheel")) << "once the lessons are over";
+}
+
+// What a child sees of a control: a tool on the tray is its plate, with its name; a button is itself.
+const Engine::SceneObject& FaceOf(const Engine::SceneObject& control) {
+    return control.GetComponent<Kavo::UI::Widgets::DragDropItem>() ? *control.Parent()->Parent() : control;
+}
+
+bool LooksGreyed(const Engine::SceneObject& face) {
+    return std::ranges::all_of(face.GetComponentsInChildren<Engine::Graphic>(), [](const auto& graphic) {
+        return graphic->Fade() * Engine::GroupState::Of(&graphic->GetSceneObject()).alpha < 0.6f;
+    });
+}
+
+// A tool whose chore is done shows its tick instead.
+bool ShowsItsTick(const Engine::SceneObject& control) {
+    const auto tick = FaceOf(control).FindChild("Done");
+    return &FaceOf(control) != &control && tick && tick->IsActiveInHierarchy();
+}
+
+struct Reachable {
+    Engine::Handle<Engine::SceneObject> control;
+    bool isLocked;
+};
+
+// The buttons and tools of the screen and of the dialogs over it that lie on top, locked or not.
+std::vector<Reachable> ControlsInReach() {
+    std::vector<Reachable> controls;
+    const auto menu = Kavo::UI::Window::MenuManager::Instance()->CurrentMenu();
+    using Object = Engine::Handle<Engine::SceneObject>;
+    for (const Object& root :
+         {menu ? Object(menu->GetSceneObject()) : Object(), Testing::Thing("Canvas/Dialogs").Find()}) {
+        if (!root) continue;
+        for (const auto& feel : root->GetComponentsInChildren<Kavo::UI::Widgets::ButtonSound>()) {
+            const std::string obstacle = Testing::Driver::WhatKeepsFrom(feel->GetSceneObject());
+            const bool isLocked = obstacle == "it is not interactable" || obstacle == "it cannot be dragged";
+            if (obstacle.empty() || isLocked) controls.push_back({Object(feel->GetSceneObject()), isLocked});
+        }
+    }
+    return controls;
+}
+
+// Whether Pip's words or his finger swell soon after a tap, and are still at it a second later: not the end of the
+// answer to a tap before.
+bool AnswersATap(Testing::Driver& game, Vector2 point) {
+    const auto swells = [](const Engine::Handle<Engine::SceneObject>& object, float scale) {
+        return object && object->GetTransform().LocalScale().x > scale;
+    };
+    const auto answers = [&] {
+        const auto hints = Testing::Thing("Canvas/Hints").Find();
+        const auto words = hints->Children().empty() ? nullptr : hints->Children().front();
+        return swells(words, 1.04f) || swells(Testing::Thing("TutorialFinger/Finger").Find(), 1.08f);
+    };
+    Testing::Tap(point);
+    bool soon = false, later = false;
+    for (float waited = 0; waited < 1.4f; waited += Testing::TestApplication::FrameTime) {
+        if (waited < 0.7f) soon |= answers();
+        if (waited > 0.9f) later |= answers();
+        game.RunFrames(1);
+    }
+    return soon && later;
+}
+
+// The middle of a pen that is not open yet, where the camera shows one.
+std::optional<Vector2> AClosedPenOnScreen() {
+    const Engine::Rect screen = Engine::Rect::FromPositionSize({}, Engine::Screen::Size());
+    for (const char* pen : {"World/Dog/Right", "World/Rat/Left", "World/Cat/Left"}) {
+        const auto ground = Testing::Thing(pen).Find()->GetComponentInChildren<Engine::Collider>();
+        const Vector2 middle = Engine::Camera::Main()->WorldToScreenPoint(ground->GetBounds().center);
+        if (screen.Contains(middle)) return middle;
+    }
+    return std::nullopt;
+}
+
+// At every step of the first day, on a wide screen and on a tall one, each control in reach either takes its tap, or
+// looks locked and a tap on it is answered by the lesson: also one that comes while the answer to the one before plays.
+// So is a tap on a pen that is not open yet. A stroke ends in a lift, which cannot be told from a tap, so its lesson
+// lets taps pass unanswered.
+TEST_F(FirstDay, EveryControlInReachTakesItsTapOrLooksLockedAndIsAnswered) {
+    struct Screen {
+        const char* language;
+        int width;
+        int height;
+    };
+    for (const auto& [language, width, height] : {Screen{"German", 720, 1280}, Screen{"English", 1024, 768}}) {
+        if (game) TearDown();
+        game.reset();
+        for (const auto& saved : std::filesystem::directory_iterator(store.Path())) std::filesystem::remove_all(saved);
+        Start(language, width, height);
+        std::set<std::string> answered;
+        while (game->WaitForLesson()) {
+            game->RunSeconds(0.3f);
+            const std::string state = game->TutorialState();
+            const std::string where = fmt::format("{} at {}x{}", state, width, height);
+            std::vector<Vector2> lockedTaps;
+            for (const auto& [control, isLocked] : ControlsInReach()) {
+                if (!isLocked || ShowsItsTick(*control)) continue;
+                EXPECT_TRUE(LooksGreyed(FaceOf(*control))) << control->Path() << " at " << where;
+                lockedTaps.push_back(Testing::Driver::PointOf(control));
+            }
+            const std::optional<Vector2> closedPen = AClosedPenOnScreen();
+            const bool showsTheGrounds =
+                Testing::Driver::Shows("HUD") && !Testing::Driver::Shows("Canvas/Dialogs/Blocker");
+            if (showsTheGrounds && closedPen) lockedTaps.push_back(*closedPen);
+            if (state.starts_with("Show how to") && state != "Show how to stroke") {
+                game->Photograph(fmt::format("locked {}x{} {} {}", width, height, language, state));
+                for (const Vector2& point : lockedTaps) {
+                    EXPECT_TRUE(AnswersATap(*game, point))
+                        << "a tap at " << point.x << "," << point.y << " at " << where;
+                    answered.insert(state);
+                }
+                game->WaitUntil("the finger shows again", [&] { return game->TutorialState() == state; });
+                game->RunSeconds(0.3f);
+            }
+            game->DoLesson();
+        }
+        EXPECT_GE(answered.size(), 10u) << width << "x" << height;
+    }
 }
 
 TEST_F(FirstDay, TheFingerFindsItsTargetsOnANarrowScreen) {

@@ -6,7 +6,7 @@
 #include "engine/ui/graphic.hpp"
 #include "framework/interface/widgets/drag_drop.hpp"
 #include "framework/interface/widgets/pointer_event_listener.hpp"
-#include "framework/interface/window/menu.hpp"
+#include "framework/interface/window/window.hpp"
 
 namespace Nestwell::UI {
 namespace {
@@ -17,7 +17,9 @@ constexpr float FadeSeconds = 0.2f;
 
 }  // namespace
 
-void LockedLook::Describe(Engine::Type<LockedLook>& type) { type.Base<CachedComponent>(); }
+void LockedLook::Describe(Engine::Type<LockedLook>& type) {
+    type.Base<CachedComponent>().Field("face", &LockedLook::face);
+}
 
 void LockedLook::OnEnable() { Show(IsLocked(), 0); }
 
@@ -33,15 +35,17 @@ bool LockedLook::IsLocked() const {
     return button && (!button->IsEnabled() || (!button->Interactable() && !IsSliding()));
 }
 
-// A menu takes no taps while it slides in or out, which is no lock to show.
+// A menu or a dialog takes no taps while it slides in or out, which is no lock to show.
 bool LockedLook::IsSliding() const {
-    const auto menu = GetComponentInParent<Kavo::UI::Window::Menu>();
-    return menu && menu->IsPending();
+    const auto window = GetComponentInParent<Kavo::UI::Window::IWindow>();
+    return window && window->IsPending();
 }
+
+const Engine::SceneObject& LockedLook::Face() const { return face ? *face : GetSceneObject(); }
 
 void LockedLook::Show(bool locked, float seconds) {
     showsLocked = locked;
-    for (const auto& graphic : GetComponentsInChildren<Engine::Graphic>(true)) {
+    for (const auto& graphic : Face().GetComponentsInChildren<Engine::Graphic>(true)) {
         graphic->CrossFadeAlpha(locked ? LockedAlpha : 1, seconds, true);
     }
     if (locked) return StillSparkles();
@@ -52,7 +56,7 @@ void LockedLook::Show(bool locked, float seconds) {
 
 // Only what sparkles on and on: a burst that answers a change still shows that change.
 void LockedLook::StillSparkles() {
-    for (const auto& sparkles : GetComponentsInChildren<Engine::ParticleSystem>()) {
+    for (const auto& sparkles : Face().GetComponentsInChildren<Engine::ParticleSystem>()) {
         if (!sparkles->IsPlaying() || !sparkles->loop || !sparkles->emit || sparkles->rate <= 0) continue;
         sparkles->Stop(false);
         stilled.push_back(sparkles);

@@ -11,7 +11,8 @@ namespace Nestwell::UI {
 // no tap, whether it is locked or switched off, or an item that cannot be dragged. So a control that a lesson has
 // locked does not look as if a tap would do something, nor do sparkles that play on it for as long as they are
 // active. A lock that a dialog over the screen puts on it is not shown, as the dialog's shade shows that, nor the one
-// that its menu puts on it while it slides.
+// that its menu or dialog puts on it while it slides in or out. `face` is what the child sees of the control, when
+// that is more than the control: the plate and the name of an item on the tray.
 class LockedLook final : public Kavo::General::CachedComponent {
 public:
     static void Describe(Engine::Type<LockedLook>& type);
@@ -22,9 +23,11 @@ public:
 private:
     bool IsLocked() const;
     bool IsSliding() const;
+    const Engine::SceneObject& Face() const;
     void Show(bool locked, float seconds);
     void StillSparkles();
 
+    Engine::Handle<Engine::SceneObject> face;
     bool showsLocked = false;
     // Those stopped here, which play again once the control is free.
     std::vector<Engine::Handle<Engine::ParticleSystem>> stilled;
