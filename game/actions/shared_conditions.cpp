@@ -80,6 +80,9 @@ bool IsDragged(Handle<SceneObject> object, bool equals) {
     return item && item->IsDragging() == equals;
 }
 
+// A missing object is not shown.
+bool IsShown(Handle<SceneObject> object, bool equals) { return (object && object->IsActiveInHierarchy()) == equals; }
+
 std::shared_ptr<PlayerRecord> LocalRecord() { return LocalPlayer::Instance().Record(); }
 
 }  // namespace
@@ -111,6 +114,7 @@ void RegisterSharedConditions(Engine::TypeRegistry& types) {
 
     const Family<AbstractSharedCondition> ui(types, shared + "UI");
     ui.Function("IsDragged", In<SceneObject>("sceneObject"), In<bool>("equals", true), &IsDragged);
+    ui.Function("IsShown", In<SceneObject>("sceneObject"), In<bool>("equals", true), &IsShown);
 }
 
 }  // namespace Nestwell::GameActions

@@ -36,6 +36,7 @@
 #include "game/world/animals/animal_record.hpp"
 #include "game/world/buildings/building_record.hpp"
 #include "game/world/buildings/enclosure_record.hpp"
+#include "game/world/upgrades/building_statemachine.hpp"
 #include "tests/app/keeper.hpp"
 #include "tests/support/driver.hpp"
 #include "tests/support/temporary_folder.hpp"
@@ -593,6 +594,50 @@ TEST_F(FirstDay, FoodBoughtJustBeforeTheGameEndedIsNotAskedForAgain) {
     ExpectAllLessonsLearnt();
     ExpectEverythingPaidOnce();
 }
+
+// The finger answers a tap on the locked level beyond the next by showing again how to build. The next level bought
+// as the finger goes away to show it anew is built once: the lesson ends, and the day's lessons go on.
+TEST_F(FirstDay, BuildingAsTheFingerShowsItAgainEndsTheLesson) {
+    Start();
+    while (game->WaitForLesson() && game->TutorialState() != "Show how to build") game->DoLesson();
+    ASSERT_EQ(game->TutorialState(), "Show how to build");
+    Testing::Tap(game->PointOf("Dialogs/Upgrade/Locked"));
+    game->WaitUntil("the finger goes to show it again", [&] { return game->TutorialState() == "Replay how to build"; });
+    Testing::Tap(game->PointOf("Dialogs/Upgrade/Buy"));
+
+    game->FollowTutorial();
+    ExpectAllLessonsLearnt();
+    ExpectEverythingPaidOnce();
+}
+
+// A lesson whose button has gone holds no way out of its dialog: the level that the finger shows built behind its
+// back, or its button hidden, and the upgrade dialog still closes, after which the lessons go on.
+class FirstDayWithTheButtonGone : public FirstDay, public testing::WithParamInterface<bool> {};
+
+TEST_P(FirstDayWithTheButtonGone, TheUpgradeDialogStillCloses) {
+    const bool built = GetParam();
+    Start();
+    while (game->WaitForLesson() && game->TutorialState() != "Show how to build") game->DoLesson();
+    ASSERT_EQ(game->TutorialState(), "Show how to build");
+    const auto house = Record().Buildings().LoadOrCreateRecord("dog");
+    if (built) {
+        const auto states = house->GetRuntimeStatemachine()->UpgradeStates();
+        const auto next = std::ranges::find_if(states, [](const auto& state) { return state->Level() == 1; });
+        ASSERT_NE(next, states.end());
+        ASSERT_EQ(LocalPlayer::Instance().UpgradeBuilding(house, *next), UpgradeError::None);
+    } else {
+        Testing::Thing("Dialogs/Upgrade/Buy").Find()->SetActive(false);
+    }
+
+    game->WaitUntil("the dialog can be closed", [] { return Testing::Driver::CanReach("Dialogs/Upgrade/Close"); });
+    game->Tap("Dialogs/Upgrade/Close");
+    game->WaitUntilGone("Dialogs/Upgrade/Close");
+    game->FollowTutorial();
+    EXPECT_EQ(house->GetCurrentLevel(), 1);
+    EXPECT_EQ(Record().Days(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltOrHidden, FirstDayWithTheButtonGone, testing::Bool());
 
 // Where a text's letters are set, which may be far less than its rectangle.
 Engine::Rect InkOnScreen(const Engine::Text& words) {

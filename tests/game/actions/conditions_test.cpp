@@ -121,6 +121,19 @@ TEST_F(GameConditions, WantANewClickOfAWidgetAtEachVisit) {
     EXPECT_FALSE(machine.Holds());
 }
 
+// What lies inside something hidden is not shown, and nor is what is missing.
+TEST_F(GameConditions, SeeWhetherAWidgetIsShown) {
+    const auto panel =
+        game.Spawn("{Canvas: {}, children: [{name: Panel, children: [{name: Button}]}]}")->FindChild("Panel");
+    given = panel->FindChild("Button");
+    EXPECT_TRUE(Holds("IsShown: {sceneObject: $Found}"));
+    panel->SetActive(false);
+    EXPECT_TRUE(Holds("IsShown: {sceneObject: $Found, equals: false}"));
+    given = nullptr;
+    EXPECT_FALSE(Holds("IsShown: {sceneObject: $Found}"));
+    EXPECT_TRUE(Holds("IsShown: {sceneObject: $Found, equals: false}"));
+}
+
 TEST_F(GameConditions, WaitForInputThatIsHeldWithoutABreak) {
     const auto machine = Await("Conditions.Input.HasInput: {hasInput: true, time: 0.5}");
     Press(Nowhere);
