@@ -5,6 +5,7 @@
 
 #include "game/model/missions/mission_record.hpp"
 #include "game/world/animals/animal_record.hpp"
+#include "game/world/owners/owner.hpp"
 
 namespace Nestwell::GameLogic::Missions {
 
@@ -13,7 +14,8 @@ void ToldOffers::Describe(Engine::Type<ToldOffers>& type) {
         .Field("stays", &ToldOffers::stays)
         .Field("coats", &ToldOffers::coats)
         .Field("names", &ToldOffers::names)
-        .Field("farewells", &ToldOffers::farewells);
+        .Field("farewells", &ToldOffers::farewells)
+        .Field("owners", &ToldOffers::owners);
 }
 
 void ToldOffers::Remember(const MissionRecord& offer) {
@@ -21,6 +23,9 @@ void ToldOffers::Remember(const MissionRecord& offer) {
     for (int index = 0; const auto guest = offer.GetAnimal(index); ++index) {
         if (const auto coat = guest->Settings()) Keep(coats, coat->Id());
         Keep(names, guest->RawName());
+    }
+    for (const auto* owner : {&offer.Owner(), &offer.NewOwner()}) {
+        if (*owner && (*owner)->Settings()) Keep(owners, (*owner)->Settings()->Id());
     }
 }
 

@@ -10,9 +10,9 @@
 
 namespace Nestwell::GameLogic::Missions {
 
-// What the offers told, oldest first: the ids of their stays and of their guests' coats, and the guests' names; and the
-// ids of the farewells that owners said. It is saved with the game, so that the guests of the day before do not come
-// back after a restart.
+// What the offers told, oldest first: the ids of their stays, of their guests' coats and of their owners, and the
+// guests' names; and the ids of the farewells that owners said. It is saved with the game, so that the guests of the
+// day before do not come back after a restart.
 class ToldOffers final {
 public:
     static void Describe(Engine::Type<ToldOffers>& type);
@@ -28,6 +28,7 @@ public:
     std::vector<std::string> Stays() const { return Listed(stays); }
     std::vector<std::string> Coats() const { return Listed(coats); }
     std::vector<std::string> Names() const { return Listed(names); }
+    std::vector<std::string> Owners() const { return Listed(owners); }
     std::vector<std::string> Farewells() const { return Listed(farewells); }
 
 private:
@@ -39,6 +40,7 @@ private:
     std::string coats;
     std::string names;
     std::string farewells;
+    std::string owners;
 };
 
 // Of the ids in `pool`, those that `told` holds among its latest: all but the `Spare` told longest ago or never.
