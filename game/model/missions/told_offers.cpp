@@ -45,9 +45,19 @@ void ToldOffers::Keep(std::string& told, const std::string& id) {
     for (const std::string& each : ids) told += each + '\n';
 }
 
+namespace {
+
+// A pool no larger than the spares still leaves out the one told last, so that two of it take turns.
+std::size_t LatelyToldOf(std::size_t pool) {
+    if (pool > ToldOffers::Spare) return pool - ToldOffers::Spare;
+    return pool > 1 ? 1 : 0;
+}
+
+}  // namespace
+
 std::vector<std::string> LatelyTold(const std::vector<std::string>& told, const std::vector<std::string>& pool) {
     std::vector<std::string> lately;
-    const std::size_t wanted = pool.size() > ToldOffers::Spare ? pool.size() - ToldOffers::Spare : 0;
+    const std::size_t wanted = LatelyToldOf(pool.size());
     for (auto id = told.rbegin(); id != told.rend() && lately.size() < wanted; ++id) {
         if (std::ranges::find(pool, *id) != pool.end() && std::ranges::find(lately, *id) == lately.end()) {
             lately.push_back(*id);

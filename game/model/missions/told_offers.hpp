@@ -19,7 +19,7 @@ public:
 
     // Each list keeps this many: enough for the tail that any one species, gender or kind of stay is picked against.
     static constexpr std::size_t Kept = 128;
-    // Of every pool, this many that were told longest ago, or never, are left to the pick.
+    // Of every pool larger than this, this many that were told longest ago, or never, are left to the pick.
     static constexpr std::size_t Spare = 2;
 
     void Remember(const MissionRecord& offer);
@@ -43,7 +43,8 @@ private:
     std::string owners;
 };
 
-// Of the ids in `pool`, those that `told` holds among its latest: all but the `Spare` told longest ago or never.
+// Of the ids in `pool`, those that `told` holds among its latest: all but the `Spare` told longest ago or never, and of
+// a pool of two, the one told last.
 std::vector<std::string> LatelyTold(const std::vector<std::string>& told, const std::vector<std::string>& pool);
 
 // The same for assets, which are told by their ids.

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/host/shell.hpp"
+#include "game/model/missions/told_offers.hpp"
 #include "game/world/minigames/minigame_runtime_manager.hpp"
 #include "game/world/owners/owner.hpp"
 #include "tests/game/model/model_test.hpp"
@@ -206,6 +207,16 @@ TEST(ToldOffersTest, AreNotToldAgainUntilAllButTwoOthersWereAlsoAfterARestart) {
     AddEightStoriesAndCoats(game);
     game.Start();
     offer(game, 20);
+}
+
+// Two in a pool take turns; one alone is never held back.
+TEST(ToldOffersTest, LeaveOutTheLastOfAPoolOfTwo) {
+    using GameLogic::Missions::LatelyTold;
+    using Ids = std::vector<std::string>;
+    EXPECT_EQ(LatelyTold({"a", "b", "a", "c"}, Ids{"a", "b"}), Ids{"a"});
+    EXPECT_EQ(LatelyTold({"a", "b"}, Ids{"a", "b"}), Ids{"b"});
+    EXPECT_EQ(LatelyTold({"a", "a"}, Ids{"a"}), Ids{});
+    EXPECT_EQ(LatelyTold({"c", "b", "a", "d"}, Ids{"a", "b", "c", "d"}), (Ids{"d", "a"}));
 }
 
 // A guest of the house wears a coat that the guests who come to its other pen do not, and its owner brings none of
