@@ -1,3 +1,6 @@
+#include <map>
+#include <tuple>
+
 #include "engine/input/screen.hpp"
 #include "engine/math/rect.hpp"
 #include "engine/render/camera.hpp"
