@@ -8,6 +8,8 @@
 #include "game/model/missions/mission_manager.hpp"
 #include "game/model/missions/mission_record.hpp"
 #include "game/model/player/local_player.hpp"
+#include "game/screens/messages/floating_messages.hpp"
+#include "game/screens/messages/ui_canvas.hpp"
 #include "tests/support/driver.hpp"
 #include "tests/support/offscreen.hpp"
 
@@ -53,8 +55,12 @@ protected:
     LocalPlayer& player = LocalPlayer::Instance();
 };
 
-// Two dialogs in a row: the second must not open with the words, faces or coins of the first.
+// Two dialogs in a row: the second must not open with the words, faces or coins of the first, nor under the first's
+// coins on their way.
 TEST_F(DayFlow, EachGoingHomeDialogOpensWithItsOwnGuestAndNoCoinsYet) {
+    const auto isAnyCoinFlying = [] {
+        return !UI::UICanvas::Instance()->GetComponentsInChildren<UI::Shared::UIItemCollectMessage>().empty();
+    };
     TwoGuestsGoHomeTonight();
     const std::vector stays(player.Record()->Missions().begin(), player.Record()->Missions().end());
     game.Tap("HUD/NextDay");
@@ -66,6 +72,7 @@ TEST_F(DayFlow, EachGoingHomeDialogOpensWithItsOwnGuestAndNoCoinsYet) {
         if (isShown && !wasShown) {
             firstWords.push_back(TextOf("Payout/Words"));
             EXPECT_EQ(TextOf("Payout/Coins/Label"), "0");
+            EXPECT_FALSE(isAnyCoinFlying()) << firstWords.size();
         }
         if (Testing::Driver::CanReach("Payout/Collect")) game.Tap("Payout/Collect");
         wasShown = isShown;

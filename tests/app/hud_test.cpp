@@ -1,8 +1,14 @@
+#include <map>
+#include <tuple>
+
 #include "engine/input/screen.hpp"
 #include "engine/math/rect.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/text.hpp"
+#include "game/model/items/item_record.hpp"
+#include "game/model/items/item_settings.hpp"
+#include "game/screens/dialogs/tutorial_dialogs.hpp"
 #include "game/world/animals/animal_agent.hpp"
 #include "game/world/animals/animal_controller.hpp"
 #include "game/world/animals/animal_record.hpp"
@@ -158,6 +164,50 @@ TEST_F(FirstTap, TheCareScreenExplainsASadFaceAsTheLastChoreLeavesItSad) {
     Visit();
     EXPECT_EQ(says(), "") << "twice on one day";
 }
+
+// Whichever chore is done last, and when Pip speaks as it is done, the line comes: after his words, then.
+class LastChore : public FirstTap, public testing::WithParamInterface<std::tuple<const char*, bool>> {};
+
+TEST_P(LastChore, LeavesTheSadFaceExplained) {
+    const auto [chore, pipSpeaks] = GetParam();
+    const std::string last = chore;
+    pen->SetFoodBowlState(last == "Food" ? BowlState::Empty : BowlState::Filled);
+    pen->SetWaterBowlState(last == "Water" ? BowlState::Empty : BowlState::Filled);
+    pen->SetDirty(last == "Clean");
+    LocalPlayer::Instance().AddItem(std::make_shared<ItemRecord>(FindAsset<ItemSettings>("food-dog")));
+    const auto says = [this] {
+        const auto line = Thing("Care/Say/Label").Find();
+        return line ? line->GetComponent<Engine::Text>()->GetText() : "";
+    };
+    Visit();
+    game.RunSeconds(0.5f);
+    ASSERT_EQ(says(), "");
+    if (pipSpeaks) {
+        UI::Dialogs::UITutorialMessage::Instance()->Show("Tutorial.Hello", true, 1.5f, false, false);
+        game.WaitFor("TutorialMessage/Bubble");
+    }
+    const Enclosure& place = *pen->GetEnclosure();
+    const std::map<std::string, Engine::Handle<Engine::SceneObject>> targets{
+        {"Food", place.FoodBowl()->GetSceneObject()},
+        {"Water", place.WaterBowl()->GetSceneObject()},
+        {"Clean", place.Dirt()}};
+    game.Drag("Care/" + last + "/Item", targets.at(last));
+    std::string said;
+    for (float waited = 0; waited < 4 && said.empty(); waited += Driver::FrameTime) {
+        game.RunFrames(1);
+        said = says();
+        if (!said.empty()) {
+            EXPECT_FALSE(Driver::Shows("TutorialMessage/Bubble")) << "over Pip's words";
+        }
+    }
+    EXPECT_EQ(said, "Fed and clean, your guests are well. Treats, cuddles and a bath make them happy!");
+}
+
+INSTANTIATE_TEST_SUITE_P(, LastChore, testing::Combine(testing::Values("Food", "Water", "Clean"), testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param) ? "WhilePipSpeaks" : "");
+                         });
 
 TEST_F(FirstTap, NextDayAnswersTheTapThatMeetsItAsThePenIsLeft) {
     Visit();

@@ -169,7 +169,9 @@ void Keeper::BuildNextStageOf(const House& house) {
 void Keeper::EndDay() {
     const int today = Record().Days();
     game.Tap("HUD/NextDay");
-    ReturnToDisplay();
+    // Each farewell of the night waits for the coins of the one before to land, while the display shows.
+    constexpr int MostFarewells = 8;
+    for (int farewell = 0; farewell < MostFarewells && Record().Days() == today; ++farewell) ReturnToDisplay();
     if (Record().Days() != today + 1) throw std::runtime_error(fmt::format("Day {} does not end.", today));
 }
 

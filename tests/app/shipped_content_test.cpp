@@ -3,6 +3,7 @@
 
 #include "app/modules.hpp"
 #include "engine/audio/audio_clip.hpp"
+#include "engine/core/flags.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
@@ -135,6 +136,42 @@ TEST_F(ShippedContent, DressesEveryCoatOfASpeciesInItsOwnPictureOverOneMesh) {
     for (const auto& [kind, count] : coats) {
         EXPECT_EQ(meshes[kind].size(), 1u) << Engine::NameOf(kind);
         EXPECT_EQ(pictures[kind].size(), count) << Engine::NameOf(kind);
+    }
+}
+
+// A foundling comes in sad and leaves with a new owner. Two of them in a row must read as two stories: each species has
+// a few, and no two for one species share a sentence in either language.
+TEST_F(ShippedContent, HasFoundlingStoriesEnoughForEachSpeciesInWordsOfTheirOwn) {
+    constexpr std::size_t StoriesEach = 3;
+    std::map<AnimalType, std::vector<std::string>> stories;
+    for (const auto& animal : AllAssets<AnimalSettings>()) stories[animal->Type()];
+    for (const auto& stay : AllAssets<MissionSettings>()) {
+        if (stay->Unique() || stay->CandidateNewOwners().empty()) continue;
+        for (auto& [kind, briefings] : stories) {
+            if (Engine::HasAny(stay->AnimalType(), kind)) briefings.push_back(stay->Briefing());
+        }
+    }
+    const auto sentences = [](const std::string& text) {
+        std::vector<std::string> each;
+        for (std::size_t start = 0; start < text.size();) {
+            const std::size_t end = std::min(text.find_first_of(".!?", start), text.size() - 1) + 1;
+            each.push_back(text.substr(start, end - start));
+            start = text.find_first_not_of(' ', end);
+        }
+        return each;
+    };
+    for (const auto& [kind, briefings] : stories) {
+        EXPECT_GE(briefings.size(), StoriesEach) << Engine::NameOf(kind);
+        for (const char* language : {"English", "German"}) {
+            std::map<std::string, std::string> toldBy;
+            for (const std::string& briefing : briefings) {
+                for (const std::string& sentence : sentences(Kavo::Localization::Localizer::Get(briefing, language))) {
+                    const auto [told, isNew] = toldBy.emplace(sentence, briefing);
+                    EXPECT_TRUE(isNew) << Engine::NameOf(kind) << ": " << briefing << " and " << told->second
+                                       << " both say " << sentence;
+                }
+            }
+        }
     }
 }
 

@@ -90,6 +90,17 @@ Guests RollGuests(IPlayer& player, const MissionSettings& settings, const Enclos
     return guests;
 }
 
+// The owners of the stays that are on, who bring no second guest while their first stays.
+MissionSettings::Owners OwnersStaying(PlayerRecord& record) {
+    MissionSettings::Owners owners;
+    for (const auto& stay : record.Missions()) {
+        for (const auto* owner : {&stay->Owner(), &stay->NewOwner()}) {
+            if (*owner) owners.push_back((*owner)->Settings());
+        }
+    }
+    return owners;
+}
+
 // A stay that is not staying now and was not offered lately, else one not offered lately, else any.
 Engine::Handle<MissionSettings> PickStay(IPlayer& player, AnimalType kind) {
     const std::vector<Engine::Handle<MissionSettings>> told =
@@ -178,9 +189,14 @@ bool MissionManager::StartMission(IPlayer& player, std::shared_ptr<EnclosureReco
 bool MissionManager::StartMissionWithAnimal(IPlayer& player, Engine::Handle<MissionSettings> settings,
                                             std::shared_ptr<EnclosureRecord> enclosure, const Guests& guests,
                                             OfferCallback callback) {
-    const auto bringer = settings->GetOwner();
+    MissionSettings::Owners staying = OwnersStaying(*player.Record());
+    const std::vector<std::string> told = player.Record()->Told().Owners();
+    const MissionSettings::Owners bringers[] = {staying, LatelyTold(told, settings->CandidateOwners())};
+    const auto bringer = settings->GetOwner(bringers);
     const auto owner = std::make_shared<OwnerRecord>(bringer, settings->GetOwnerName(bringer));
-    const auto fetcher = settings->GetNewOwner(bringer);
+    staying.push_back(bringer);
+    const MissionSettings::Owners fetchers[] = {staying, LatelyTold(told, settings->CandidateNewOwners())};
+    const auto fetcher = settings->GetNewOwner(bringer, fetchers);
     const auto newOwner = std::make_shared<OwnerRecord>(fetcher, settings->GetNewOwnerName(fetcher, owner->Name()));
     const int duration = settings->Duration().RandomRange(true);
 

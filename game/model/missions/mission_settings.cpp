@@ -17,22 +17,43 @@ using Engine::Handle;
 using Engine::HasAny;
 using Kavo::Extensions::ListExtension::RandomElement;
 
-Handle<OwnerSettings> GetOwnerBySetup(const MissionSettings::OwnerSetup& setup) {
+// One of `candidates` that no list of `avoided` holds; when each is held, the last list is let go first.
+template <class T>
+Handle<T> DrawAvoiding(const std::vector<Handle<T>>& candidates, std::span<const std::vector<Handle<T>>> avoided) {
+    for (std::size_t heeded = avoided.size(); heeded > 0; --heeded) {
+        std::vector<Handle<T>> fresh = candidates;
+        std::erase_if(fresh, [&](Handle<T> candidate) {
+            return std::ranges::any_of(avoided.first(heeded), [&](const std::vector<Handle<T>>& list) {
+                return std::ranges::find(list, candidate) != list.end();
+            });
+        });
+        if (!fresh.empty()) return RandomElement(fresh);
+    }
+    return RandomElement(candidates);
+}
+
+MissionSettings::Owners OwnersBySetup(const MissionSettings::OwnerSetup& setup) {
+    if (!setup.random) return {};
+    return FindAssets<OwnerSettings>([&](Handle<OwnerSettings> owner) {
+        return HasAny(owner->GetOwnerType(), setup.type) &&
+               (setup.type == OwnerType::Family || HasAny(owner->GetGender(), setup.gender));
+    });
+}
+
+Handle<OwnerSettings> GetOwnerBySetup(const MissionSettings::OwnerSetup& setup,
+                                      std::span<const MissionSettings::Owners> avoided) {
     if (!setup.random) {
         if (!setup.owner) throw Engine::MissingObjectError("The owner is undefined");
         return setup.owner;
     }
-    const auto owners = FindAssets<OwnerSettings>([&](Handle<OwnerSettings> owner) {
-        return HasAny(owner->GetOwnerType(), setup.type) &&
-               (setup.type == OwnerType::Family || HasAny(owner->GetGender(), setup.gender));
-    });
+    const MissionSettings::Owners owners = OwnersBySetup(setup);
     if (owners.empty()) {
         const std::string message = fmt::format("There is no owner for the provided owner type {} gender {} ",
                                                 Engine::NamesOf(setup.type), Engine::NamesOf(setup.gender));
         Engine::Log::Error(message);
         throw std::out_of_range(message);
     }
-    return RandomElement(owners);
+    return DrawAvoiding(owners, avoided);
 }
 
 std::string GetNameBySetup(const MissionSettings::OwnerSetup& setup, Handle<OwnerSettings> owner) {
@@ -92,22 +113,21 @@ Handle<AnimalSettings> MissionSettings::GetRandomAnimal(IPlayer& player, Nestwel
         Engine::Log::Error("There is no animal for the provided animal type: " + Engine::NamesOf(kinds), this);
         return animal;
     }
-    for (std::size_t heeded = avoided.size(); heeded > 0; --heeded) {
-        Coats fresh = candidates;
-        std::erase_if(fresh, [&](Handle<AnimalSettings> coat) {
-            return std::ranges::any_of(avoided.first(heeded), [&](const Coats& coats) {
-                return std::ranges::find(coats, coat) != coats.end();
-            });
-        });
-        if (!fresh.empty()) return RandomElement(fresh);
-    }
-    return RandomElement(candidates);
+    return DrawAvoiding(candidates, avoided);
 }
 
-Handle<OwnerSettings> MissionSettings::GetOwner() const { return GetOwnerBySetup(ownerSetup); }
+MissionSettings::Owners MissionSettings::CandidateOwners() const { return OwnersBySetup(ownerSetup); }
 
-Handle<OwnerSettings> MissionSettings::GetNewOwner(Handle<OwnerSettings> owner) const {
-    return useNewOwner ? GetOwnerBySetup(newOwnerSetup) : owner;
+MissionSettings::Owners MissionSettings::CandidateNewOwners() const {
+    return useNewOwner ? OwnersBySetup(newOwnerSetup) : Owners{};
+}
+
+Handle<OwnerSettings> MissionSettings::GetOwner(std::span<const Owners> avoided) const {
+    return GetOwnerBySetup(ownerSetup, avoided);
+}
+
+Handle<OwnerSettings> MissionSettings::GetNewOwner(Handle<OwnerSettings> owner, std::span<const Owners> avoided) const {
+    return useNewOwner ? GetOwnerBySetup(newOwnerSetup, avoided) : owner;
 }
 
 std::string MissionSettings::GetOwnerName(Handle<OwnerSettings> owner) const {

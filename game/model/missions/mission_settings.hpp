@@ -51,9 +51,16 @@ public:
     Engine::Handle<AnimalSettings> GetRandomAnimal(IPlayer& player, Nestwell::AnimalType kinds,
                                                    std::span<const Coats> avoided = {}) const;
 
-    // These two throw when their setup yields no owner. The new owner is the one who fetches the guests.
-    Engine::Handle<OwnerSettings> GetOwner() const;
-    Engine::Handle<OwnerSettings> GetNewOwner(Engine::Handle<OwnerSettings> owner) const;
+    using Owners = std::vector<Engine::Handle<OwnerSettings>>;
+
+    // The owners that a random owner setup picks from, in database order: of the bringer's, and of the fetcher's.
+    Owners CandidateOwners() const;
+    Owners CandidateNewOwners() const;
+    // These two throw when their setup yields no owner. The new owner is the one who fetches the guests. A random
+    // owner is picked as a random species is, preferring one that no list of `avoided` holds.
+    Engine::Handle<OwnerSettings> GetOwner(std::span<const Owners> avoided = {}) const;
+    Engine::Handle<OwnerSettings> GetNewOwner(Engine::Handle<OwnerSettings> owner,
+                                              std::span<const Owners> avoided = {}) const;
     std::string GetOwnerName(Engine::Handle<OwnerSettings> owner) const;
     std::string GetNewOwnerName(Engine::Handle<OwnerSettings> newOwner, std::string ownerName) const;
 

@@ -5,6 +5,7 @@
 
 #include "game/model/missions/mission_record.hpp"
 #include "game/world/animals/animal_record.hpp"
+#include "game/world/owners/owner.hpp"
 
 namespace Nestwell::GameLogic::Missions {
 
@@ -13,7 +14,8 @@ void ToldOffers::Describe(Engine::Type<ToldOffers>& type) {
         .Field("stays", &ToldOffers::stays)
         .Field("coats", &ToldOffers::coats)
         .Field("names", &ToldOffers::names)
-        .Field("farewells", &ToldOffers::farewells);
+        .Field("farewells", &ToldOffers::farewells)
+        .Field("owners", &ToldOffers::owners);
 }
 
 void ToldOffers::Remember(const MissionRecord& offer) {
@@ -21,6 +23,9 @@ void ToldOffers::Remember(const MissionRecord& offer) {
     for (int index = 0; const auto guest = offer.GetAnimal(index); ++index) {
         if (const auto coat = guest->Settings()) Keep(coats, coat->Id());
         Keep(names, guest->RawName());
+    }
+    for (const auto* owner : {&offer.Owner(), &offer.NewOwner()}) {
+        if (*owner && (*owner)->Settings()) Keep(owners, (*owner)->Settings()->Id());
     }
 }
 
@@ -40,9 +45,19 @@ void ToldOffers::Keep(std::string& told, const std::string& id) {
     for (const std::string& each : ids) told += each + '\n';
 }
 
+namespace {
+
+// A pool no larger than the spares still leaves out the one told last, so that two of it take turns.
+std::size_t LatelyToldOf(std::size_t pool) {
+    if (pool > ToldOffers::Spare) return pool - ToldOffers::Spare;
+    return pool > 1 ? 1 : 0;
+}
+
+}  // namespace
+
 std::vector<std::string> LatelyTold(const std::vector<std::string>& told, const std::vector<std::string>& pool) {
     std::vector<std::string> lately;
-    const std::size_t wanted = pool.size() > ToldOffers::Spare ? pool.size() - ToldOffers::Spare : 0;
+    const std::size_t wanted = LatelyToldOf(pool.size());
     for (auto id = told.rbegin(); id != told.rend() && lately.size() < wanted; ++id) {
         if (std::ranges::find(pool, *id) != pool.end() && std::ranges::find(lately, *id) == lately.end()) {
             lately.push_back(*id);

@@ -10,16 +10,16 @@
 
 namespace Nestwell::GameLogic::Missions {
 
-// What the offers told, oldest first: the ids of their stays and of their guests' coats, and the guests' names; and the
-// ids of the farewells that owners said. It is saved with the game, so that the guests of the day before do not come
-// back after a restart.
+// What the offers told, oldest first: the ids of their stays, of their guests' coats and of their owners, and the
+// guests' names; and the ids of the farewells that owners said. It is saved with the game, so that the guests of the
+// day before do not come back after a restart.
 class ToldOffers final {
 public:
     static void Describe(Engine::Type<ToldOffers>& type);
 
     // Each list keeps this many: enough for the tail that any one species, gender or kind of stay is picked against.
     static constexpr std::size_t Kept = 128;
-    // Of every pool, this many that were told longest ago, or never, are left to the pick.
+    // Of every pool larger than this, this many that were told longest ago, or never, are left to the pick.
     static constexpr std::size_t Spare = 2;
 
     void Remember(const MissionRecord& offer);
@@ -28,6 +28,7 @@ public:
     std::vector<std::string> Stays() const { return Listed(stays); }
     std::vector<std::string> Coats() const { return Listed(coats); }
     std::vector<std::string> Names() const { return Listed(names); }
+    std::vector<std::string> Owners() const { return Listed(owners); }
     std::vector<std::string> Farewells() const { return Listed(farewells); }
 
 private:
@@ -39,9 +40,11 @@ private:
     std::string coats;
     std::string names;
     std::string farewells;
+    std::string owners;
 };
 
-// Of the ids in `pool`, those that `told` holds among its latest: all but the `Spare` told longest ago or never.
+// Of the ids in `pool`, those that `told` holds among its latest: all but the `Spare` told longest ago or never, and of
+// a pool of two, the one told last.
 std::vector<std::string> LatelyTold(const std::vector<std::string>& told, const std::vector<std::string>& pool);
 
 // The same for assets, which are told by their ids.

@@ -1,10 +1,12 @@
 #include "game/screens/dialogs/dialog_screens.hpp"
 
+#include "framework/foundation/general/routine.hpp"
 #include "game/screens/dialogs/building_dialogs.hpp"
 #include "game/screens/dialogs/message_boxes.hpp"
 #include "game/screens/dialogs/mission_dialogs.hpp"
 #include "game/screens/dialogs/overlays.hpp"
 #include "game/screens/dialogs/tutorial_dialogs.hpp"
+#include "game/screens/messages/ui_canvas.hpp"
 
 namespace Nestwell::UI::Dialogs {
 
@@ -14,8 +16,13 @@ void DialogScreens::ShowMissionStart(std::shared_ptr<MissionRecord> mission, Cal
     UIMissionStartDialog::Instance()->Show(std::move(mission), std::move(onHidden));
 }
 
+// When two stays end together, the coins of the first would fly over the words of the next: it waits for them to land.
 void DialogScreens::ShowMissionFinish(std::shared_ptr<MissionRecord> mission, Callback<> onHidden) {
-    UIMissionFinishDialog::Instance()->Show(std::move(mission), std::move(onHidden));
+    const Engine::Handle<UIMissionFinishDialog> dialog = UIMissionFinishDialog::Instance();
+    if (!UICanvas::IsAnythingFlying()) return dialog->Show(std::move(mission), std::move(onHidden));
+    const auto show = [dialog, mission, onHidden] { dialog->Show(mission, onHidden); };
+    Kavo::General::Routine::WaitWhile(Engine::Bind(dialog, [] { return UICanvas::IsAnythingFlying(); }),
+                                      Engine::Bind(dialog, show));
 }
 
 void DialogScreens::ShowUnlockBuilding(std::shared_ptr<BuildingRecord> building, Callback<> onHidden) {

@@ -152,7 +152,11 @@ void UIMinigameEnclosure::Connect(Item item, HitHandler handler, std::string_vie
 
 void UIMinigameEnclosure::Update() {
     if (IsBackKeyPressed() && !DragDropItem::IsAnyDrag()) PointerEventListener::Get(backButton)->Click();
-    if (isExplainingASadFace && GameLogic::Tutorial::TutorialManager::IsTeaching()) PutAwayHint();
+    if (isExplanationDue) {
+        ExplainASadFace();
+    } else if (isExplainingASadFace && GameLogic::Tutorial::TutorialManager::IsTeaching()) {
+        PutAwayHint();
+    }
 }
 
 void UIMinigameEnclosure::Listen(bool isListening) {
@@ -173,7 +177,10 @@ void UIMinigameEnclosure::Listen(bool isListening) {
     }
     if (isListening) UpdateData();
     if (isListening) ExplainASadFace();
-    if (!isListening) Hush();
+    if (!isListening) {
+        isExplanationDue = false;
+        Hush();
+    }
 }
 
 void UIMinigameEnclosure::HandlePlayerRecordEvent(const PlayerRecordEvent& event) {
@@ -328,11 +335,12 @@ void UIMinigameEnclosure::HandleChoreDone() {
 
 // Food, water and a clean pen keep a guest well but do not make it happy, which a child who sees its face stay sad
 // after them forgets from one day to the next. So the line says it again, once a day for each guest: as the screen
-// opens on a guest that is well, or as the last of those chores is done and the face stays sad. While Pip teaches,
-// his words come instead, and the line would only flash before them.
+// opens on a guest that is well, or as the last of those chores is done and the face stays sad. While Pip teaches or
+// speaks, his words come first, and the line would only flash before them or hide under them: it waits for them.
 void UIMinigameEnclosure::ExplainASadFace() {
+    isExplanationDue = false;
     const auto enclosure = CurrentEnclosure();
-    if (!enclosure || enclosure->IsEmpty() || GameLogic::Tutorial::TutorialManager::IsTeaching()) return;
+    if (!enclosure || enclosure->IsEmpty()) return;
     const bool isWell = enclosure->FoodBowlState() != BowlState::Empty &&
                         enclosure->WaterBowlState() != BowlState::Empty && !enclosure->IsDirty();
     // The first of the faces that smiles.
@@ -345,7 +353,9 @@ void UIMinigameEnclosure::ExplainASadFace() {
         const auto told = explainedOn.find(guest);
         return told != explainedOn.end() && told->second == today;
     };
-    if (std::ranges::all_of(guests, toldToday) || !Say("Care.Well.Hint")) return;
+    if (std::ranges::all_of(guests, toldToday)) return;
+    isExplanationDue = GameLogic::Tutorial::TutorialManager::IsTeaching() || !Say("Care.Well.Hint");
+    if (isExplanationDue) return;
     isExplainingASadFace = true;
     for (const auto& guest : guests) explainedOn[guest] = today;
 }

@@ -122,6 +122,8 @@ private:
     bool isExplainingASadFace = false;
     // The day on which each guest's sad face was last explained.
     std::map<std::weak_ptr<AnimalRecord>, int, std::owner_less<>> explainedOn;
+    // Pip spoke as the face was to be explained: it is, once he is done, if it is still sad then.
+    bool isExplanationDue = false;
 };
 
 }  // namespace Nestwell::UI::Menus::MinigameEnclosure

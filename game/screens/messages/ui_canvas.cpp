@@ -107,6 +107,11 @@ Engine::Coroutine UICanvas::ShowItemsCollectMessage(Sprite sprite, int count, So
     onCompleted();
 }
 
+bool UICanvas::IsAnythingFlying() {
+    const auto canvas = Instance();
+    return canvas && !canvas->GetComponentsInChildren<Shared::UIItemCollectMessage>().empty();
+}
+
 void UICanvas::ShowSatisfactionMessage(Sprite sprite, std::string text, Vector3 position) {
     const UICanvas& canvas = *Instance();
     canvas.Spawn(canvas.satisfactionTemplate, position)

@@ -35,6 +35,8 @@ public:
                                                      Engine::Vector3 from, Engine::Vector3 to, float interval,
                                                      Engine::Callback<> onUpdate = {},
                                                      Engine::Callback<> onCompleted = {});
+    // Whether a picture of those is still on its way.
+    static bool IsAnythingFlying();
     static void ShowSatisfactionMessage(Sprite sprite, std::string text, Engine::Vector3 position);
 
 private:

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/host/shell.hpp"
+#include "game/model/missions/told_offers.hpp"
 #include "game/world/minigames/minigame_runtime_manager.hpp"
 #include "game/world/owners/owner.hpp"
 #include "tests/game/model/model_test.hpp"
@@ -141,11 +142,12 @@ TEST_F(MissionTest, AnOwnerSetupThatYieldsNobodyThrows) {
     EXPECT_TRUE(game.LoggedError("owner type Kid, Adult gender Male"));
 }
 
-// Eight stays and eight coats for dogs, of which each offer leaves out the six that were told last.
+// Eight stays, eight coats for dogs and eight owners, of which each offer leaves out the six that were told last.
 void AddEightStoriesAndCoats(Testing::SmallGame& game) {
-    std::string coats, stays;
+    std::string coats, stays, owners;
     for (int each = 1; each <= 8; ++each) {
         coats += fmt::format("{{id: coat-{}, animalType: Dog, model: templates/dog.yaml}}, ", each);
+        owners += fmt::format("{{id: owner-{}, ownerName: Owner.Name.Family.1}}, ", each);
         stays += fmt::format(
             "{{id: story-{}, animalType: Dog, briefing: Mission.Briefing, ownerSetup: {{random: true}}}}, ", each);
     }
@@ -154,8 +156,8 @@ void AddEightStoriesAndCoats(Testing::SmallGame& game) {
                  "AnimalDatabase: {assets: [" +
                      coats + "]}, MissionDatabase: {assets: [" + stays +
                      "]}, "
-                     "OwnerDatabase: {assets: [{id: family, ownerName: Owner.Name.Family.1}]}, "
-                     "TutorialDatabase: {assets: tutorial.yaml}]}");
+                     "OwnerDatabase: {assets: [" +
+                     owners + "]}, TutorialDatabase: {assets: tutorial.yaml}]}");
 }
 
 // What the offers told, newest last, and checks that an offer tells none of the latest again.
@@ -163,19 +165,20 @@ struct Told {
     static constexpr std::size_t Window = 6;
 
     void Check(const MissionRecord& stay, int offer) {
-        const std::string story = stay.Settings()->Id(), coat = stay.GetAnimal(0)->Settings()->Id();
-        EXPECT_THAT(stays, testing::Not(testing::Contains(story))) << offer;
-        EXPECT_THAT(coats, testing::Not(testing::Contains(coat))) << offer;
-        for (auto [last, told] : {std::pair(&stays, story), {&coats, coat}}) {
+        const std::string story = stay.Settings()->Id(), coat = stay.GetAnimal(0)->Settings()->Id(),
+                          owner = stay.Owner()->Settings()->Id();
+        for (auto [last, told] : {std::pair(&stays, story), {&coats, coat}, {&owners, owner}}) {
+            EXPECT_THAT(*last, testing::Not(testing::Contains(told))) << offer;
             last->push_back(told);
             if (last->size() > Window) last->pop_front();
         }
         everyStory.insert(story);
         everyCoat.insert(coat);
+        everyOwner.insert(owner);
     }
 
-    std::deque<std::string> stays, coats;
-    std::set<std::string> everyStory, everyCoat;
+    std::deque<std::string> stays, coats, owners;
+    std::set<std::string> everyStory, everyCoat, everyOwner;
 };
 
 TEST(ToldOffersTest, AreNotToldAgainUntilAllButTwoOthersWereAlsoAfterARestart) {
@@ -198,6 +201,7 @@ TEST(ToldOffersTest, AreNotToldAgainUntilAllButTwoOthersWereAlsoAfterARestart) {
     }
     EXPECT_EQ(told.everyStory.size(), 8u);
     EXPECT_EQ(told.everyCoat.size(), 8u);
+    EXPECT_EQ(told.everyOwner.size(), 8u);
 
     Testing::SmallGame game({.dataFolder = folder.Path()});
     AddEightStoriesAndCoats(game);
@@ -205,19 +209,33 @@ TEST(ToldOffersTest, AreNotToldAgainUntilAllButTwoOthersWereAlsoAfterARestart) {
     offer(game, 20);
 }
 
-// A guest of the house wears a coat that the guests who come to its other pen do not.
-TEST(ToldOffersTest, ANewGuestWearsNoCoatThatAGuestOfItsHouseWears) {
+// Two in a pool take turns; one alone is never held back.
+TEST(ToldOffersTest, LeaveOutTheLastOfAPoolOfTwo) {
+    using GameLogic::Missions::LatelyTold;
+    using Ids = std::vector<std::string>;
+    EXPECT_EQ(LatelyTold({"a", "b", "a", "c"}, Ids{"a", "b"}), Ids{"a"});
+    EXPECT_EQ(LatelyTold({"a", "b"}, Ids{"a", "b"}), Ids{"b"});
+    EXPECT_EQ(LatelyTold({"a", "a"}, Ids{"a"}), Ids{});
+    EXPECT_EQ(LatelyTold({"c", "b", "a", "d"}, Ids{"a", "b", "c", "d"}), (Ids{"d", "a"}));
+}
+
+// A guest of the house wears a coat that the guests who come to its other pen do not, and its owner brings none of
+// them while it stays.
+TEST(ToldOffersTest, ANewGuestWearsNoCoatOfAGuestOfItsHouseAndComesWithNoOwnerWhoseStayIsOn) {
     Testing::SmallGame game;
     AddEightStoriesAndCoats(game);
     game.Start();
     ASSERT_TRUE(MissionManager::StartRandomMission(game.player, game.Enclosure("kennel")));
-    const std::string staying = game.screens.dialogs.back().mission->GetAnimal(0)->Settings()->Id();
+    const MissionRecord& stay = *game.screens.dialogs.back().mission;
+    const std::string coat = stay.GetAnimal(0)->Settings()->Id(), owner = stay.Owner()->Settings()->Id();
     game.screens.Close();
     const auto otherPen = game.Enclosure("kennel", 1);
     otherPen->SetUnlocked(true);
     for (int offer = 0; offer < 50; ++offer) {
         ASSERT_TRUE(MissionManager::StartRandomMission(game.player, otherPen));
-        EXPECT_NE(game.screens.dialogs.back().mission->GetAnimal(0)->Settings()->Id(), staying) << offer;
+        const MissionRecord& offered = *game.screens.dialogs.back().mission;
+        EXPECT_NE(offered.GetAnimal(0)->Settings()->Id(), coat) << offer;
+        EXPECT_NE(offered.Owner()->Settings()->Id(), owner) << offer;
         game.screens.Close(false);
     }
 }
