@@ -598,7 +598,7 @@ TEST_F(FirstDay, LaterLessonsComeOnceEachWhenTheyFirstMakeSense) {
     ExpectNoLesson();
 }
 
-// Two guests of one pen are spoken to as two, in both languages.
+// Two guests of one pen are spoken to as two, in both languages, and the care screen's line leaves Pip to speak.
 TEST_F(FirstDay, PipSpeaksToBothGuestsOfAPen) {
     Keeper keeper = PastTheFirstDay("German", 720, 1280);
     const Keeper::Pen pen = FirstPen();
@@ -612,7 +612,20 @@ TEST_F(FirstDay, PipSpeaksToBothGuestsOfAPen) {
     game->Tap("Offer/Accept");
     game->WaitUntilGone("Offer");
     ASSERT_EQ(pen->Animals().size(), 2u);
-    ShowTheTreat(keeper);
+    keeper.Open(pen);
+    bool lineShown = false;
+    keeper.DoChores(pen);
+    game->WaitUntil("the treat's price is shown", [&] {
+        lineShown |= Testing::Driver::Shows("Care/Say/Label");
+        return game->TutorialState() == "Show how to buy a treat";
+    });
+    EXPECT_FALSE(lineShown) << "the care screen's line came with Pip's words";
+    EXPECT_EQ(Testing::Thing("Canvas/Hints/Bubble/Words").Find()->GetComponent<Engine::Text>()->GetText(),
+              "Kaufen wir deinen Gästen ein Leckerli!");
+    Learn("buy a treat");
+    game->WaitFor("Shop/Buy");
+    game->Tap("Shop/Buy");
+    game->Tap("Shop/Close");
     keeper.Buy("Treat");
     ASSERT_TRUE(game->WaitForLesson());
     game->Photograph("give two guests a treat");

@@ -1,5 +1,6 @@
 #include "game/screens/menus/enclosure_menu.hpp"
 
+#include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/image.hpp"
@@ -152,6 +153,10 @@ void UIMinigameEnclosure::Connect(Item item, HitHandler handler, std::string_vie
 
 void UIMinigameEnclosure::Update() {
     if (IsBackKeyPressed() && !DragDropItem::IsAnyDrag()) PointerEventListener::Get(backButton)->Click();
+    if (sadFaceExplainedAt && Engine::Time::UnscaledNow() >= *sadFaceExplainedAt) {
+        sadFaceExplainedAt.reset();
+        ExplainASadFace();
+    }
 }
 
 void UIMinigameEnclosure::Listen(bool isListening) {
@@ -171,7 +176,8 @@ void UIMinigameEnclosure::Listen(bool isListening) {
         isListening ? levelUp->OnAnnounced().Add(this, Refresh) : levelUp->OnAnnounced().Remove(this, Refresh);
     }
     if (isListening) UpdateData();
-    if (isListening) ExplainASadFace();
+    if (isListening) ExplainASadFaceSoon();
+    if (!isListening) sadFaceExplainedAt.reset();
     if (!isListening) Hush();
 }
 
@@ -322,13 +328,20 @@ void UIMinigameEnclosure::Shake(Item item) {
 
 void UIMinigameEnclosure::HandleChoreDone() {
     UpdateData();
-    ExplainASadFace();
+    ExplainASadFaceSoon();
+}
+
+// A lesson begins a frame or two after what made it due, as the guide's graph looks round.
+void UIMinigameEnclosure::ExplainASadFaceSoon() {
+    constexpr float LessonStartTime = 0.2f;
+    sadFaceExplainedAt = Engine::Time::UnscaledNow() + LessonStartTime;
 }
 
 // Food, water and a clean pen keep a guest well but do not make it happy, which a child who sees its face stay sad
 // after them forgets from one day to the next. So the line says it again, once a day for each guest: as the screen
 // opens on a guest that is well, or as the last of those chores is done and the face stays sad. While Pip teaches,
-// his words come instead, and the line would only flash before them.
+// his words come instead, and the line would only flash before them; so it waits until a lesson that the same change
+// makes due has begun.
 void UIMinigameEnclosure::ExplainASadFace() {
     const auto enclosure = CurrentEnclosure();
     if (!enclosure || enclosure->IsEmpty() || GameLogic::Tutorial::TutorialManager::IsTeaching()) return;

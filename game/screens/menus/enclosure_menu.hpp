@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/render/sprite.hpp"
 #include "game/screens/menus/abstract_player_menu.hpp"
@@ -59,6 +60,8 @@ private:
     void Shake(Item item);
     // False while the guide speaks, when the line stays put away.
     bool Say(std::string_view key);
+    // The line waits a moment, for a lesson that the same change begins.
+    void ExplainASadFaceSoon();
     void ExplainASadFace();
     void Hush();
     void PutAwayHint();
@@ -120,6 +123,7 @@ private:
     Engine::Handle<Engine::Tween> answer;
     // The day on which each guest's sad face was last explained.
     std::map<std::weak_ptr<AnimalRecord>, int, std::owner_less<>> explainedOn;
+    std::optional<float> sadFaceExplainedAt;
 };
 
 }  // namespace Nestwell::UI::Menus::MinigameEnclosure
