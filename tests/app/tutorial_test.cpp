@@ -215,6 +215,22 @@ TEST_F(FirstDay, TheCareScreenLeavesTheSadFaceToPip) {
     EXPECT_FALSE(lineShown);
 }
 
+// While the lesson shows the first level to build, a tap on a later one is answered as it is after the lessons, and
+// the lesson goes on once the answer is read.
+TEST_F(FirstDay, ALaterLevelAnswersATapWhileTheFirstIsTaught) {
+    Start();
+    while (game->WaitForLesson() && game->TutorialState() != "Show how to build") game->DoLesson();
+    ASSERT_EQ(game->TutorialState(), "Show how to build");
+    game->Tap("Dialogs/Upgrade/Locked");
+    game->RunSeconds(0.5f);
+    game->Photograph("a later level tapped");
+    ASSERT_TRUE(Testing::Driver::Shows("TutorialMessage/Message"));
+    EXPECT_EQ(Testing::Thing("TutorialMessage/Message").Find()->GetComponent<Engine::Text>()->GetText(),
+              "Build the level before this one first!");
+    game->WaitUntilGone("TutorialMessage/Bubble");
+    Learn("build");
+}
+
 // A badge invites a tap: on a button that the lesson has locked it would invite one that does nothing.
 TEST_F(FirstDay, NoBadgeInvitesATapThatTheLessonLocks) {
     struct Badge {
