@@ -467,10 +467,18 @@ TEST_P(UpgradeOnShape, TheVisitReturnsToItsOwnPenInACatHouse) {
 }
 
 TEST_P(UpgradeOnShape, TheVisitReturnsToItsOwnPenAfterTheToyForTheOtherPen) {
-    for (const bool rightPen : {false, true}) {
-        const auto building = VisitAndBuy(2, "cat", rightPen);
-        ExpectTheOtherPenShown(*building->GetNextEnclosure(enclosure, false)->GetEnclosure(), "cat-new-toy");
-    }
+    const auto building = VisitAndBuy(2, "cat");
+    ExpectTheOtherPenShown(*building->GetNextEnclosure(enclosure, false)->GetEnclosure(), "cat-new-toy");
+}
+
+// A toy that the build-up gives the visit's own pen leaves the view on it.
+TEST_P(UpgradeOnShape, AToyForTheVisitsOwnPenLeavesTheViewOnIt) {
+    VisitAndBuy(2, "cat", true);
+    game.WaitUntil("the banner has gone", [] { return !UI::Dialogs::UILevelUpDialog::Instance()->IsActive(); });
+    game.RunSeconds(3);
+    game.Photograph(fmt::format("own-toy-{}", Shape()));
+    EXPECT_TRUE(Near(CameraPosition(), pen->Camera()->GetTransform().Position(), 0.01f));
+    EXPECT_TRUE(IsWhollyOnScreen(*pen));
 }
 
 INSTANTIATE_TEST_SUITE_P(, UpgradeOnShape,

@@ -97,10 +97,11 @@ TEST_F(StayDialogs, APayoutCountsUpBeforeItCanBeCollectedAndPaysOnce) {
 }
 
 // The coins fly from the payout to the coin counter clear of the guests' and the owner's portraits, on a wide and on a
-// tall screen.
+// tall screen, in either language.
 TEST(Payout, CoinsFlyClearOfThePortraits) {
-    for (const Testing::Shape shape : {Testing::Shape{1024, 768}, Testing::Shape{720, 1280}}) {
-        Testing::DialogGame game({}, false, shape);
+    for (const auto& [shape, language] :
+         {std::pair{Testing::Shape{1024, 768}, "English"}, std::pair{Testing::Shape{720, 1280}, "German"}}) {
+        Testing::DialogGame game({.systemLanguage = language}, false, shape);
         const auto pen = game.Building("dog")->FindFirst([](const auto& each) { return each->IsUnlocked(); });
         std::shared_ptr<MissionRecord> stay;
         MissionManager::StartMission(
@@ -118,7 +119,7 @@ TEST(Payout, CoinsFlyClearOfThePortraits) {
         int seen = 0;
         for (int frame = 0; frame < 240; ++frame) {
             game.RunFrames(1);
-            if (frame == 30) game.Photograph(fmt::format("payout-coins-{}x{}", shape.width, shape.height));
+            if (frame == 30) game.Photograph(fmt::format("payout-coins-{}x{}-{}", shape.width, shape.height, language));
             for (const auto& coin : Engine::FindComponents<Shared::UIItemCollectMessage>()) {
                 const auto icon = coin->GetComponentInChildren<Engine::Image>();
                 if (!icon || icon->GetColor().a < 0.2f) continue;
