@@ -227,6 +227,7 @@ TEST_F(FirstDay, ALaterLevelAnswersATapWhileTheFirstIsTaught) {
     ASSERT_TRUE(Testing::Driver::Shows("TutorialMessage/Message"));
     EXPECT_EQ(Testing::Thing("TutorialMessage/Message").Find()->GetComponent<Engine::Text>()->GetText(),
               "Build the level before this one first!");
+    EXPECT_FALSE(Testing::Driver::Shows("TutorialFinger/Finger")) << "the finger lies over the answer";
     game->WaitUntilGone("TutorialMessage/Bubble");
     Learn("build");
 }
