@@ -34,7 +34,9 @@ void IWindowExtension::SetInteractable(const IWindow& window, bool interactable)
 void IWindowExtension::SetInteractableExcluding(const IWindow& window, bool interactable,
                                                 Handle<SceneObject> excluding) {
     for (const auto& listener : window.Object().GetComponentsInChildren<PointerEventListener>()) {
-        if (&listener->GetSceneObject() != excluding.Get()) listener->SetInteractable(interactable);
+        if (&listener->GetSceneObject() != excluding.Get() && !listener->Explains()) {
+            listener->SetInteractable(interactable);
+        }
     }
 }
 

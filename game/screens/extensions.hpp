@@ -22,7 +22,7 @@ using Kavo::UI::Window::IWindow;
 void SetInteractable(const IWindow&, bool interactable, std::span<const Engine::Handle<Engine::SceneObject>> buttons);
 void SetInteractable(const IWindow&, bool interactable,
                      std::span<const Engine::Handle<PointerEventListener>> listeners);
-// Unlike the window's own operation, these two leave its inactive objects alone.
+// Unlike the window's own operation, these two leave its inactive objects alone, and what only explains.
 void SetInteractable(const IWindow& window, bool interactable);
 void SetInteractableExcluding(const IWindow& window, bool interactable, Engine::Handle<Engine::SceneObject> excluding);
 

@@ -136,7 +136,7 @@ TEST_F(FirstTap, TheCareScreenExplainsASadFaceOnceADay) {
         return line ? line->GetComponent<Engine::Text>()->GetText() : "";
     };
     Visit();
-    EXPECT_EQ(says(), "Fed and clean, your guests are well. Treats, cuddles and a bath make them happy!");
+    EXPECT_EQ(says(), "Fed and clean, your guests are well. Treats, cuddles and pampering make them happy!");
     game.Tap("Care/Back");
     game.WaitForMenu("HUD");
     Visit();
@@ -158,7 +158,7 @@ TEST_F(FirstTap, TheCareScreenExplainsASadFaceAsTheLastChoreLeavesItSad) {
     game.Drag("Care/Water/Item", pen->GetEnclosure()->WaterBowl()->GetSceneObject());
     EXPECT_EQ(says(), "") << "while the pen is dirty";
     game.Drag("Care/Clean/Item", pen->GetEnclosure()->Dirt());
-    EXPECT_EQ(says(), "Fed and clean, your guests are well. Treats, cuddles and a bath make them happy!");
+    EXPECT_EQ(says(), "Fed and clean, your guests are well. Treats, cuddles and pampering make them happy!");
     game.Tap("Care/Back");
     game.WaitForMenu("HUD");
     Visit();

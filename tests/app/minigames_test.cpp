@@ -400,14 +400,15 @@ protected:
     std::string Shape() const { return fmt::format("{}x{}", GetParam().first, GetParam().second); }
 
     // Buys the next level during a visit to the building's first pen, which brings something to its other pen.
-    std::shared_ptr<BuildingRecord> VisitAndBuy(int level) {
+    std::shared_ptr<BuildingRecord> VisitAndBuy(int level, const std::string& house = "dog", bool rightPen = false) {
         player.AddCredits(100000, true);
-        const auto building = Unlock("dog");
+        const auto building = Unlock(house);
         for (int earlier = 1; earlier < level; ++earlier) {
             player.UpgradeBuilding(building, building->GetUpgradeState(earlier, true));
         }
         game.RunSeconds(1);
-        Open(building->FindFirst([](const auto&) { return true; }));
+        Open(rightPen ? building->GetNextEnclosure(building->FindFirst([](const auto&) { return true; }), false)
+                      : building->FindFirst([](const auto&) { return true; }));
         game.Tap("Care/Upgrade");
         game.Tap("Dialogs/Upgrade/Buy");
         game.WaitUntil("the banner shows", [] { return !UI::Dialogs::UILevelUpDialog::Instance()->IsHiding(); });
@@ -428,6 +429,10 @@ protected:
         game.WaitForMenu("Care");
         game.WaitUntil("the visit's pen is in view again",
                        [&] { return Near(CameraPosition(), pen->Camera()->GetTransform().Position(), 0.01f); });
+        game.RunSeconds(0.5f);
+        game.Photograph(fmt::format("{}-back-{}", photograph, Shape()));
+        EXPECT_EQ(pen, enclosure->GetEnclosure()) << "the visit's pen was built anew";
+        EXPECT_TRUE(IsWhollyOnScreen(*enclosure->GetEnclosure())) << "the visit's pen after the build-up";
         game.Tap("Care/Back");
         game.WaitForMenu("HUD");
         game.RunSeconds(1);
@@ -450,6 +455,27 @@ TEST_P(UpgradeOnShape, AToyThatAnUpgradeGivesTheOtherPenComesIntoView) {
     ExpectTheOtherPenShown(*otherPen->GetEnclosure(), "new-toy");
     EXPECT_EQ(otherPen->UnlockedInteractableObjectCount(), 1);
     EXPECT_EQ(enclosure->UnlockedInteractableObjectCount(), 1);
+}
+
+// The close-up that the visit returns to frames its own pen, in a house whose model the build-up has changed.
+TEST_P(UpgradeOnShape, TheVisitReturnsToItsOwnPenInACatHouse) {
+    const auto building = VisitAndBuy(1, "cat");
+    ExpectTheOtherPenShown(*building->GetNextEnclosure(enclosure, false)->GetEnclosure(), "cat-new-pen");
+}
+
+TEST_P(UpgradeOnShape, TheVisitReturnsToItsOwnPenAfterTheToyForTheOtherPen) {
+    const auto building = VisitAndBuy(2, "cat");
+    ExpectTheOtherPenShown(*building->GetNextEnclosure(enclosure, false)->GetEnclosure(), "cat-new-toy");
+}
+
+// A toy that the build-up gives the visit's own pen leaves the view on it.
+TEST_P(UpgradeOnShape, AToyForTheVisitsOwnPenLeavesTheViewOnIt) {
+    VisitAndBuy(2, "cat", true);
+    game.WaitUntil("the banner has gone", [] { return !UI::Dialogs::UILevelUpDialog::Instance()->IsActive(); });
+    game.RunSeconds(3);
+    game.Photograph(fmt::format("own-toy-{}", Shape()));
+    EXPECT_TRUE(Near(CameraPosition(), pen->Camera()->GetTransform().Position(), 0.01f));
+    EXPECT_TRUE(IsWhollyOnScreen(*pen));
 }
 
 INSTANTIATE_TEST_SUITE_P(, UpgradeOnShape,

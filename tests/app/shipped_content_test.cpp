@@ -85,6 +85,27 @@ TEST_F(ShippedContent, HasEveryTextInBothLanguages) {
     }
 }
 
+// A farewell is said to every species, whatever the child did: it names no pampering that only some guests get, and
+// greets no one.
+TEST_F(ShippedContent, FarewellsFitEveryGuest) {
+    std::set<std::string> ids;
+    for (const auto& stay : AllAssets<MissionSettings>()) {
+        for (const int satisfaction : {1, 2, 3, 4}) {
+            for (const std::string& id : GuestWords::Variants(stay->GetDebriefingLocaId(satisfaction))) {
+                ids.insert({id, GuestWords::ForPen(id, false)});
+            }
+        }
+    }
+    for (const std::string& id : ids) {
+        for (const char* language : {"English", "German"}) {
+            const std::string words = Kavo::Localization::Localizer::Get(id, language);
+            for (const char* unfit : {"bath", "Bad ", "Baden", "welcome", "Begrüßung"}) {
+                EXPECT_EQ(words.find(unfit), std::string::npos) << id << ", " << language << ": " << words;
+            }
+        }
+    }
+}
+
 // Guests of one species that stay at the same time seldom share a name, and never share one that reads alike.
 TEST_F(ShippedContent, HasManyNamesForEachSpeciesAndGender) {
     constexpr int NamesEach = 16;

@@ -229,6 +229,23 @@ TEST_F(FirstDay, TheCareScreenLeavesTheSadFaceToPip) {
     EXPECT_FALSE(lineShown);
 }
 
+// While the lesson shows the first level to build, a tap on a later one is answered as it is after the lessons, and
+// the lesson goes on once the answer is read.
+TEST_F(FirstDay, ALaterLevelAnswersATapWhileTheFirstIsTaught) {
+    Start();
+    while (game->WaitForLesson() && game->TutorialState() != "Show how to build") game->DoLesson();
+    ASSERT_EQ(game->TutorialState(), "Show how to build");
+    game->Tap("Dialogs/Upgrade/Locked");
+    game->RunSeconds(0.5f);
+    game->Photograph("a later level tapped");
+    ASSERT_TRUE(Testing::Driver::Shows("TutorialMessage/Message"));
+    EXPECT_EQ(Testing::Thing("TutorialMessage/Message").Find()->GetComponent<Engine::Text>()->GetText(),
+              "Build the level before this one first!");
+    EXPECT_FALSE(Testing::Driver::Shows("TutorialFinger/Finger")) << "the finger lies over the answer";
+    game->WaitUntilGone("TutorialMessage/Bubble");
+    Learn("build");
+}
+
 // A badge invites a tap: on a button that the lesson has locked it would invite one that does nothing.
 TEST_F(FirstDay, NoBadgeInvitesATapThatTheLessonLocks) {
     struct Badge {
@@ -896,7 +913,7 @@ TEST_F(FirstDay, LaterLessonsComeOnceEachWhenTheyFirstMakeSense) {
     ExpectNoLesson();
 }
 
-// Two guests of one pen are spoken to as two, in both languages.
+// Two guests of one pen are spoken to as two, in both languages, and the care screen's line leaves Pip to speak.
 TEST_F(FirstDay, PipSpeaksToBothGuestsOfAPen) {
     Keeper keeper = PastTheFirstDay("German", 720, 1280);
     const Keeper::Pen pen = FirstPen();
@@ -910,7 +927,20 @@ TEST_F(FirstDay, PipSpeaksToBothGuestsOfAPen) {
     game->Tap("Offer/Accept");
     game->WaitUntilGone("Offer");
     ASSERT_EQ(pen->Animals().size(), 2u);
-    ShowTheTreat(keeper);
+    keeper.Open(pen);
+    bool lineShown = false;
+    keeper.DoChores(pen);
+    game->WaitUntil("the treat's price is shown", [&] {
+        lineShown |= Testing::Driver::Shows("Care/Say/Label");
+        return game->TutorialState() == "Show how to buy a treat";
+    });
+    EXPECT_FALSE(lineShown) << "the care screen's line came with Pip's words";
+    EXPECT_EQ(Testing::Thing("Canvas/Hints/Bubble/Words").Find()->GetComponent<Engine::Text>()->GetText(),
+              "Kaufen wir deinen Gästen ein Leckerli!");
+    Learn("buy a treat");
+    game->WaitFor("Shop/Buy");
+    game->Tap("Shop/Buy");
+    game->Tap("Shop/Close");
     keeper.Buy("Treat");
     ASSERT_TRUE(game->WaitForLesson());
     game->Photograph("give two guests a treat");

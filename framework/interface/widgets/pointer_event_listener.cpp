@@ -25,6 +25,7 @@ bool OwnGroupsAllowInteraction(const SceneObject& object) {
 void PointerEventListener::Describe(Engine::Type<PointerEventListener>& type) {
     type.Base<UIBehaviour>()
         .Field("interactable", &PointerEventListener::interactable)
+        .Field("explains", &PointerEventListener::explains)
         .Message("OnReturnedToPool", &PointerEventListener::OnReturnedToPool);
 }
 

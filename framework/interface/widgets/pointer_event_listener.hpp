@@ -30,6 +30,8 @@ public:
     // Its own flag.
     bool Interactable() const { return interactable; }
     void SetInteractable(bool value) { interactable = value; }
+    // One that only says why something cannot be done yet, as a lock does, and so answers while all else is locked.
+    bool Explains() const { return explains; }
     // Whether its flag is set and the canvas groups around it agree.
     virtual bool IsInteractable() const { return interactable && groupsAllowInteraction; }
 
@@ -70,6 +72,7 @@ private:
     void SetSelected(bool value);
 
     bool interactable = true;
+    bool explains = false;
 
     bool groupsAllowInteraction = true;
     bool isPointerInside = false;

@@ -3,6 +3,7 @@
 #include "engine/math/random.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "framework/foundation/utilities/counter_utility.hpp"
 #include "game/model/missions/mission_record.hpp"
 #include "game/screens/dialogs/dialog_tools.hpp"
@@ -100,6 +101,7 @@ void UIMissionFinishDialog::Describe(Engine::Type<UIMissionFinishDialog>& type) 
         .Field("debriefingTextLabel", &UIMissionFinishDialog::debriefingTextLabel, Required)
         .Field("rewardCreditsText", &UIMissionFinishDialog::rewardCreditsText, Required)
         .Field("coinImage", &UIMissionFinishDialog::coinImage, Required)
+        .Field("card", &UIMissionFinishDialog::card, Required)
         .Field("missionFinishedSound", &UIMissionFinishDialog::missionFinishedSound)
         .Field("coinSound", &UIMissionFinishDialog::coinSound)
         .Field("popinSound", &UIMissionFinishDialog::popinSound)
@@ -149,9 +151,20 @@ void UIMissionFinishDialog::UpdateDataInternal() {
 void UIMissionFinishDialog::PerformDefaultAction() {
     if (rewardRoutine) return;
     SetInteractable(false);
-    Rewards::ShowCoins(coinImage->GetSprite(), currentMission->GetReward(), singleRewardSound,
-                       coinImage->GetTransform().Position(), Bind(this, &UIMissionFinishDialog::Hide, nullptr));
+    const Engine::Vector3 from = coinImage->GetTransform().Position();
+    Rewards::ShowCoins(coinImage->GetSprite(), currentMission->GetReward(), singleRewardSound, from,
+                       Bind(this, &UIMissionFinishDialog::Hide, nullptr), WayAroundTheCard(from));
     AudioManager::Play(rewardSound);
+}
+
+// The coins lie under the portraits, and the coin counter above them: the coins leave the card by its side at their
+// own height, rise beside it and cross over its top, rather than fly across the faces.
+UICanvas::Way UIMissionFinishDialog::WayAroundTheCard(Engine::Vector3 from) const {
+    constexpr float Gap = 60;
+    const std::array<Engine::Vector3, 4> corners = card->WorldCorners();
+    const float beside = corners[2].x + card->GetTransform().TransformVector({Gap, 0, 0}).x;
+    const float above = corners[2].y;
+    return {{beside, from.y, from.z}, {beside, above, from.z}};
 }
 
 // In real time, as the count-up and the pop-ins are: the game's clock falls behind on a stalling frame, and then the

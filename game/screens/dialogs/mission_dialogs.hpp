@@ -2,6 +2,7 @@
 
 #include "game/screens/dialogs/abstract_dialog.hpp"
 #include "game/screens/dialogs/fwd.hpp"
+#include "game/screens/messages/ui_canvas.hpp"
 
 namespace Nestwell::UI::Dialogs {
 
@@ -67,6 +68,7 @@ private:
 
     void UpdateDataInternal() override;
     void PerformDefaultAction() override;
+    UICanvas::Way WayAroundTheCard(Engine::Vector3 from) const;
 
     Engine::Coroutine ScoreRoutine(std::shared_ptr<MissionRecord> mission);
     void StopScore();
@@ -85,6 +87,8 @@ private:
     Engine::Handle<Engine::Text> debriefingTextLabel;
     Engine::Handle<Engine::Text> rewardCreditsText;
     Engine::Handle<Engine::Image> coinImage;
+    // The panel with the portraits, which the coins fly around.
+    Engine::Handle<Engine::RectTransform> card;
     Sound missionFinishedSound;
     Sound coinSound;
     Sound popinSound;

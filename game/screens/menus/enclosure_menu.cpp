@@ -1,5 +1,6 @@
 #include "game/screens/menus/enclosure_menu.hpp"
 
+#include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/image.hpp"
@@ -152,7 +153,8 @@ void UIMinigameEnclosure::Connect(Item item, HitHandler handler, std::string_vie
 
 void UIMinigameEnclosure::Update() {
     if (IsBackKeyPressed() && !DragDropItem::IsAnyDrag()) PointerEventListener::Get(backButton)->Click();
-    if (isExplanationDue) {
+    if (sadFaceExplainedAt && Engine::Time::UnscaledNow() >= *sadFaceExplainedAt) {
+        sadFaceExplainedAt.reset();
         ExplainASadFace();
     } else if (isExplainingASadFace && GameLogic::Tutorial::TutorialManager::IsTeaching()) {
         PutAwayHint();
@@ -176,9 +178,9 @@ void UIMinigameEnclosure::Listen(bool isListening) {
         isListening ? levelUp->OnAnnounced().Add(this, Refresh) : levelUp->OnAnnounced().Remove(this, Refresh);
     }
     if (isListening) UpdateData();
-    if (isListening) ExplainASadFace();
+    if (isListening) ExplainASadFaceSoon();
     if (!isListening) {
-        isExplanationDue = false;
+        sadFaceExplainedAt.reset();
         Hush();
     }
 }
@@ -330,7 +332,13 @@ void UIMinigameEnclosure::Shake(Item item) {
 
 void UIMinigameEnclosure::HandleChoreDone() {
     UpdateData();
-    ExplainASadFace();
+    ExplainASadFaceSoon();
+}
+
+// A lesson begins a frame or two after what made it due, as the guide's graph looks round.
+void UIMinigameEnclosure::ExplainASadFaceSoon() {
+    constexpr float LessonStartTime = 0.2f;
+    sadFaceExplainedAt = Engine::Time::UnscaledNow() + LessonStartTime;
 }
 
 // Food, water and a clean pen keep a guest well but do not make it happy, which a child who sees its face stay sad
@@ -338,7 +346,6 @@ void UIMinigameEnclosure::HandleChoreDone() {
 // opens on a guest that is well, or as the last of those chores is done and the face stays sad. While Pip teaches or
 // speaks, his words come first, and the line would only flash before them or hide under them: it waits for them.
 void UIMinigameEnclosure::ExplainASadFace() {
-    isExplanationDue = false;
     const auto enclosure = CurrentEnclosure();
     if (!enclosure || enclosure->IsEmpty()) return;
     const bool isWell = enclosure->FoodBowlState() != BowlState::Empty &&
@@ -354,8 +361,7 @@ void UIMinigameEnclosure::ExplainASadFace() {
         return told != explainedOn.end() && told->second == today;
     };
     if (std::ranges::all_of(guests, toldToday)) return;
-    isExplanationDue = GameLogic::Tutorial::TutorialManager::IsTeaching() || !Say("Care.Well.Hint");
-    if (isExplanationDue) return;
+    if (GameLogic::Tutorial::TutorialManager::IsTeaching() || !Say("Care.Well.Hint")) return ExplainASadFaceSoon();
     isExplainingASadFace = true;
     for (const auto& guest : guests) explainedOn[guest] = today;
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/render/sprite.hpp"
 #include "game/screens/menus/abstract_player_menu.hpp"
@@ -59,6 +60,8 @@ private:
     void Shake(Item item);
     // False while the guide speaks, when the line stays put away.
     bool Say(std::string_view key);
+    // The line waits a moment, for a lesson that the same change begins.
+    void ExplainASadFaceSoon();
     void ExplainASadFace();
     void Hush();
     void PutAwayHint();
@@ -122,8 +125,9 @@ private:
     bool isExplainingASadFace = false;
     // The day on which each guest's sad face was last explained.
     std::map<std::weak_ptr<AnimalRecord>, int, std::owner_less<>> explainedOn;
-    // Pip spoke as the face was to be explained: it is, once he is done, if it is still sad then.
-    bool isExplanationDue = false;
+    // When the line looks again whether a sad face is to be explained: a lesson that a chore makes due begins a moment
+    // after it, and while Pip teaches or speaks the line waits for him.
+    std::optional<float> sadFaceExplainedAt;
 };
 
 }  // namespace Nestwell::UI::Menus::MinigameEnclosure

@@ -82,12 +82,12 @@ void UIItemCollectMessage::Awake() {
 
 void UIItemCollectMessage::DropOut(UICanvas::Sprite sprite, std::string text, Vector3 from, Vector3 to,
                                    UICanvas::Sound collectSound, UICanvas::Sound endSound,
-                                   Engine::Callback<> onCompleted) {
+                                   Engine::Callback<> onCompleted, UICanvas::Way via) {
     GetTransform().SetPosition(from);
     Appear(sprite, std::move(text));
 
     Engine::Transform& picture = image->GetTransform();
-    Tween::Start(picture, pathTime, {.ease = pathEaseType}).Add(Tweened::Path(picture, FlightPath(from, to)));
+    Tween::Start(picture, pathTime, {.ease = pathEaseType}).Add(Tweened::Path(picture, FlightPath(from, to, via)));
     FadeOut(image, pathTime);
 
     Rise(messageText->GetRectTransform(), GetTransform().Up() * messageUpMovement, {.delay = pathTime * 0.25f});
@@ -95,7 +95,14 @@ void UIItemCollectMessage::DropOut(UICanvas::Sprite sprite, std::string text, Ve
     AudioManager::Play(collectSound);
 }
 
-Engine::CatmullRomSpline UIItemCollectMessage::FlightPath(Vector3 from, Vector3 to) const {
+// A flight with a way of its own keeps to it, without the random bend that could take it off.
+Engine::CatmullRomSpline UIItemCollectMessage::FlightPath(Vector3 from, Vector3 to, const UICanvas::Way& via) const {
+    if (!via.empty()) {
+        std::vector<Vector3> points{from, from};
+        points.insert(points.end(), via.begin(), via.end());
+        points.insert(points.end(), {to, to});
+        return Engine::CatmullRomSpline(std::move(points));
+    }
     const Vector3 direction = Engine::Normalized(to - from);
     const Vector3 sideways = Engine::Normalized(glm::cross(direction, Engine::Axis::Forward));
     const Vector3 control = from + 0.5f * direction + curve.RandomRange() * sideways;

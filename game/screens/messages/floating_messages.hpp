@@ -36,13 +36,14 @@ public:
     static void Describe(Engine::Type<UIItemCollectMessage>& type);
 
     void DropOut(UICanvas::Sprite sprite, std::string text, Engine::Vector3 from, Engine::Vector3 to,
-                 UICanvas::Sound collectSound, UICanvas::Sound endSound, Engine::Callback<> onCompleted);
+                 UICanvas::Sound collectSound, UICanvas::Sound endSound, Engine::Callback<> onCompleted,
+                 UICanvas::Way via = {});
 
     void Awake() override;
 
 private:
     void OnReturnedToPool() override;
-    Engine::CatmullRomSpline FlightPath(Engine::Vector3 from, Engine::Vector3 to) const;
+    Engine::CatmullRomSpline FlightPath(Engine::Vector3 from, Engine::Vector3 to, const UICanvas::Way& via) const;
     void Arrive(UICanvas::Sound endSound, Engine::Callback<> onCompleted);
 
     // How far the flight bends sideways, in world units.

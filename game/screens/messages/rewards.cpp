@@ -35,10 +35,11 @@ void PopUp(const ItemSettings& settings, std::string text, Vector3 from, Callbac
 
 }  // namespace
 
-void ShowCoins(UICanvas::Sprite coin, int count, UICanvas::Sound arrivalSound, Vector3 from, Callback<> onCompleted) {
+void ShowCoins(UICanvas::Sprite coin, int count, UICanvas::Sound arrivalSound, Vector3 from, Callback<> onCompleted,
+               UICanvas::Way via) {
     const Vector3 to = UIHUDMenu::Instance()->CoinsDisplay()->Position();
     Routine::Create(UICanvas::ShowItemsCollectMessage(coin, count, {}, arrivalSound, from, to, Interval,
-                                                      &HighlightCoinDisplays, std::move(onCompleted)));
+                                                      &HighlightCoinDisplays, std::move(onCompleted), std::move(via)));
 }
 
 void ShowItem(std::shared_ptr<ItemRecord> item, Vector3 from, Callback<> onCompleted) {

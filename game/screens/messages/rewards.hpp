@@ -7,7 +7,7 @@
 namespace Nestwell::UI::Rewards {
 
 void ShowCoins(UICanvas::Sprite coin, int count, UICanvas::Sound arrivalSound, Engine::Vector3 from,
-               Engine::Callback<> onCompleted = {});
+               Engine::Callback<> onCompleted = {}, UICanvas::Way via = {});
 // "x3 Name" rises as the pieces set off.
 void ShowItem(std::shared_ptr<ItemRecord> item, Engine::Vector3 from, Engine::Callback<> onCompleted = {});
 

@@ -88,20 +88,20 @@ Vector3 UICanvas::GetPositionAbove(const SceneObject& object, Engine::Vector2 ro
 }
 
 void UICanvas::ShowItemCollectMessage(Sprite sprite, std::string text, Sound sound, Sound endSound, Vector3 from,
-                                      Vector3 to, Callback<> onCompleted) {
+                                      Vector3 to, Callback<> onCompleted, Way via) {
     const UICanvas& canvas = *Instance();
     canvas.Spawn(canvas.collectMessageTemplate, from)
         .GetComponent<Shared::UIItemCollectMessage>()
-        ->DropOut(sprite, std::move(text), from, to, sound, endSound, std::move(onCompleted));
+        ->DropOut(sprite, std::move(text), from, to, sound, endSound, std::move(onCompleted), std::move(via));
 }
 
 Engine::Coroutine UICanvas::ShowItemsCollectMessage(Sprite sprite, int count, Sound sound, Sound endSound, Vector3 from,
                                                     Vector3 to, float interval, Callback<> onUpdate,
-                                                    Callback<> onCompleted) {
+                                                    Callback<> onCompleted, Way via) {
     constexpr float LongestStream = 2;
     const float limit = interval > 0 ? LongestStream / interval : count;
     for (int sent = 0; sent < count && sent < limit; ++sent) {
-        ShowItemCollectMessage(sprite, "", sound, endSound, from, to, onUpdate);
+        ShowItemCollectMessage(sprite, "", sound, endSound, from, to, onUpdate, via);
         co_yield Engine::WaitForSeconds(interval);
     }
     onCompleted();

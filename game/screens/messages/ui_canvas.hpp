@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/coroutine.hpp"
 #include "engine/math/vector.hpp"
 #include "framework/foundation/singleton/component_singleton.hpp"
@@ -12,6 +14,8 @@ class UICanvas final : public Kavo::Singleton::ComponentSingleton<UICanvas> {
 public:
     using Sprite = Engine::Handle<Engine::Sprite>;
     using Sound = Engine::Handle<Kavo::Audio::AudioObject>;
+    // Points that a flight passes through, in the canvas's world space.
+    using Way = std::vector<Engine::Vector3>;
 
     static void Describe(Engine::Type<UICanvas>& type);
 
@@ -26,15 +30,17 @@ public:
     // no room there, beside their top. Over the object's position when it has no models.
     static Engine::Vector3 GetPositionAbove(const Engine::SceneObject& object, Engine::Vector2 room);
 
-    // The picture flies on a curve while the text rises from where it set off.
+    // The picture flies on a curve while the text rises from where it set off; through `via`, where it is given, so
+    // that it passes clear of what it must not cover.
     static void ShowItemCollectMessage(Sprite sprite, std::string text, Sound sound, Sound endSound,
-                                       Engine::Vector3 from, Engine::Vector3 to, Engine::Callback<> onCompleted = {});
+                                       Engine::Vector3 from, Engine::Vector3 to, Engine::Callback<> onCompleted = {},
+                                       Way via = {});
     // A stream of `count` pictures, cut off after two seconds; run it as a job. `onUpdate` runs at each arrival, and
     // `onCompleted` one interval after the last has left.
     static Engine::Coroutine ShowItemsCollectMessage(Sprite sprite, int count, Sound sound, Sound endSound,
                                                      Engine::Vector3 from, Engine::Vector3 to, float interval,
                                                      Engine::Callback<> onUpdate = {},
-                                                     Engine::Callback<> onCompleted = {});
+                                                     Engine::Callback<> onCompleted = {}, Way via = {});
     // Whether a picture of those is still on its way.
     static bool IsAnythingFlying();
     static void ShowSatisfactionMessage(Sprite sprite, std::string text, Engine::Vector3 position);

@@ -166,7 +166,7 @@ TEST_F(CareScreen, ATapOnAnItemIsAnsweredWithWhereToDragIt) {
         {"Care/Food/Item", "Pen/Food", "Drag the food to the bowl."},
         {"Care/Clean/Item", "Pen/Dirt", "Drag the broom over the mess."},
         {"Care/Pet/Item", Dog(), "Drag the hand to your guest."},
-        {"Care/Water/Item", "Pen/Water", "Done! Treats, cuddles and a bath make them happy."},
+        {"Care/Water/Item", "Pen/Water", "Done! Treats, cuddles and pampering make them happy."},
     };
     for (const auto& [item, target, line] : taps) {
         const Vector2 home = Driver::PointOf(item);

@@ -1,8 +1,10 @@
+#include "engine/scene/scenes.hpp"
 #include "engine/ui/image.hpp"
 #include "game/model/missions/mission_manager.hpp"
 #include "game/model/missions/mission_record.hpp"
 #include "game/screens/dialogs/mission_dialogs.hpp"
 #include "game/screens/dialogs/overlays.hpp"
+#include "game/screens/messages/floating_messages.hpp"
 #include "game/world/animals/animal_record.hpp"
 #include "game/world/animals/animal_settings.hpp"
 #include "game/world/buildings/enclosure_record.hpp"
@@ -92,6 +94,46 @@ TEST_F(StayDialogs, APayoutCountsUpBeforeItCanBeCollectedAndPaysOnce) {
     game.WaitUntilGone("Payout");
     game.RunSeconds(3);
     EXPECT_EQ(game.Record().Credits(), reward);
+}
+
+// The coins fly from the payout to the coin counter clear of the guests' and the owner's portraits, on a wide and on a
+// tall screen, in either language.
+TEST(Payout, CoinsFlyClearOfThePortraits) {
+    for (const auto& [shape, language] :
+         {std::pair{Testing::Shape{1024, 768}, "English"}, std::pair{Testing::Shape{720, 1280}, "German"}}) {
+        Testing::DialogGame game({.systemLanguage = language}, false, shape);
+        const auto pen = game.Building("dog")->FindFirst([](const auto& each) { return each->IsUnlocked(); });
+        std::shared_ptr<MissionRecord> stay;
+        MissionManager::StartMission(
+            game.player, pen, FindAsset<MissionSettings>("siblings"),
+            [&](std::shared_ptr<MissionRecord> mission, MissionAcceptResult) { stay = mission; });
+        game.Tap("Offer/Accept");
+        game.WaitUntilGone("Offer");
+        UIMissionFinishDialog::Instance()->Show(stay, {});
+        game.RunSeconds(4);
+        std::vector<Engine::Rect> portraits;
+        for (const char* portrait : {"Payout/Frame", "Payout/Pair", "Payout/Owner"}) {
+            portraits.push_back(game.ScreenRect(portrait));
+        }
+        game.Tap("Payout/Collect");
+        int seen = 0;
+        for (int frame = 0; frame < 240; ++frame) {
+            game.RunFrames(1);
+            if (frame == 30) game.Photograph(fmt::format("payout-coins-{}x{}-{}", shape.width, shape.height, language));
+            for (const auto& coin : Engine::FindComponents<Shared::UIItemCollectMessage>()) {
+                const auto icon = coin->GetComponentInChildren<Engine::Image>();
+                if (!icon || icon->GetColor().a < 0.2f) continue;
+                const Engine::Rect drawn = game.ScreenRect(Testing::Thing(icon->GetSceneObject()));
+                ++seen;
+                for (const Engine::Rect& portrait : portraits) {
+                    ASSERT_FALSE(drawn.Overlaps(portrait))
+                        << shape.width << "x" << shape.height << " at frame " << frame << ": " << drawn.Center().x
+                        << ", " << drawn.Center().y;
+                }
+            }
+        }
+        EXPECT_GT(seen, 0);
+    }
 }
 
 // Both dialogs of a stay for two show both guests; a stay for one shows one.
