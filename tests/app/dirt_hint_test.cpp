@@ -161,6 +161,14 @@ protected:
             [](const Pen& pen) { return !pen->IsEmpty(); });
     }
 
+    // A pen that has a guest yet, as stays end by their own count of days, and the house's name as Pip says it.
+    static std::pair<Pen, std::string_view> OccupiedPen() {
+        for (const auto& [house, name] : {std::pair{"cat", "Katzenhaus"}, std::pair{"dog", "Hundehaus"}}) {
+            if (const Pen pen = FirstPenIn(house)) return {pen, name};
+        }
+        return {};
+    }
+
     // Every chore of the day done, but the sweeping of that pen.
     static void LeaveOnlyDirty(const Pen& dirty) {
         std::vector<Pen> pens;
@@ -220,15 +228,18 @@ TEST_F(DirtHintDuringALesson, LeadsToTheDirtyPenDuringEachLessonOnTheGrounds) {
 
     // Left unread, the message goes by itself, and the lesson comes back.
     WaitForState("Show how to spin the wheel");
-    LeaveOnlyDirty(FirstPenIn("cat"));
+    const auto [pen, house] = OccupiedPen();
+    ASSERT_TRUE(pen);
+    LeaveOnlyDirty(pen);
     Testing::Tap(Driver::PointOf("HUD/NextDay"));
     game->WaitFor("TutorialMessage/Bubble");
     game->WaitUntilGone("TutorialMessage/Bubble");
     WaitForState("Show how to spin the wheel");
-    ExpectTheHintToLeadTo(FirstPenIn("cat"), "Katzenhaus", "the wheel's lesson");
+    ExpectTheHintToLeadTo(pen, house, "the wheel's lesson");
     Start();
     WaitForState("Show how to look round the grounds");
-    ExpectTheHintToLeadTo(FirstPenIn("cat"), "Katzenhaus", "the grounds' lesson after a restart");
+    const auto [penAfterRestart, houseAfterRestart] = OccupiedPen();
+    ExpectTheHintToLeadTo(penAfterRestart, houseAfterRestart, "the grounds' lesson after a restart");
 }
 
 }  // namespace

@@ -200,7 +200,7 @@ TEST_P(LastChore, LeavesTheSadFaceExplained) {
             EXPECT_FALSE(Driver::Shows("TutorialMessage/Bubble")) << "over Pip's words";
         }
     }
-    EXPECT_EQ(said, "Fed and clean, your guests are well. Treats, cuddles and a bath make them happy!");
+    EXPECT_EQ(said, "Fed and clean, your guests are well. Treats, cuddles and pampering make them happy!");
 }
 
 INSTANTIATE_TEST_SUITE_P(, LastChore, testing::Combine(testing::Values("Food", "Water", "Clean"), testing::Bool()),

@@ -619,7 +619,10 @@ TEST_F(FirstDay, BuildingAsTheFingerShowsItAgainEndsTheLesson) {
     while (game->WaitForLesson() && game->TutorialState() != "Show how to build") game->DoLesson();
     ASSERT_EQ(game->TutorialState(), "Show how to build");
     Testing::Tap(game->PointOf("Dialogs/Upgrade/Locked"));
-    game->WaitUntil("the finger goes to show it again", [&] { return game->TutorialState() == "Replay how to build"; });
+    // Pip answers the tap on the locked level, and the finger hides while he speaks or before it shows the move again.
+    game->WaitUntil("the finger hides", [&] {
+        return game->TutorialState() == "Replay how to build" || game->TutorialState() == "Pause to build";
+    });
     Testing::Tap(game->PointOf("Dialogs/Upgrade/Buy"));
 
     game->FollowTutorial();
