@@ -771,6 +771,13 @@ void ExpectTheHandHidesNeitherWordsNorFaces(Testing::Driver& game, const std::st
         const Engine::Rect covered = Engine::Intersection(hand(), what);
         return covered.width > 4 && covered.height > 4;
     };
+    // The hand's rectangle is wider than its fingers: a face that it touches at a corner is still seen.
+    const auto hidesAFace = [&](const Engine::Rect& face) {
+        constexpr float HiddenShare = 0.2f;
+        const Engine::Rect covered = Engine::Intersection(hand(), face);
+        return covered.width > 0 && covered.height > 0 &&
+               covered.width * covered.height > HiddenShare * face.width * face.height;
+    };
     std::set<std::string> hidden;
     bool isPhotographed = false;
     for (float watched = 0; watched < Watch && !finger->IsHiding(); watched += Testing::Driver::FrameTime) {
@@ -781,7 +788,7 @@ void ExpectTheHandHidesNeitherWordsNorFaces(Testing::Driver& game, const std::st
                 if (Testing::Driver::Shows(words) && hides(InkOnScreen(words))) hidden.insert(words);
             }
             for (const Engine::Rect& face : FacesOnScreen()) {
-                if (hides(face)) hidden.insert("a guest's face");
+                if (hidesAFace(face)) hidden.insert("a guest's face");
             }
             if (!isPhotographed || hidden.size() > before) {
                 game.Photograph(fmt::format("{}x{} {} {}", Engine::Screen::Width(), Engine::Screen::Height(),
