@@ -721,7 +721,7 @@ TEST_F(FirstDay, TheNewHouseIsToldOfBeforeTheViewGlidesToIt) {
     keeper.EndDay();
 
     waitForState("Say how to show a new house");
-    EXPECT_TRUE(Testing::Driver::Shows("Canvas/Hints/Bubble/Words"));
+    EXPECT_TRUE(HintShown());
     waitForState("Aim to show a new house");
     Testing::Tap(Testing::Driver::PointOf("World/Dog/Left"));
     waitForState("Show how to show a new house");
