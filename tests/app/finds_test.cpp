@@ -177,6 +177,10 @@ TEST_P(FindsInTheFirstView, ShowEachHouseAndEachSignClearOfTheControls) {
     LayFindsInBatches(game, [&](size_t) { look("the first view", true); });
 
     auto& camera = *Camera::CameraController::Instance();
+    camera.SetZoom(1, false);
+    game.RunSeconds(2);
+    game.Photograph(fmt::format("the first view zoomed out {}x{}", GetParam().first, GetParam().second));
+    look("the first view zoomed out", false);
     for (const float zoom : {0.0f, 1.0f}) {
         for (const int across : {-1, 0, 1}) {
             for (const int along : {-1, 0, 1}) {
