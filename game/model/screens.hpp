@@ -31,8 +31,10 @@ public:
     virtual void ShowMessageBox(std::string headlineLocaId, std::string textLocaId,
                                 std::vector<MessageBoxButton> buttons) = 0;
 
-    // A text that is already localized, with its sound, in place of all tutorial messages that are shown or queued.
-    virtual void ShowHint(std::string text, float seconds, Engine::Callback<> onTapped) = 0;
+    // A text that is already localized, with its sound, in place of all tutorial messages that are shown or queued. It
+    // leaves `about`, the thing of the grounds that it names, in view.
+    virtual void ShowHint(std::string text, float seconds, Engine::Callback<> onTapped,
+                          Engine::Handle<Engine::SceneObject> about = {}) = 0;
     virtual void HideTutorialFinger() = 0;
 
     // "x3 Name" rises over `source`, and the pieces fly from there to their place in the heads-up display.
@@ -53,7 +55,7 @@ public:
     void ShowDayCycle(Engine::Callback<> onShown) override { onShown(); }
     void HideDayCycle(Engine::Callback<> onHidden) override { onHidden(); }
     void ShowMessageBox(std::string, std::string, std::vector<MessageBoxButton>) override {}
-    void ShowHint(std::string, float, Engine::Callback<>) override {}
+    void ShowHint(std::string, float, Engine::Callback<>, Engine::Handle<Engine::SceneObject>) override {}
     void HideTutorialFinger() override {}
     void ShowItemCollected(Engine::Handle<Engine::SceneObject>, std::shared_ptr<ItemRecord>) override {}
     void ShowSatisfaction(Engine::Handle<Engine::SceneObject>, Engine::Handle<Engine::Sprite>, std::string) override {}

@@ -1,15 +1,19 @@
 #include "engine/input/screen.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/model/assets.hpp"
 #include "game/model/items/item_settings.hpp"
 #include "game/model/missions/mission_manager.hpp"
 #include "game/model/player/local_player.hpp"
+#include "game/screens/dialogs/words_place.hpp"
 #include "game/world/buildings/enclosure.hpp"
 #include "game/world/buildings/enclosure_controller.hpp"
+#include "game/world/camera/camera_controller.hpp"
 #include "game/world/collectibles/collectibles_manager.hpp"
 #include "game/world/minigames/minigame_runtime.hpp"
 #include "game/world/minigames/minigame_runtime_manager.hpp"
+#include "tests/app/finds_on_screen.hpp"
 #include "tests/app/keeper.hpp"
 #include "tests/support/driver.hpp"
 #include "tests/support/temporary_folder.hpp"
@@ -122,6 +126,29 @@ TEST_P(DirtHint, AtTheFootOfTheGroundsItTakesItsTap) {
     Testing::Tap(Driver::PointOf(atTheFoot));
     game.WaitForMenu("Care");
     EXPECT_EQ(OpenPen(), catPen);
+}
+
+// With the house that it names where its words usually stand, high on the screen, it stands at the foot of the grounds
+// and leaves that house and its pens in view.
+TEST_P(DirtHint, LeavesTheHouseItNamesInView) {
+    player.Record()->SetNextCollectibleSpawn(Engine::DateTime::Now() + Engine::TimeSpan::FromDays(1));
+    for (const auto& find : std::vector(player.Record()->Collectibles())) player.Collect(find);
+    const Engine::SceneObject& house = *Thing("World/Cat").Find();
+    const Engine::Vector3 middle = ModelsOf(house).center;
+    const float high = 0.8f * static_cast<float>(Engine::Screen::Size().y);
+    for (float nearer = 0; nearer < 20 && OnScreen(ModelsOf(house)).Center().y < high; nearer += 0.5f) {
+        Camera::CameraController::Instance()->FocusPosition(middle - Engine::Vector3(0, 0, nearer), false);
+        game.RunFrames(2);
+    }
+    ASSERT_GE(OnScreen(ModelsOf(house)).Center().y, high) << "the view brought the house no higher";
+
+    game.Tap("HUD/NextDay");
+    game.WaitFor("TutorialMessage/Bubble");
+    game.RunSeconds(0.5f);
+    game.Photograph(fmt::format("dirt hint over the house {}", Shape()));
+    const Engine::Rect words =
+        UI::Dialogs::OnScreen(*Engine::RectTransform::Of(&*Thing("TutorialMessage/Bubble").Find()));
+    EXPECT_FALSE(words.Overlaps(OnScreen(ModelsOf(house))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DirtHint, testing::Values(ScreenSize{1024, 768}, ScreenSize{720, 1280}),

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/input/screen.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/pointer/raycaster.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh.hpp"
@@ -16,6 +17,9 @@
 #include "game/screens/messages/floating_messages.hpp"
 #include "game/screens/messages/ui_canvas.hpp"
 #include "game/world/buildings/building_record.hpp"
+#include "game/world/buildings/enclosure.hpp"
+#include "game/world/buildings/enclosure_record.hpp"
+#include "game/world/buildings/furniture.hpp"
 #include "game/world/camera/camera_controller.hpp"
 #include "game/world/collectibles/collectible.hpp"
 #include "game/world/collectibles/collectible_record.hpp"
@@ -173,6 +177,10 @@ TEST_P(FindsInTheFirstView, ShowEachHouseAndEachSignClearOfTheControls) {
     LayFindsInBatches(game, [&](size_t) { look("the first view", true); });
 
     auto& camera = *Camera::CameraController::Instance();
+    camera.SetZoom(1, false);
+    game.RunSeconds(2);
+    game.Photograph(fmt::format("the first view zoomed out {}x{}", GetParam().first, GetParam().second));
+    look("the first view zoomed out", false);
     for (const float zoom : {0.0f, 1.0f}) {
         for (const int across : {-1, 0, 1}) {
             for (const int along : {-1, 0, 1}) {
@@ -191,6 +199,45 @@ INSTANTIATE_TEST_SUITE_P(, FindsInTheFirstView,
                          testing::Values(ScreenSize(1024, 768), ScreenSize(1280, 720), ScreenSize(1366, 768),
                                          ScreenSize(1920, 1080), ScreenSize(2560, 1440), ScreenSize(720, 1280),
                                          ScreenSize(1080, 1920), ScreenSize(768, 1024)),
+                         [](const auto& test) { return fmt::format("{}x{}", test.param.first, test.param.second); });
+
+// With every house built, the first view that a day gives on an upright screen, which it lifts clear of the controls at
+// its foot, shows the bowls and the mess of each pen that it shows whole clear of the controls; a pen cut by the
+// window's edge is for dragging into view. Pip's words are left out: they step aside for finds and for what they name.
+class PensInTheFirstView : public FindsInTheFirstView {};
+
+TEST_P(PensInTheFirstView, ShowEachPensBowlsAndMessClearOfTheControls) {
+    for (const char* plot : {"dog", "cat", "hamster", "duck", "rat", "chinchilla", "pony", "alpaca"}) {
+        const auto house = player.Record()->Buildings().LoadOrCreateRecord(plot);
+        house->SetUnlocked(true);
+        std::vector<std::shared_ptr<EnclosureRecord>> pens;
+        house->FindAll(pens, [](const auto&) { return true; });
+        for (const auto& pen : pens) pen->SetUnlocked(true);
+    }
+    game.RunFrames(3);
+    Camera::CameraController::Initialize(player);
+    game.RunSeconds(1);
+    game.Photograph(fmt::format("every house built {}x{}", GetParam().first, GetParam().second));
+    const Engine::Rect window = Engine::Rect::FromPositionSize({0, 0}, Engine::Screen::Size());
+    std::set<std::string> faults;
+    for (const auto& enclosure : Engine::FindComponents<GameLogic::World::Buildings::Enclosure>()) {
+        Engine::Bounds floor = enclosure->GetComponent<Engine::Collider>()->GetBounds();
+        floor.center.y -= std::exchange(floor.extents.y, 0.0f);
+        const Engine::Rect pen = OnScreen(floor);
+        if (!window.Contains(pen.Min()) || !window.Contains(pen.Max())) continue;
+        for (const Engine::SceneObject* part : {&enclosure->FoodBowl()->GetSceneObject(),
+                                                &enclosure->WaterBowl()->GetSceneObject(), &*enclosure->Dirt()}) {
+            for (const std::string& control : ControlsOver(ModelsOf(*part))) {
+                if (control.find("TutorialMessage") == std::string::npos)
+                    faults.insert(part->Path() + " under " + control);
+            }
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, PensInTheFirstView,
+                         testing::Values(ScreenSize(720, 1280), ScreenSize(1080, 1920), ScreenSize(768, 1024)),
                          [](const auto& test) { return fmt::format("{}x{}", test.param.first, test.param.second); });
 
 // Each piece of a collect message ends its flight where the item went and is seen: on a display that counts it, or, for

@@ -9,22 +9,32 @@
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/texture.hpp"
+#include "engine/scene/scenes.hpp"
 #include "engine/scene/transform.hpp"
 #include "framework/foundation/localization/localizer.hpp"
 #include "framework/interface/window/menu_manager.hpp"
 #include "framework/media/audio/audio_object.hpp"
+#include "game/model/assets.hpp"
 #include "game/model/guest_words.hpp"
+#include "game/model/items/item_settings.hpp"
 #include "game/model/missions/mission_manager.hpp"
 #include "game/model/missions/mission_settings.hpp"
+#include "game/model/player/local_player.hpp"
 #include "game/model/quests/quest_settings.hpp"
 #include "game/world/animals/animal_agent.hpp"
 #include "game/world/animals/animal_record.hpp"
 #include "game/world/animals/animal_settings.hpp"
 #include "game/world/buildings/building_record.hpp"
 #include "game/world/buildings/building_settings.hpp"
+#include "game/world/buildings/enclosure_controller.hpp"
 #include "game/world/buildings/enclosure_record.hpp"
+#include "game/world/collectibles/collectible.hpp"
+#include "game/world/collectibles/collectibles_manager.hpp"
+#include "game/world/minigames/minigame_runtime.hpp"
+#include "game/world/minigames/minigame_runtime_manager.hpp"
 #include "game/world/owners/owner.hpp"
 #include "game/world/upgrades/building_statemachine.hpp"
+#include "tests/app/finds_on_screen.hpp"
 #include "tests/support/driver.hpp"
 #include "tests/support/playing_sounds.hpp"
 #include "tests/support/small_game.hpp"
@@ -375,27 +385,37 @@ TEST_F(ThriftyPlayer, OwnsEverythingWithinEightyDays) {
 
 // What on the grounds looks as if it does something answers a tap, so that a child who taps it sees that it was heard:
 // it sways, with a sound of its own and an effect where the finger landed. The bathroom wears a badge on its roof, as a
-// plot's house does, and the keeper's house and the windmill stand out over the grounds. A drag that sets off on one of
-// them still moves the view.
-class TheGrounds : public testing::TestWithParam<std::pair<int, int>> {};
+// plot's house does, and the keeper's house, the windmill and the heart over the gate stand out over the grounds. A
+// drag that sets off on one of them still moves the view.
+class TheGrounds : public testing::TestWithParam<std::pair<int, int>> {
+protected:
+    TheGrounds() : game({}, GetParam().first, GetParam().second, Testing::Driver::WithoutTutorial()) {}
+
+    void SetUp() override {
+        game.Tap("MainMenu/Play");
+        game.WaitFor("HUD/NextDay");
+    }
+
+    std::string Shape() const { return fmt::format("{}x{}", GetParam().first, GetParam().second); }
+
+    Testing::Driver game;
+};
 
 TEST_P(TheGrounds, AnswerATapOnWhatLooksAlive) {
     struct Answering {
         const char* path;
         const char* sound;
     };
-    constexpr Answering Answerings[] = {
-        {"World/Bathroom", "splash"}, {"Grounds/MainHouse", "doorbell"}, {"Grounds/Windmill", "whoosh"}};
-    const auto [width, height] = GetParam();
-    Testing::Driver game({}, width, height, Testing::Driver::WithoutTutorial());
-    game.Tap("MainMenu/Play");
-    game.WaitFor("HUD/NextDay");
+    constexpr Answering Answerings[] = {{"World/Bathroom", "splash"},
+                                        {"Grounds/MainHouse", "doorbell"},
+                                        {"Grounds/Windmill", "whoosh"},
+                                        {"Grounds/Gate", "sparkle"}};
     for (const auto& [path, sound] : Answerings) {
         game.PanTo(path);
         const Engine::Transform& building = Testing::Thing(path).Find()->GetTransform();
         game.Tap(path);
         game.RunSeconds(0.1f);
-        game.Photograph(fmt::format("tapped-{}-{}x{}", building.GetSceneObject().Name(), width, height));
+        game.Photograph(fmt::format("tapped-{}-{}", building.GetSceneObject().Name(), Shape()));
         EXPECT_NE(building.LocalScale(), Engine::Vector3(1)) << path;
         EXPECT_TRUE(std::ranges::any_of(Testing::ActivePlayers(), [&](const auto& player) {
             return player->CurrentAudioObject() && player->CurrentAudioObject()->Name() == sound;
@@ -409,6 +429,55 @@ TEST_P(TheGrounds, AnswerATapOnWhatLooksAlive) {
         game.RunFrames(2);
         EXPECT_GT(Engine::Distance(Engine::Camera::Main()->GetTransform().Position(), view), 0.5f) << path;
         game.RunSeconds(1);
+    }
+}
+
+// The gate's answer leaves the find that may lie on the path beneath its arch to the finger.
+TEST_P(TheGrounds, LeaveTheFindBeneathTheGateToTheFinger) {
+    const auto manager = GameLogic::World::CollectiblesManager::Instance();
+    const auto beneath = std::ranges::min_element(manager->Spawnpoints(), {}, [](const auto& spawnpoint) {
+        return Engine::Distance(spawnpoint.Position(),
+                                Testing::Thing("Grounds/Gate").Find()->GetTransform().Position());
+    });
+    ASSERT_NE(beneath, manager->Spawnpoints().end());
+    auto& player = LocalPlayer::Instance();
+    player.Record()->SetNextCollectibleSpawn(Engine::DateTime::Now() + Engine::TimeSpan::FromDays(1));
+    for (const auto& find : std::vector(player.Record()->Collectibles())) player.Collect(find);
+    game.RunFrames(2);
+    GameLogic::World::CollectiblesManager::SpawnCollectible(player, beneath->Position(), beneath->Rotation(),
+                                                            FindAsset<ItemSettings>("coins"), false);
+    game.RunFrames(3);
+    const auto find = Engine::FindComponents<GameLogic::World::Collectible>().front();
+    game.PanTo(find->GetSceneObject());
+    game.Tap(find->GetSceneObject());
+    game.WaitUntil("the find is collected", [&] { return player.Record()->Collectibles().empty(); });
+}
+
+// A tap on a house, not on a pen, opens the pen where its guests are, wherever on the house it lands.
+TEST_P(TheGrounds, OpenThePenWithGuestsAtATapOnItsHouse) {
+    auto& player = LocalPlayer::Instance();
+    const Building house = player.Record()->Buildings().LoadOrCreateRecord("cat");
+    house->SetUnlocked(true);
+    game.RunFrames(3);
+    const Pen pen = house->FindFirst([](const Pen& each) { return each->IsUnlocked(); });
+    MissionManager::StartMission(player, pen, FindAsset<MissionSettings>("siblings"));
+    game.Tap("Offer/Accept");
+    game.WaitUntilGone("Offer");
+    const Testing::Thing model("World/Cat/cat_0/House");
+    for (const float across : {0.3f, 0.5f, 0.7f}) {
+        game.PanTo(model);
+        game.RunSeconds(1);
+        const Engine::Rect onScreen = OnScreen(ModelsOf(*model.Find()));
+        const Engine::Vector2 point = onScreen.PointAt({across, 0.4f});
+        Testing::Tap(point);
+        game.WaitForMenu("Care");
+        const auto current = GameLogic::Minigames::MinigameRuntimeManager::Current();
+        const auto opened = current ? current->TargetAs<EnclosureController>() : nullptr;
+        EXPECT_EQ(opened ? opened->Record()->EnclosureSettingId() : "", pen->EnclosureSettingId())
+            << "at " << across << " across the house";
+        game.Photograph(fmt::format("house tapped {} across {}", across, Shape()));
+        game.Tap("Care/Back");
+        game.WaitForMenu("HUD");
     }
 }
 

@@ -22,6 +22,7 @@
 #include "framework/interface/widgets/button_feedback.hpp"
 #include "framework/interface/widgets/drag_drop.hpp"
 #include "framework/interface/widgets/pointer_event_listener.hpp"
+#include "framework/interface/window/menu.hpp"
 #include "framework/interface/window/menu_manager.hpp"
 #include "framework/interface/window/modal_dialog.hpp"
 #include "game/model/assets.hpp"
@@ -34,6 +35,7 @@
 #include "game/screens/dialogs/tutorial_dialogs.hpp"
 #include "game/world/animals/animal_agent.hpp"
 #include "game/world/animals/animal_record.hpp"
+#include "game/world/buildings/building.hpp"
 #include "game/world/buildings/building_record.hpp"
 #include "game/world/buildings/enclosure_record.hpp"
 #include "game/world/upgrades/building_statemachine.hpp"
@@ -62,11 +64,19 @@ Engine::Rect OnScreen(const Engine::RectTransform& rect) {
 
 Engine::Rect OnScreen(const Testing::Thing& thing) { return OnScreen(*Engine::RectTransform::Of(&*thing.Find())); }
 
-// Where Pip's words are, while there are any.
+// Pip's words, while there are any: in their usual place, or at the foot of the grounds.
+Engine::Handle<Engine::SceneObject> HintShown() {
+    for (const char* place : {"Canvas/Hints", "Canvas/HintsAtTheFoot"}) {
+        const auto hints = Testing::Thing(place).Find();
+        if (!hints->Children().empty()) return hints->Children().front();
+    }
+    return nullptr;
+}
+
 std::optional<Engine::Rect> HintOnScreen() {
-    const auto hints = Testing::Thing("Canvas/Hints").Find();
-    if (hints->Children().empty()) return std::nullopt;
-    return OnScreen(*Engine::RectTransform::Of(&*hints->Children().front()->FindChild("Bubble")));
+    const auto hint = HintShown();
+    if (!hint) return std::nullopt;
+    return OnScreen(*Engine::RectTransform::Of(&*hint->FindChild("Bubble")));
 }
 
 // Where the main camera shows the models below it.
@@ -81,6 +91,17 @@ Engine::Rect ModelOnScreen(const Testing::Thing& thing) {
     }
     const Engine::Bounds box = Engine::Bounds::Around(corners);
     return Engine::Rect::FromMinMax(Vector2(box.Min()), Vector2(box.Max()));
+}
+
+// On the grounds, Pip's words leave in view the house into which the finger points, with its pens.
+void ExpectTheHintLeavesTheHouseInView(std::string_view state) {
+    const std::optional<Engine::Rect> words = HintOnScreen();
+    const auto finger = UI::Dialogs::UITutorialFinger::Instance();
+    const auto target = finger && finger->IsActive() ? finger->Target() : nullptr;
+    const auto house = target ? target->GetComponentInParent<GameLogic::World::Buildings::AbstractBuilding>() : nullptr;
+    const auto menu = Kavo::UI::Window::MenuManager::Instance()->CurrentMenu();
+    if (!words || !house || !menu || menu->Name() != "HUD") return;
+    EXPECT_FALSE(words->Overlaps(ModelOnScreen(house->GetSceneObject()))) << state;
 }
 
 // Pip's words at the top of the care screen leave the guests' names and faces in view.
@@ -813,6 +834,7 @@ TEST_P(FirstDayOnEachShape, TheGuideLeavesInViewWhatItIsAbout) {
     while (game->WaitForLesson()) {
         const std::string state = game->TutorialState();
         ExpectTheHintLeavesTheGuestsInView(state);
+        ExpectTheHintLeavesTheHouseInView(state);
         game->Photograph(fmt::format("{}x{} {} {}", Shape().x, Shape().y, Language(), state));
         // The guide's dialog has a form for each shape, so that its words are as large on both.
         if (Testing::Driver::Shows("TutorialDialog/Ok")) {
@@ -1036,7 +1058,7 @@ TEST_F(FirstDay, TheNewHouseIsToldOfBeforeTheViewGlidesToIt) {
     keeper.EndDay();
 
     waitForState("Say how to show a new house");
-    EXPECT_TRUE(Testing::Driver::Shows("Canvas/Hints/Bubble/Words"));
+    EXPECT_TRUE(HintShown());
     waitForState("Aim to show a new house");
     Testing::Tap(Testing::Driver::PointOf("World/Dog/Left"));
     waitForState("Show how to show a new house");
@@ -1210,8 +1232,7 @@ TEST_F(FirstDay, PipsWordsStayOnTheScreenAsTheyBounce) {
             Testing::Tap(words->Center());
             bounces += state.ends_with("to feed") || state.ends_with("to end the day");
             for (int frame = 0; frame < 100 && HintOnScreen(); ++frame) {
-                for (const auto& part :
-                     Testing::Thing("Canvas/Hints").Find()->GetComponentsInChildren<Engine::Image>()) {
+                for (const auto& part : HintShown()->GetComponentsInChildren<Engine::Image>()) {
                     const Engine::Rect drawn = OnScreen(part->GetRectTransform());
                     ASSERT_TRUE(screen.Contains(drawn.Min()) && screen.Contains(drawn.Max()))
                         << part->GetSceneObject().Path() << " at " << state << ", " << width << "x" << height;

@@ -6,6 +6,8 @@
 #include "engine/animation/animator.hpp"
 #include "engine/input/screen.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/pointer/dispatch.hpp"
+#include "engine/pointer/pointer_handlers.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/rendering.hpp"
 #include "engine/scene/scenes.hpp"
@@ -80,12 +82,20 @@ std::vector<Vector2> ScreenPointsOn(const Bounds& bounds) {
     return points;
 }
 
+// Whether a tap there reaches the collider's object: on it, or on a part of it that has no tap handler of its own, as
+// the box over a house has.
+bool TakesTapFor(const Collider& collider, Vector2 point) {
+    const Handle<SceneObject> own(collider.GetSceneObject());
+    const Handle<SceneObject> top = TopmostAt(point);
+    return top && (top == own || (top->IsChildOf(*own) && FindHandler<IPointerClickHandler>(top) == own));
+}
+
 // A thing of the world may be partly hidden. Its first collider stands for it, so a guest is no part of its enclosure.
 Reach ReachBody(const SceneObject& body) {
     const Handle<Collider> collider = body.GetComponentInChildren<Collider>();
     if (!collider || !collider->IsEnabled()) return {{}, "it has no enabled collider"};
     const std::vector<Vector2> points = ScreenPointsOn(collider->GetBounds());
-    const auto free = std::ranges::find(points, Handle<SceneObject>(collider->GetSceneObject()), &TopmostAt);
+    const auto free = std::ranges::find_if(points, [&](Vector2 point) { return TakesTapFor(*collider, point); });
     if (free != points.end()) return {*free, ""};
     const Reach middle = ReachAt(body, points.front());
     return {middle.point, middle.obstacle.empty() ? "its own parts cover it" : middle.obstacle};

@@ -53,7 +53,7 @@ public:
         messages.push_back(std::move(headline));
         buttons = std::move(given);
     }
-    void ShowHint(std::string text, float, Engine::Callback<> onTapped) override {
+    void ShowHint(std::string text, float, Engine::Callback<> onTapped, Engine::Handle<Engine::SceneObject>) override {
         messages.push_back(std::move(text));
         tapHint = std::move(onTapped);
     }

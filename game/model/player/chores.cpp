@@ -5,7 +5,10 @@
 #include "framework/foundation/localization/localizer.hpp"
 #include "game/model/player/player_record.hpp"
 #include "game/model/screens.hpp"
+#include "game/world/buildings/building.hpp"
+#include "game/world/buildings/building_record.hpp"
 #include "game/world/buildings/enclosure_controller.hpp"
+#include "game/world/buildings/enclosure_record.hpp"
 
 namespace Nestwell::GameLogic::Player::Chores {
 namespace {
@@ -30,6 +33,12 @@ void Visit(const SharedEnclosure& enclosure) {
     if (const auto controller = enclosure->Controller()) controller->TryInteraction();
 }
 
+// The scene object of the house that words about the record name, or none.
+Engine::Handle<Engine::SceneObject> HouseOf(const BuildingRecord& building) {
+    const auto house = building.Building();
+    return house ? Engine::Handle<Engine::SceneObject>(house->GetSceneObject()) : nullptr;
+}
+
 void VisitDirtyEnclosure(const BuildingRecord& building) {
     const SharedEnclosure enclosure = building.FindFirst(IsDirty);
     if (!enclosure) return Engine::Log::Warning("No dirty enclosure found but day cycle error says so.");
@@ -41,7 +50,8 @@ void ShowDirtHint(IPlayer& player) {
     if (!building) return Engine::Log::Warning("No dirty building found but day cycle error says so.");
     const std::string name = building->Settings() ? building->Settings()->GetLocalizedName() : "";
     Screens().ShowHint(Substitute(Localizer::Get("TutorialMessage.DayCycle.EnclosureDirty"), "BUILDING", name),
-                       HintSeconds, Engine::Bind(&player.Session(), [building] { VisitDirtyEnclosure(*building); }));
+                       HintSeconds, Engine::Bind(&player.Session(), [building] { VisitDirtyEnclosure(*building); }),
+                       HouseOf(*building));
 }
 
 void ShowBowlHint(IPlayer& player, bool (*isInNeed)(const SharedEnclosure&), std::string_view need,
@@ -55,7 +65,9 @@ void ShowBowlHint(IPlayer& player, bool (*isInNeed)(const SharedEnclosure&), std
     const std::string text =
         Substitute(Localizer::Get(locaId), {{"PETTYPE", Localizer::Get(AnimalSettings::GetAnimalTypeLocaId(kind))},
                                             {"PETNAME", stay ? stay->GetLocalizedAnimalNames() : ""}});
-    Screens().ShowHint(text, HintSeconds, Engine::Bind(&player.Session(), [enclosure] { Visit(enclosure); }));
+    const auto building = enclosure->GetBuildingRecord();
+    Screens().ShowHint(text, HintSeconds, Engine::Bind(&player.Session(), [enclosure] { Visit(enclosure); }),
+                       building ? HouseOf(*building) : nullptr);
 }
 
 }  // namespace

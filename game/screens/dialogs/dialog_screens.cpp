@@ -40,12 +40,13 @@ void DialogScreens::ShowMessageBox(std::string headlineLocaId, std::string textL
     UIMessageBoxDialog::Instance()->Show(std::move(headlineLocaId), std::move(textLocaId), std::move(row));
 }
 
-void DialogScreens::ShowHint(std::string text, float seconds, Callback<> onTapped) {
+void DialogScreens::ShowHint(std::string text, float seconds, Callback<> onTapped,
+                             Engine::Handle<Engine::SceneObject> about) {
     // Showing with `cancelAll` alone would leave a message on screen whose queue has run out, and the hint would wait
     // for it to time out: a tap that seems to go unanswered.
     UITutorialMessage::Instance()->CancelAllMessages();
     UITutorialMessage::Instance()->Show(std::move(text), /*localize=*/false, seconds, /*playSound=*/true,
-                                        /*cancelAll=*/true, std::move(onTapped));
+                                        /*cancelAll=*/true, std::move(onTapped), about);
 }
 
 void DialogScreens::HideTutorialFinger() {

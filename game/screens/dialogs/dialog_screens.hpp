@@ -14,7 +14,8 @@ public:
     void HideDayCycle(Engine::Callback<> onHidden) override;
     void ShowMessageBox(std::string headlineLocaId, std::string textLocaId,
                         std::vector<MessageBoxButton> buttons) override;
-    void ShowHint(std::string text, float seconds, Engine::Callback<> onTapped) override;
+    void ShowHint(std::string text, float seconds, Engine::Callback<> onTapped,
+                  Engine::Handle<Engine::SceneObject> about) override;
     void HideTutorialFinger() override;
 };
 

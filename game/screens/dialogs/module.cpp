@@ -11,6 +11,7 @@
 #include "game/screens/dialogs/shop_dialog.hpp"
 #include "game/screens/dialogs/spinning_wheel.hpp"
 #include "game/screens/dialogs/tutorial_dialogs.hpp"
+#include "game/screens/dialogs/words_place.hpp"
 
 namespace Nestwell::UI::Dialogs {
 
@@ -23,7 +24,7 @@ void RegisterDialogs(Engine::Application& application) {
     types.Add<UIQuestsDialog, UIQuestsDialogItem, UIEmptyListNotice, UIShopDialog, UIOptionsDialog>();
     types.Add<UIDailySpinDialog, UISpinningWheel, UISpinningWheelItem, UIRewardDialog>();
     types.Add<UIDailySpinBoostDialog, UIInstantVideoDialog>();
-    types.Add<UITutorialDialog, UITutorialFinger, UITutorialMessage>();
+    types.Add<UITutorialDialog, UITutorialFinger, UITutorialMessage, UILessonWordsPlace>();
 }
 
 }  // namespace Nestwell::UI::Dialogs

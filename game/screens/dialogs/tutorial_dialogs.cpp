@@ -11,7 +11,6 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/pointer/raycaster.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/renderer.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas.hpp"
@@ -26,10 +25,10 @@
 #include "framework/interface/window/menu_manager.hpp"
 #include "framework/interface/window/modal_dialog.hpp"
 #include "game/screens/dialogs/dialog_tools.hpp"
+#include "game/screens/dialogs/words_place.hpp"
 #include "game/screens/menus/main_menu.hpp"
 #include "game/screens/messages/floating_messages.hpp"
 #include "game/world/animals/animal_agent.hpp"
-#include "game/world/collectibles/collectible.hpp"
 
 namespace Nestwell::UI::Dialogs {
 namespace {
@@ -103,17 +102,6 @@ constexpr float RimInset = 10;
 // Along a long side it lands a quarter of the way in, where a wide button still is while it pops in.
 constexpr float RimShare = 0.25f;
 
-// The rectangle round points on the screen; empty when one of them lies behind the camera.
-Engine::Rect AroundOnScreen(const std::vector<Vector3>& points) {
-    Engine::Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (const Vector3& point : points) {
-        if (point.z < 0) return {};
-        low = glm::min(low, Engine::Vector2(point));
-        high = glm::max(high, Engine::Vector2(point));
-    }
-    return points.empty() ? Engine::Rect{} : Engine::Rect::FromMinMax(low, high);
-}
-
 // A rectangle of the interface, in the space of the transform.
 Engine::Rect OnScreen(const Engine::Transform& space, const Engine::Rect& area) {
     const auto canvas = space.GetComponentInParent<Engine::Canvas>();
@@ -127,22 +115,6 @@ Engine::Rect OnScreen(const Engine::Transform& space, const Engine::Rect& area) 
     return AroundOnScreen(corners);
 }
 
-Engine::Rect OnScreen(const Engine::RectTransform& rect) { return OnScreen(rect.GetTransform(), rect.GetRect()); }
-
-// Around the models below the component, as the camera shows them.
-Engine::Rect OnScreen(const Engine::Component& model, const Engine::Camera& camera) {
-    std::vector<Vector3> corners;
-    for (const auto& renderer : model.GetComponentsInChildren<Engine::Renderer>()) {
-        if (!renderer->IsActiveAndEnabled()) continue;
-        const Engine::Bounds bounds = renderer->GetBounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-            corners.push_back(camera.WorldToScreenPoint(bounds.center + side * bounds.extents));
-        }
-    }
-    return AroundOnScreen(corners);
-}
-
 // The faces of the guests that the main camera shows.
 std::vector<Engine::Rect> FacesOnScreen() {
     const Handle<Engine::Camera> camera = Engine::Camera::Main();
@@ -152,7 +124,7 @@ std::vector<Engine::Rect> FacesOnScreen() {
     std::vector<Engine::Rect> faces;
     for (const auto& guest : Engine::FindComponents<GameLogic::Animals::AbstractAnimalAgent>()) {
         if (!guest->IsActiveAndEnabled()) continue;
-        const Engine::Rect drawn = OnScreen(*guest, *camera);
+        const Engine::Rect drawn = ModelsOnScreen(guest->GetSceneObject(), *camera);
         if (drawn.width <= 0 || !drawn.Overlaps(screen)) continue;
         faces.push_back(Engine::Rect::FromMinMax({drawn.x, drawn.YMax() - FaceShare * drawn.height}, drawn.Max()));
     }
@@ -160,13 +132,6 @@ std::vector<Engine::Rect> FacesOnScreen() {
 }
 
 bool HidesSomeOf(const Engine::Rect& overlap) { return overlap.width > HiddenSide && overlap.height > HiddenSide; }
-
-bool HidesAFind(const Engine::Rect& onScreen) {
-    const Handle<Engine::Camera> camera = Engine::Camera::Main();
-    return camera && std::ranges::any_of(Engine::FindComponents<Collectible>(), [&](const auto& find) {
-               return find->IsActiveAndEnabled() && onScreen.Overlaps(OnScreen(*find, *camera));
-           });
-}
 
 }  // namespace
 
@@ -511,7 +476,7 @@ void UITutorialMessage::Describe(Engine::Type<UITutorialMessage>& type) {
 }
 
 void UITutorialMessage::Show(std::string text, bool localize, float time, bool playSound, bool cancelAll,
-                             Callback<> callback) {
+                             Callback<> callback, Handle<SceneObject> about) {
     if (cancelAll) {
         if (updateQueueRoutine) {
             KillAndForget(updateQueueRoutine);
@@ -525,6 +490,7 @@ void UITutorialMessage::Show(std::string text, bool localize, float time, bool p
         message.Localize = localize;
         message.PlaySound = playSound;
         message.Callback = std::move(callback);
+        message.About = about;
     }));
     if (updateQueueRoutine) return;
     updateQueueRoutine = Routine::Create(UpdateQueue(), false);
@@ -623,29 +589,16 @@ std::optional<Handle<Engine::Transform>> UITutorialMessage::PlaceOverADialog() c
 
 // The foot of the window is free only on the grounds' own display, and a finger may point there.
 bool UITutorialMessage::MayLeaveItsUsualPlace() const {
-    const auto manager = Kavo::UI::Window::MenuManager::Instance();
     const auto finger = UITutorialFinger::Instance();
-    return clearOfFindsPlace && manager && manager->CurrentMenu() && manager->CurrentMenu()->Name() == "HUD" &&
-           !(finger && finger->IsActive());
+    return clearOfFindsPlace && IsTheGroundsDisplayShown() && !(finger && finger->IsActive());
 }
 
-// It stays where it is while that hides no find, so that it does not jump back and forth as the camera moves.
 Handle<Engine::Transform> UITutorialMessage::PlaceOverTheGrounds() const {
     const auto bubble = Engine::RectTransform::Of(&*background);
-    const auto here = Engine::RectTransform::Of(&background->GetTransform().Parent()->GetSceneObject());
-    if (!bubble || !here || !MayLeaveItsUsualPlace()) return usualPlace;
-    const Engine::Rect bubbleHere = OnScreen(*bubble);
-    const auto hidesAFindIn = [&](Handle<Engine::Transform> place) {
-        const auto there = Engine::RectTransform::Of(&place->GetSceneObject());
-        const Engine::Vector2 shift = there ? OnScreen(*there).Center() - OnScreen(*here).Center() : Engine::Vector2();
-        return HidesAFind(Engine::Rect::FromPositionSize(bubbleHere.Min() + shift, bubbleHere.Size()));
-    };
-    const Handle<Engine::Transform> current = background->GetTransform().Parent();
-    if ((current == usualPlace || current == clearOfFindsPlace) && !hidesAFindIn(current)) return current;
-    for (const Handle<Engine::Transform>& place : {usualPlace, clearOfFindsPlace}) {
-        if (!hidesAFindIn(place)) return place;
-    }
-    return usualPlace;
+    if (!bubble || !MayLeaveItsUsualPlace()) return usualPlace;
+    std::vector<Engine::Rect> subjects;
+    if (currentMessage && currentMessage->About) subjects.push_back(SubjectOnScreen(*currentMessage->About));
+    return PlaceOnTheGrounds(background->GetTransform(), *bubble, usualPlace, clearOfFindsPlace, subjects);
 }
 
 void UITutorialMessage::LateUpdate() {

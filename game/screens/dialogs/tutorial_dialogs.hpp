@@ -47,6 +47,8 @@ public:
     bool Hide(Engine::Callback<> onComplete = {}) override;
 
     Engine::Animator& FingerAnimator() const;
+    // What it taps, or where its swipe ends; none while it shows nothing.
+    Engine::Handle<Engine::SceneObject> Target() const { return currentTarget; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -110,13 +112,15 @@ public:
         bool Localize = false;
         bool PlaySound = false;
         Engine::Callback<> Callback;
+        // What the words name on the grounds, which they leave in view.
+        Engine::Handle<Engine::SceneObject> About;
     };
 
     static void Describe(Engine::Type<UITutorialMessage>& type);
 
     // Only a tap runs the callback. `cancelAll` drops the waiting messages and, if there were any, the one on screen.
     void Show(std::string text, bool localize, float time, bool playSound, bool cancelAll,
-              Engine::Callback<> callback = {});
+              Engine::Callback<> callback = {}, Engine::Handle<Engine::SceneObject> about = {});
     void CancelAllMessages();
     bool QueueIsEmpty() const { return messageQueue.Count() == 0; }
     bool Hide(Engine::Callback<> onComplete = {}) override;
@@ -138,6 +142,7 @@ private:
     std::optional<Engine::Handle<Engine::Transform>> PlaceOverADialog() const;
     static bool IsTitleShown();
     bool MayLeaveItsUsualPlace() const;
+    // The usual place, or the foot of the grounds while that hides less of the finds and of what the words name.
     Engine::Handle<Engine::Transform> PlaceOverTheGrounds() const;
 
     Engine::Handle<Engine::Text> messageText;

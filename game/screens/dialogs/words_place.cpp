@@ -1,0 +1,130 @@
+#include "game/screens/dialogs/words_place.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/type.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/ui/canvas.hpp"
+#include "framework/interface/window/menu.hpp"
+#include "framework/interface/window/menu_manager.hpp"
+#include "game/screens/dialogs/tutorial_dialogs.hpp"
+#include "game/screens/menus/hud_menu.hpp"
+#include "game/world/buildings/building.hpp"
+#include "game/world/collectibles/collectible.hpp"
+
+namespace Nestwell::UI::Dialogs {
+namespace {
+
+using Engine::Vector3;
+
+bool HidesAFind(const Engine::Rect& onScreen) {
+    const Engine::Handle<Engine::Camera> camera = Engine::Camera::Main();
+    return camera &&
+           std::ranges::any_of(Engine::FindComponents<GameLogic::World::Collectible>(), [&](const auto& find) {
+               return find->IsActiveAndEnabled() && onScreen.Overlaps(ModelsOnScreen(find->GetSceneObject(), *camera));
+           });
+}
+
+float Area(const Engine::Rect& rect) { return rect.IsEmpty() ? 0 : rect.width * rect.height; }
+
+}  // namespace
+
+Engine::Rect AroundOnScreen(const std::vector<Vector3>& points) {
+    Engine::Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Vector3& point : points) {
+        if (point.z < 0) return {};
+        low = glm::min(low, Engine::Vector2(point));
+        high = glm::max(high, Engine::Vector2(point));
+    }
+    return points.empty() ? Engine::Rect{} : Engine::Rect::FromMinMax(low, high);
+}
+
+Engine::Rect ModelsOnScreen(const Engine::SceneObject& object, const Engine::Camera& camera) {
+    std::vector<Vector3> corners;
+    for (const auto& renderer : object.GetComponentsInChildren<Engine::Renderer>()) {
+        if (!renderer->IsActiveAndEnabled()) continue;
+        const Engine::Bounds bounds = renderer->GetBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+            corners.push_back(camera.WorldToScreenPoint(bounds.center + side * bounds.extents));
+        }
+    }
+    return AroundOnScreen(corners);
+}
+
+Engine::Rect OnScreen(const Engine::RectTransform& rect) {
+    const auto canvas = rect.GetComponentInParent<Engine::Canvas>();
+    const Engine::Handle<Engine::Camera> camera = canvas ? canvas->WorldCamera() : nullptr;
+    std::vector<Vector3> corners;
+    for (const Vector3& corner : rect.WorldCorners()) {
+        corners.push_back(camera ? camera->WorldToScreenPoint(corner) : Vector3(Engine::Vector2(corner), 0));
+    }
+    return AroundOnScreen(corners);
+}
+
+Engine::Rect SubjectOnScreen(const Engine::SceneObject& subject) {
+    if (const auto part = Engine::RectTransform::Of(&subject)) return OnScreen(*part);
+    const Engine::Handle<Engine::Camera> camera = Engine::Camera::Main();
+    if (!camera) return {};
+    const auto building = subject.GetComponentInParent<GameLogic::World::Buildings::AbstractBuilding>();
+    return ModelsOnScreen(building ? building->GetSceneObject() : subject, *camera);
+}
+
+bool IsTheGroundsDisplayShown() {
+    const auto manager = Kavo::UI::Window::MenuManager::Instance();
+    return manager && manager->CurrentMenu() && manager->CurrentMenu()->Name() == Menus::HUD::UIHUDMenu::MenuName;
+}
+
+Engine::Handle<Engine::Transform> PlaceOnTheGrounds(const Engine::Transform& words, const Engine::RectTransform& card,
+                                                    Engine::Handle<Engine::Transform> usual,
+                                                    Engine::Handle<Engine::Transform> atTheFoot,
+                                                    std::span<const Engine::Rect> subjects) {
+    const Engine::Handle<Engine::Transform> current = words.Parent();
+    const auto here = current ? Engine::RectTransform::Of(&current->GetSceneObject()) : nullptr;
+    if (!here || !usual || !atTheFoot) return usual;
+    const Engine::Rect cardHere = OnScreen(card);
+    // Whether it hides a find, and how much of the subjects.
+    const auto hiddenIn = [&](const Engine::Handle<Engine::Transform>& place) {
+        const auto there = Engine::RectTransform::Of(&place->GetSceneObject());
+        const Engine::Vector2 shift = there ? OnScreen(*there).Center() - OnScreen(*here).Center() : Engine::Vector2();
+        const Engine::Rect cardThere = Engine::Rect::FromPositionSize(cardHere.Min() + shift, cardHere.Size());
+        float hidden = 0;
+        for (const Engine::Rect& subject : subjects) hidden += Area(Engine::Intersection(cardThere, subject));
+        return std::tuple(HidesAFind(cardThere), hidden);
+    };
+    const auto hidesNothing = [&](const auto& place) { return hiddenIn(place) == std::tuple(false, 0.0f); };
+    if ((current == usual || current == atTheFoot) && hidesNothing(current)) return current;
+    return hiddenIn(atTheFoot) < hiddenIn(usual) ? atTheFoot : usual;
+}
+
+void UILessonWordsPlace::Describe(Engine::Type<UILessonWordsPlace>& type) {
+    type.Base<CachedComponent>()
+        .Field("atTheFoot", &UILessonWordsPlace::atTheFoot, Engine::Required)
+        .Field("card", &UILessonWordsPlace::card);
+}
+
+void UILessonWordsPlace::LateUpdate() {
+    const Engine::Handle<Engine::Transform> usual = GetTransform();
+    if (!atTheFoot) return;
+    std::vector<Engine::Rect> subjects;
+    const auto finger = UITutorialFinger::Instance();
+    if (finger && finger->IsActive() && finger->Target()) subjects.push_back(SubjectOnScreen(*finger->Target()));
+    const bool onTheGrounds = IsTheGroundsDisplayShown();
+    std::vector<Engine::Handle<Engine::Transform>> words;
+    for (const auto& place : {usual, atTheFoot}) {
+        for (const auto& each : place->GetSceneObject().Children()) words.push_back(each->GetTransform());
+    }
+    for (const auto& each : words) {
+        const auto cardPart = Engine::RectTransform::Of(each->GetSceneObject().FindChild(card).Get());
+        const auto place =
+            onTheGrounds && cardPart ? PlaceOnTheGrounds(*each, *cardPart, usual, atTheFoot, subjects) : usual;
+        if (each->Parent() != place) each->SetParent(place, false);
+    }
+}
+
+}  // namespace Nestwell::UI::Dialogs

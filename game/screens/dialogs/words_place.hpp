@@ -1,0 +1,55 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/math/rect.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/scene_object.hpp"
+#include "engine/scene/transform.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "framework/foundation/general/cached_component.hpp"
+
+// Where Pip's words stand while the grounds' own display shows: in their usual place near the top, or at the foot of
+// the grounds while at the top they would hide a find on view or what they are about.
+namespace Nestwell::UI::Dialogs {
+
+// The rectangle round points on the screen; empty when one of them lies behind the camera.
+Engine::Rect AroundOnScreen(const std::vector<Engine::Vector3>& points);
+
+// Around what the object's models draw, as the camera shows them.
+Engine::Rect ModelsOnScreen(const Engine::SceneObject& object, const Engine::Camera& camera);
+
+// The rectangle that a part of the interface takes on the screen.
+Engine::Rect OnScreen(const Engine::RectTransform& rect);
+
+// What words about the object must leave in view: a part of the interface itself, and a thing of the world with the
+// house and pens that it belongs to. Empty when it lies behind the camera.
+Engine::Rect SubjectOnScreen(const Engine::SceneObject& subject);
+
+bool IsTheGroundsDisplayShown();
+
+// The place for `words`, which holds `card` and now stands in one of the two: it stays where it is while that hides
+// nothing, so that it does not jump back and forth as the camera moves, and where both hide something it is the place
+// that hides no find and the least of the subjects, the usual one when they hide as much.
+Engine::Handle<Engine::Transform> PlaceOnTheGrounds(const Engine::Transform& words, const Engine::RectTransform& card,
+                                                    Engine::Handle<Engine::Transform> usual,
+                                                    Engine::Handle<Engine::Transform> atTheFoot,
+                                                    std::span<const Engine::Rect> subjects);
+
+// On the object that a lesson puts its words below: while the grounds' own display shows, each of its words moves to
+// `atTheFoot` and back as they would hide less of the finds and of what the finger points at, a house with its pens.
+class UILessonWordsPlace final : public Kavo::General::CachedComponent {
+public:
+    static void Describe(Engine::Type<UILessonWordsPlace>& type);
+
+    void LateUpdate() override;
+
+private:
+    Engine::Handle<Engine::Transform> atTheFoot;
+    // The child of each of its words that covers the screen.
+    std::string card = "Bubble";
+};
+
+}  // namespace Nestwell::UI::Dialogs
