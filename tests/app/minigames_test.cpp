@@ -146,21 +146,21 @@ std::optional<Engine::Rect> ScreenRectOf(const Thing& thing) {
 
 // Whether its models, and not just a part that a finger could reach, lie in the open view: the middle of each face of
 // their box, which is near the outline of a body. A guest's thoughts may rise behind the names.
-bool WhollyInView(const Thing& thing) {
+bool WhollyIn(const Thing& thing, const Engine::Rect& area) {
     const std::optional<Engine::Bounds> models = ModelBoundsOf(thing);
     if (!models) return false;
-    const Engine::Bounds& bounds = *models;
-    const Engine::Rect view = OpenView();
     const auto camera = Engine::Camera::Main();
     for (int axis = 0; axis < 3; ++axis) {
         for (const float side : {-1.0f, 1.0f}) {
-            Vector3 faceCentre = bounds.center;
-            faceCentre[axis] += side * bounds.extents[axis];
-            if (!view.Contains(Engine::Vector2(camera->WorldToScreenPoint(faceCentre)))) return false;
+            Vector3 faceCentre = models->center;
+            faceCentre[axis] += side * models->extents[axis];
+            if (!area.Contains(Engine::Vector2(camera->WorldToScreenPoint(faceCentre)))) return false;
         }
     }
     return true;
 }
+
+bool WhollyInView(const Thing& thing) { return WhollyIn(thing, OpenView()); }
 
 // A find beside or before an enclosure is drawn large in its close-up, so none may show there, not even in part. One
 // that lies beyond the fence's far side stands small behind the enclosure.
@@ -253,18 +253,7 @@ TEST_P(VisitOnEveryShape, AToysCloseUpFramesTheToyAndBothGuests) {
     player.AddCredits(100000, true);
     const Engine::Rect window =
         Engine::Rect::FromMinMax({12, 12}, Engine::Vector2(Engine::Screen::Size()) - Engine::Vector2(12, 12));
-    const auto camera = Engine::Camera::Main();
-    const auto whollyInWindow = [&](const Thing& thing) {
-        const Engine::Bounds box = *ModelBoundsOf(thing);
-        for (int axis = 0; axis < 3; ++axis) {
-            for (const float side : {-1.0f, 1.0f}) {
-                Vector3 face = box.center;
-                face[axis] += side * box.extents[axis];
-                if (!window.Contains(Engine::Vector2(camera->WorldToScreenPoint(face)))) return false;
-            }
-        }
-        return true;
-    };
+    const auto whollyInWindow = [&](const Thing& thing) { return WhollyIn(thing, window); };
     for (const auto& settings : FindAssets<BuildingSettings>([](auto) { return true; })) {
         const auto building = UnlockEveryLevel(settings->Id());
         Open(building->FindFirst([](const auto&) { return true; }));
