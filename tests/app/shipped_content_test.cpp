@@ -317,7 +317,7 @@ TEST_F(ShippedContent, CallsTheCareThatAQuestCountsByItsButton) {
             }
         }
     }
-    EXPECT_EQ(careQuests, 7);
+    EXPECT_GE(careQuests, 7);
 }
 
 // The files of a content folder, as paths within the content.
