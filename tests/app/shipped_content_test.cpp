@@ -1,7 +1,10 @@
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 
 #include "app/modules.hpp"
+#include "engine/assets/content.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/flags.hpp"
 #include "engine/particles/particle_system.hpp"
@@ -11,6 +14,7 @@
 #include "engine/render/texture.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/scene/transform.hpp"
+#include "engine/text/culture.hpp"
 #include "framework/foundation/localization/localizer.hpp"
 #include "framework/interface/window/menu_manager.hpp"
 #include "framework/media/audio/audio_object.hpp"
@@ -20,6 +24,7 @@
 #include "game/model/missions/mission_manager.hpp"
 #include "game/model/missions/mission_settings.hpp"
 #include "game/model/player/local_player.hpp"
+#include "game/model/quests/quest_goals.hpp"
 #include "game/model/quests/quest_settings.hpp"
 #include "game/world/animals/animal_agent.hpp"
 #include "game/world/animals/animal_record.hpp"
@@ -32,6 +37,7 @@
 #include "game/world/collectibles/collectibles_manager.hpp"
 #include "game/world/minigames/minigame_runtime.hpp"
 #include "game/world/minigames/minigame_runtime_manager.hpp"
+#include "game/world/minigames/minigame_settings.hpp"
 #include "game/world/owners/owner.hpp"
 #include "game/world/upgrades/building_statemachine.hpp"
 #include "tests/app/finds_on_screen.hpp"
@@ -116,30 +122,80 @@ TEST_F(ShippedContent, FarewellsFitEveryGuest) {
     }
 }
 
-// Guests of one species that stay at the same time seldom share a name, and never share one that reads alike.
-TEST_F(ShippedContent, HasManyNamesForEachSpeciesAndGender) {
-    constexpr int NamesEach = 16;
+std::set<AnimalType> ShippedSpecies() {
     std::set<AnimalType> species;
     for (const auto& animal : AllAssets<AnimalSettings>()) species.insert(animal->Type());
+    return species;
+}
+
+// The names that a guest of that species and gender may be given, in order of their ids.
+std::vector<std::string> GuestNames(AnimalType kind, Gender gender, const char* language) {
     using Kavo::Localization::Localizer;
-    for (const AnimalType kind : species) {
-        const auto nameId = [kind](Gender gender, int number) {
-            return fmt::format("Animal.Name.{}.{}.{}", Engine::NameOf(kind), Engine::NameOf(gender), number);
-        };
+    std::vector<std::string> names;
+    for (int number = 1;; ++number) {
+        const std::string id =
+            fmt::format("Animal.Name.{}.{}.{}", Engine::NameOf(kind), Engine::NameOf(gender), number);
+        if (!Localizer::ContainsLocaID(id)) return names;
+        names.push_back(Localizer::Get(id, language));
+    }
+}
+
+// Guests of one species that stay at the same time seldom share a name, and never share one that reads alike.
+TEST_F(ShippedContent, HasManyNamesForEachSpeciesAndGender) {
+    constexpr std::size_t NamesEach = 16;
+    for (const AnimalType kind : ShippedSpecies()) {
         for (const char* language : {"English", "German"}) {
             std::multiset<std::string> names;
             for (const Gender gender : {Gender::Male, Gender::Female}) {
-                int count = 0;
-                while (Localizer::ContainsLocaID(nameId(gender, count + 1))) {
-                    names.insert(Localizer::Get(nameId(gender, ++count), language));
-                }
-                EXPECT_GE(count, NamesEach) << Engine::NameOf(kind) << ", " << Engine::NameOf(gender);
+                const std::vector<std::string> ofGender = GuestNames(kind, gender, language);
+                EXPECT_GE(ofGender.size(), NamesEach) << Engine::NameOf(kind) << ", " << Engine::NameOf(gender);
+                names.insert(ofGender.begin(), ofGender.end());
             }
             for (const std::string& name : names) {
                 EXPECT_EQ(names.count(name), 1u) << name << ", " << Engine::NameOf(kind) << ", " << language;
             }
         }
     }
+}
+
+// A name is drawn whatever coat the guest wears, so none may speak of a colour or a marking: a black cat is not called
+// Marmalade.
+TEST_F(ShippedContent, NamesGuestsInWordsThatFitEveryCoat) {
+    // The beginnings of words for colours, markings and the looks of a coat, in the language of the names they are
+    // looked for in: German names borrow a few English words.
+    const std::vector<std::string_view> englishWords{
+        "black",   "white",  "grey",      "snow",       "ginger",  "marmalade", "soot",     "gold",   "silver",
+        "rust",    "copper", "amber",     "ruby",       "pearl",   "peach",     "cinnamon", "choc",   "fudge",
+        "caramel", "toffee", "honey",     "vanilla",    "cocoa",   "mocha",     "chestnut", "hazel",  "nutmeg",
+        "cotton",  "cloud",  "frost",     "smok",       "dust",    "sandy",     "patch",    "spot",   "dott",
+        "freckle", "tiger",  "stripe",    "sock",       "mitten",  "smudge",    "shadow",   "domino", "marble",
+        "pepper",  "lemon",  "mango",     "clementine", "pumpkin", "cherry",    "lavender", "opal",   "bianca",
+        "blue",    "violet", "buttercup", "maple",      "olive",   "rose",      "lilac",    "pink",   "cream",
+        "tabby",   "calico", "ebony",     "star",       "pebble",  "dove",      "misty",    "nimbus", "marshmallow"};
+    const std::vector<std::string_view> germanWords{
+        "schwarz",  "weiß",     "grau",   "schnee", "flocke", "black",  "silb",   "kupfer",   "rost",  "zimt",
+        "schoko",   "karamell", "toffee", "honig",  "vanill", "kakao",  "mokka",  "maroni",   "watte", "wolke",
+        "fleck",    "pünkt",    "tüpfel", "streif", "socke",  "tiger",  "domino", "pfirsich", "zitr",  "kirsch",
+        "lavendel", "veilchen", "fuchs",  "perle",  "stern",  "kiesel", "täub",   "primel",   "opal",  "bianca"};
+    const std::map<std::string, const std::vector<std::string_view>&> colourWords{{"English", englishWords},
+                                                                                  {"German", germanWords}};
+    const Engine::Culture english = Engine::Culture::Named("en");
+    std::vector<std::string> unfit;
+    for (const AnimalType kind : ShippedSpecies()) {
+        for (const Gender gender : {Gender::Male, Gender::Female}) {
+            for (const char* language : {"English", "German"}) {
+                for (const std::string& name : GuestNames(kind, gender, language)) {
+                    const std::string lower = english.ToLower(name);
+                    if (std::ranges::any_of(colourWords.at(language), [&](std::string_view colour) {
+                            return lower.find(colour) != std::string::npos;
+                        })) {
+                        unfit.push_back(fmt::format("{} ({}, {})", name, Engine::NameOf(kind), language));
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_THAT(unfit, IsEmpty());
 }
 
 // A new guest takes a coat that no guest of its house wears, and none of the last few offers, while one is left.
@@ -214,6 +270,54 @@ TEST_F(ShippedContent, ChainsExactlyTheQuestsThatItLists) {
             chained.push_back(quest);
     }
     EXPECT_THAT(chained, testing::UnorderedElementsAreArray(AllAssets<QuestSettings>()));
+}
+
+// A care quest calls the care it counts by the word on that care's button, as a German verb bends it too. A pampering
+// that only some species get names the species that get it, or those that do not when they are fewer.
+TEST_F(ShippedContent, CallsTheCareThatAQuestCountsByItsButton) {
+    const std::map<std::string, std::string> buttonOfChore{
+        {"food", "Care.Food"}, {"water", "Care.Water"}, {"clean", "Care.Clean"}, {"treat", "Care.Treat"}};
+    const auto petting = Engine::Service<Engine::Content>().Load<MinigameSettings>("minigames/petting.yaml");
+    std::map<Engine::Handle<MinigameSettings>, std::set<AnimalType>> pamperedSpecies;
+    for (const auto& animal : AllAssets<AnimalSettings>())
+        pamperedSpecies[animal->CustomMinigame()].insert(animal->Type());
+    const std::set<AnimalType> everySpecies = ShippedSpecies();
+
+    using Kavo::Localization::Localizer;
+    const Engine::Culture english = Engine::Culture::Named("en");
+    const auto says = [&](const std::string& words, const std::string& id, const char* language) {
+        // The first five letters stand for the stem: "Putzen" is bent into "Putze", "Kuscheln" into "Kuschle".
+        const std::string word = english.ToLower(Localizer::Get(id, language)).substr(0, 5);
+        return english.ToLower(words).find(word) != std::string::npos;
+    };
+    int careQuests = 0;
+    for (const auto& quest : AllAssets<QuestSettings>()) {
+        std::string button;
+        std::set<AnimalType> speciesToName;
+        if (const auto chore = quest->GetGoal<EnclosureGoal>(); chore && buttonOfChore.contains(chore->Trigger())) {
+            button = buttonOfChore.at(chore->Trigger());
+        } else if (const auto closeUp = quest->GetGoal<MinigameGoal>(); closeUp && closeUp->Minigame() == petting) {
+            button = "Care.Pet";
+        } else if (closeUp && pamperedSpecies.contains(closeUp->Minigame())) {
+            button = "Care.Groom";
+            const std::set<AnimalType>& pampered = pamperedSpecies.at(closeUp->Minigame());
+            std::set<AnimalType> others;
+            std::ranges::set_difference(everySpecies, pampered, std::inserter(others, others.end()));
+            if (!others.empty()) speciesToName = pampered.size() <= others.size() ? pampered : others;
+        } else {
+            continue;
+        }
+        ++careQuests;
+        for (const char* language : {"English", "German"}) {
+            const std::string words = Localizer::Get(quest->Description(), language);
+            EXPECT_TRUE(says(words, button, language)) << quest->Id() << ", " << language << ": " << words;
+            for (const AnimalType kind : speciesToName) {
+                EXPECT_TRUE(says(words, AnimalSettings::GetAnimalTypeLocaId(kind), language))
+                    << quest->Id() << ", " << language << ": " << words << " names no " << Engine::NameOf(kind);
+            }
+        }
+    }
+    EXPECT_GE(careQuests, 7);
 }
 
 // The files of a content folder, as paths within the content.
