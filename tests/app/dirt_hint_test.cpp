@@ -70,6 +70,21 @@ protected:
         return pen;
     }
 
+    // Points on Pip's picture, his wing and his hat, that lie beside the card rather than on it.
+    static std::vector<Engine::Vector2> PointsOfPipAsideFromTheCard() {
+        const auto rectOf = [](const Thing& thing) {
+            return UI::Dialogs::OnScreen(*Engine::RectTransform::Of(&*thing.Find()));
+        };
+        const Engine::Rect pip = rectOf("TutorialMessage/Bubble/Card/Guide");
+        const Engine::Rect card = rectOf("TutorialMessage/Bubble");
+        std::vector<Engine::Vector2> aside;
+        for (const Engine::Vector2& at :
+             {Engine::Vector2(0.12f, 0.5f), Engine::Vector2(0.5f, 0.95f), Engine::Vector2(0.5f, 0.05f)}) {
+            if (!card.Contains(pip.PointAt(at))) aside.push_back(pip.PointAt(at));
+        }
+        return aside;
+    }
+
     std::string Shape() const { return fmt::format("{}x{}", GetParam().first, GetParam().second); }
 
     Driver game;
@@ -126,6 +141,46 @@ TEST_P(DirtHint, AtTheFootOfTheGroundsItTakesItsTap) {
     Testing::Tap(Driver::PointOf(atTheFoot));
     game.WaitForMenu("Care");
     EXPECT_EQ(OpenPen(), catPen);
+}
+
+// Pip stands out of the card, above it and to its left. Wherever the words stand and whenever the child taps, a tap on
+// him is the message's own and leads to the pen it names; a tap as the card goes away reaches nothing beneath.
+TEST_P(DirtHint, ATapOnPipWhereHeStandsOutOfTheCardLeadsToThePen) {
+    const auto& spawnpoints = GameLogic::World::CollectiblesManager::Instance()->Spawnpoints();
+    for (const bool atTheFoot : {false, true}) {
+        SCOPED_TRACE(atTheFoot ? "at the foot" : "in its usual place");
+        if (atTheFoot) {
+            for (const auto& spawnpoint : spawnpoints) {
+                GameLogic::World::CollectiblesManager::SpawnCollectible(
+                    player, spawnpoint.Position(), spawnpoint.Rotation(), FindAsset<ItemSettings>("coins"), false);
+            }
+        } else {
+            player.Record()->SetNextCollectibleSpawn(Engine::DateTime::Now() + Engine::TimeSpan::FromDays(1));
+            for (const auto& find : std::vector(player.Record()->Collectibles())) player.Collect(find);
+        }
+        game.RunFrames(3);
+        for (const float moment : {0.1f, 1.0f, 2.0f, 2.9f}) {
+            SCOPED_TRACE(fmt::format("{} s after it showed", moment));
+            Testing::Tap(Driver::PointOf("HUD/NextDay"));
+            game.RunSeconds(moment);
+            const std::vector<Engine::Vector2> aside = PointsOfPipAsideFromTheCard();
+            ASSERT_THAT(aside, testing::Not(testing::IsEmpty())) << "Pip stands wholly on the card";
+            EXPECT_EQ(Thing("TutorialMessage/ClearOfFinds/Bubble").Find() != nullptr, atTheFoot);
+            Testing::Tap(aside[static_cast<std::size_t>(moment) % aside.size()]);
+            game.WaitForMenu("Care");
+            EXPECT_EQ(OpenPen(), catPen);
+            game.Tap("Care/Back");
+            game.WaitForMenu("HUD");
+        }
+        Testing::Tap(Driver::PointOf("HUD/NextDay"));
+        game.RunSeconds(3.1f);
+        ASSERT_TRUE(Driver::Shows("TutorialMessage/Bubble")) << "it had gone";
+        Testing::Tap(PointsOfPipAsideFromTheCard().at(0));
+        game.WaitUntilGone("TutorialMessage/Bubble");
+        game.RunSeconds(0.5f);
+        EXPECT_EQ(OpenPen(), nullptr);
+        EXPECT_TRUE(Driver::CanReach("HUD/NextDay")) << Driver::WhatKeepsFrom("HUD/NextDay");
+    }
 }
 
 // With the house that it names where its words usually stand, high on the screen, it stands at the foot of the grounds
