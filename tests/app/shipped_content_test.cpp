@@ -35,6 +35,7 @@
 #include "game/world/buildings/enclosure_record.hpp"
 #include "game/world/collectibles/collectible.hpp"
 #include "game/world/collectibles/collectibles_manager.hpp"
+#include "game/world/collectibles/foliage.hpp"
 #include "game/world/minigames/minigame_runtime.hpp"
 #include "game/world/minigames/minigame_runtime_manager.hpp"
 #include "game/world/minigames/minigame_settings.hpp"
@@ -533,6 +534,28 @@ TEST_P(TheGrounds, AnswerATapOnWhatLooksAlive) {
         game.RunFrames(2);
         EXPECT_GT(Engine::Distance(Engine::Camera::Main()->GetTransform().Position(), view), 0.5f) << path;
         game.RunSeconds(1);
+    }
+}
+
+// The pink trees beside the keeper's house are trees like any other to a child: a tap sways them, and they rustle.
+TEST_P(TheGrounds, SwayThePinkTreesBesideTheKeepersHouse) {
+    for (const Engine::Vector3& place : {Engine::Vector3(-7.4f, 0, 12), Engine::Vector3(7.4f, 0, 12)}) {
+        game.PanTo("Grounds/MainHouse");
+        const auto swaying = Engine::FindComponents<GameLogic::World::Foliage>();
+        const auto tree = std::ranges::find_if(
+            swaying, [&](const auto& each) { return Engine::Distance(each->GetTransform().Position(), place) < 0.5f; });
+        ASSERT_NE(tree, swaying.end()) << "nothing sways at " << place.x << ", " << place.z;
+        const Engine::Transform& crown = (*tree)->GetTransform();
+        const Engine::Vector3 resting = crown.LocalScale();
+        game.Tap((*tree)->GetSceneObject());
+        game.RunSeconds(0.1f);
+        game.Photograph(fmt::format("tapped-pink-tree-{}-{}", place.x, Shape()));
+        EXPECT_NE(crown.LocalScale(), resting);
+        EXPECT_TRUE(std::ranges::any_of(Testing::ActivePlayers(), [](const auto& player) {
+            return player->CurrentAudioObject() && player->CurrentAudioObject()->Name() == "brush";
+        }));
+        game.RunSeconds(1);
+        EXPECT_EQ(crown.LocalScale(), resting);
     }
 }
 

@@ -98,6 +98,7 @@ def build_props(library):
     library.save("props/treat", [Node("Treat", drawn(props.biscuit, undersides=True))])
     library.save("props/highlight_ring", [Node("Ring", drawn(props.highlight_ring))])
     library.save("props/tree", baked("Tree", garden.tree, 0, 0))
+    library.save("props/blossom_tree", baked("Tree", garden.tree, 0, 0, 1.0, garden.BLOSSOM))
     library.save("props/bush", baked("Bush", garden.bush, 0, 0, 0.6, garden.PINK))
 
 
