@@ -5,6 +5,7 @@
 #include "framework/foundation/extensions/list_extension.hpp"
 #include "framework/foundation/extensions/number_extension.hpp"
 #include "framework/foundation/extensions/string_extension.hpp"
+#include "framework/interface/widgets/localize_label.hpp"
 #include "game/model/player/local_player.hpp"
 #include "game/model/player/save_batch.hpp"
 #include "game/model/quests/quest_manager.hpp"
@@ -17,6 +18,7 @@ namespace Nestwell::UI::Dialogs {
 namespace {
 
 constexpr float CountdownRefreshInterval = 0.5f;
+constexpr std::string_view TooGentleKey = "Dialog.Wheel.TooGentle";
 
 void ReportSpin() {
     QuestManager::ReportQuestProgress(QuestProgress::Create<PlayerGoal>(1)
@@ -59,10 +61,15 @@ void UIDailySpinDialog::Show() {
 void UIDailySpinDialog::OnAwake() {
     wheel->OnFinishedSpin.Add(this, &UIDailySpinDialog::HandleFinishedSpinEvent);
     wheel->OnTooGentle.Add(this, &UIDailySpinDialog::HandleTooGentleEvent);
+    if (hint) hintLabel = hint->GetComponent<Kavo::UI::Localization::LocalizeLabel>();
+    if (hintLabel) askingKey = hintLabel->Key();
     DialogBase::OnAwake();
 }
 
-void UIDailySpinDialog::UpdateDataInternal() { wheel->Initialize(items, radius, colors); }
+void UIDailySpinDialog::UpdateDataInternal() {
+    wheel->Initialize(items, radius, colors);
+    if (hintLabel) hintLabel->SetKey(askingKey);
+}
 
 void UIDailySpinDialog::PerformDefaultAction() {
     if (!wheel->IsSpinning()) Hide();
@@ -92,6 +99,7 @@ void UIDailySpinDialog::HandleFinishedSpinEvent(Vector3 position, Handle<ItemSet
 
 void UIDailySpinDialog::HandleTooGentleEvent() {
     AudioManager::Play(tooGentleSound);
+    if (hintLabel) hintLabel->SetKey(std::string(TooGentleKey));
     if (hint) Extensions::TransformExtension::Swell(hint->GetTransform());
 }
 

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <string>
+
 #include "engine/math/color.hpp"
 #include "engine/time/time_span.hpp"
 #include "game/model/items/item_settings.hpp"
 #include "game/screens/dialogs/abstract_dialog.hpp"
 #include "game/screens/dialogs/fwd.hpp"
+
+namespace Kavo::UI::Localization {
+class LocalizeLabel;
+}
 
 namespace Nestwell::UI::Dialogs {
 
@@ -32,7 +38,7 @@ private:
 
     void DrawItems();
     void HandleFinishedSpinEvent(Engine::Vector3 position, Engine::Handle<ItemSettings> item);
-    // Says again to give it a big spin.
+    // Says why it did not spin, until the wheel is set up again.
     void HandleTooGentleEvent();
 
     std::vector<RewardSetup> rewards;
@@ -43,6 +49,9 @@ private:
     std::vector<Engine::Color> colors;
     Engine::Handle<Engine::SceneObject> hint;
     Sound tooGentleSound;
+    Engine::Handle<Kavo::UI::Localization::LocalizeLabel> hintLabel;
+    // What the hint says while the wheel waits for its spin.
+    std::string askingKey;
 
     std::vector<Engine::Handle<ItemSettings>> items;
     bool generateItems = true;

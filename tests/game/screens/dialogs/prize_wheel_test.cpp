@@ -114,9 +114,11 @@ TEST_F(PrizeWheel, AFlingWinsThePrizeUnderThePointer) {
 }
 
 // A child's gentle flick, some 500 pixels a second along the rim, is below the spin's threshold. The wheel stays where
-// it was let go, but wobbles on the way it was turned, and the line that asks for a big spin swells.
+// it was let go, but wobbles on the way it was turned, and the line swells and says to swing it faster, until the wheel
+// is shown again.
 TEST_F(PrizeWheel, AFlickTooGentleToSpinIsAnswered) {
     Open();
+    const std::string asking = game.TextOf("PrizeWheel/Hint");
     for (const float degreesAFrame : {2.0f, -4.0f}) {
         Turn(0, degreesAFrame, 8);
         const float letGo = Angle();
@@ -130,6 +132,7 @@ TEST_F(PrizeWheel, AFlickTooGentleToSpinIsAnswered) {
         EXPECT_FALSE(wheel->IsSpinning());
         EXPECT_GT(wobble, 5) << "on the way it was turned";
         EXPECT_GT(swell, 1.12f);
+        EXPECT_THAT(game.TextOf("PrizeWheel/Hint"), testing::HasSubstr("Faster"));
         game.RunSeconds(0.8f);
         EXPECT_NEAR(Engine::Math::DeltaAngle(letGo, Angle()), 0, 0.5f) << "where it was let go";
         EXPECT_NEAR(HintSize(), 1, 0.01f);
@@ -142,6 +145,10 @@ TEST_F(PrizeWheel, AFlickTooGentleToSpinIsAnswered) {
     for (int frame = 0; frame < 20; ++frame, game.RunFrames(1)) swell = std::max(swell, HintSize());
     EXPECT_GT(swell, 1.12f) << "after a tap";
     game.RunSeconds(0.8f);
+    game.PressBackKey();
+    game.WaitUntilGone("PrizeWheel");
+    Open();
+    EXPECT_EQ(game.TextOf("PrizeWheel/Hint"), asking);
 
     Turn(0, 15, 5);
     LetGo();
