@@ -201,18 +201,22 @@ INSTANTIATE_TEST_SUITE_P(, FindsInTheFirstView,
                                          ScreenSize(1080, 1920), ScreenSize(768, 1024)),
                          [](const auto& test) { return fmt::format("{}x{}", test.param.first, test.param.second); });
 
-// With every house built, the first view that a day gives on an upright screen, which it lifts clear of the controls at
-// its foot, shows the bowls and the mess of each pen that it shows whole clear of the controls; a pen cut by the
-// window's edge is for dragging into view. Pip's words are left out: they step aside for finds and for what they name.
+// With every house built up to its last level, the first view that a day gives, which on an upright screen it lifts
+// clear of the controls at its foot, shows the bowls and the mess of each pen that it shows whole clear of the
+// controls; a pen cut by the window's edge is for dragging into view. Pip's words are left out: they step aside for
+// finds and for what they name.
 class PensInTheFirstView : public FindsInTheFirstView {};
 
 TEST_P(PensInTheFirstView, ShowEachPensBowlsAndMessClearOfTheControls) {
+    player.AddCredits(100000, true);
     for (const char* plot : {"dog", "cat", "hamster", "duck", "rat", "chinchilla", "pony", "alpaca"}) {
         const auto house = player.Record()->Buildings().LoadOrCreateRecord(plot);
         house->SetUnlocked(true);
-        std::vector<std::shared_ptr<EnclosureRecord>> pens;
-        house->FindAll(pens, [](const auto&) { return true; });
-        for (const auto& pen : pens) pen->SetUnlocked(true);
+        game.RunFrames(3);
+        for (int level = 1; level <= house->GetMaxLevel(); ++level) {
+            ASSERT_EQ(player.UpgradeBuilding(house, house->GetUpgradeState(level, true)), UpgradeError::None);
+            game.RunFrames(2);
+        }
     }
     game.RunFrames(3);
     Camera::CameraController::Initialize(player);
@@ -237,7 +241,9 @@ TEST_P(PensInTheFirstView, ShowEachPensBowlsAndMessClearOfTheControls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, PensInTheFirstView,
-                         testing::Values(ScreenSize(720, 1280), ScreenSize(1080, 1920), ScreenSize(768, 1024)),
+                         testing::Values(ScreenSize(1024, 768), ScreenSize(1280, 720), ScreenSize(1366, 768),
+                                         ScreenSize(1920, 1080), ScreenSize(2560, 1440), ScreenSize(720, 1280),
+                                         ScreenSize(1080, 1920), ScreenSize(768, 1024)),
                          [](const auto& test) { return fmt::format("{}x{}", test.param.first, test.param.second); });
 
 // Each piece of a collect message ends its flight where the item went and is seen: on a display that counts it, or, for

@@ -20,6 +20,7 @@
 #include "game/world/animals/animal_agent.hpp"
 #include "game/world/animals/animal_controller.hpp"
 #include "game/world/buildings/enclosure.hpp"
+#include "game/world/buildings/enclosure_controller.hpp"
 #include "game/world/buildings/furniture.hpp"
 #include "game/world/buildings/interactable_object.hpp"
 #include "game/world/camera/camera_controller.hpp"
@@ -465,6 +466,50 @@ TEST_P(UpgradeOnShape, AToyForTheVisitsOwnPenLeavesTheViewOnIt) {
     game.Photograph(fmt::format("own-toy-{}", Shape()));
     EXPECT_TRUE(Near(CameraPosition(), pen->Camera()->GetTransform().Position(), 0.01f));
     EXPECT_TRUE(IsWhollyOnScreen(*pen));
+}
+
+// The close-up of a closed pen says that it is open once the build-up bought there has opened it; and after it, each
+// way back to the guests' close-up frames their own pen whole. A tap on a guest in the world lands on its pen's box, as
+// on the pen.
+TEST_P(UpgradeOnShape, ABuildUpFromTheClosedPenOpensItAndLeavesTheGuestsCloseUpOnTheirPen) {
+    player.AddCredits(100000, true);
+    const auto building = Unlock("dog");
+    game.RunSeconds(1);
+    Open(building->FindFirst([](const auto&) { return true; }));
+    game.Tap("Care/Back");
+    game.WaitForMenu("HUD");
+    game.RunSeconds(1);
+    game.Tap(building->GetNextEnclosure(enclosure, false)->GetEnclosure()->GetSceneObject());
+    game.WaitFor("Care/Upgrade");
+    game.RunSeconds(1);
+    game.Tap("Care/Upgrade");
+    game.Tap("Dialogs/Upgrade/Buy");
+    game.WaitUntil("the banner has gone", [] { return !UI::Dialogs::UILevelUpDialog::Instance()->IsActive(); });
+    const auto newPen = building->GetNextEnclosure(enclosure, false);
+    game.WaitUntil("the pen has opened", [&] { return newPen->IsUnlocked(); });
+    game.RunFrames(2);
+    game.Photograph(fmt::format("closed-pen-built-up-{}", Shape()));
+    EXPECT_EQ(Thing("Care/Empty/Label").Find()->GetComponent<Engine::Text>()->GetText(),
+              Kavo::Localization::Localizer::Get("Care.Empty"));
+    game.Tap("Care/Back");
+    game.WaitForMenu("HUD");
+    game.RunSeconds(1);
+    for (const auto& [way, thing] : {std::pair{"house", Thing("World/Dog/House")},
+                                     std::pair{"pen", Thing(enclosure->GetEnclosure()->GetSceneObject())}}) {
+        SCOPED_TRACE(way);
+        game.Tap(thing);
+        game.WaitForMenu("Care");
+        game.RunSeconds(2);
+        game.Photograph(fmt::format("guests-again-by-the-{}-{}", way, Shape()));
+        const auto minigame = MinigameRuntimeManager::Current();
+        const auto shown = minigame ? minigame->TargetAs<EnclosureController>() : nullptr;
+        EXPECT_EQ(shown ? shown->Record() : nullptr, enclosure);
+        EXPECT_TRUE(Near(CameraPosition(), enclosure->GetEnclosure()->Camera()->GetTransform().Position(), 0.01f));
+        EXPECT_TRUE(IsWhollyOnScreen(*enclosure->GetEnclosure()));
+        game.Tap("Care/Back");
+        game.WaitForMenu("HUD");
+        game.RunSeconds(1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, UpgradeOnShape,

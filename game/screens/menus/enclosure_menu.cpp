@@ -153,6 +153,7 @@ void UIMinigameEnclosure::Connect(Item item, HitHandler handler, std::string_vie
 
 void UIMinigameEnclosure::Update() {
     if (IsBackKeyPressed() && !DragDropItem::IsAnyDrag()) PointerEventListener::Get(backButton)->Click();
+    if (const auto enclosure = CurrentEnclosure(); enclosure && enclosure->IsUnlocked() != showsOpenPen) UpdateData();
     if (sadFaceExplainedAt && Engine::Time::UnscaledNow() >= *sadFaceExplainedAt) {
         sadFaceExplainedAt.reset();
         ExplainASadFace();
@@ -241,7 +242,8 @@ void UIMinigameEnclosure::ShowStay(const EnclosureRecord& enclosure) {
         [&](const auto& mission) { return mission->Enclosure().get() == &enclosure; });
     infoContainer->SetActive(stay != nullptr);
     emptyNote->SetActive(!stay && enclosure.IsEmpty());
-    emptyNoteLabel->SetKey(enclosure.IsUnlocked() ? "Care.Empty" : "Care.Closed");
+    showsOpenPen = enclosure.IsUnlocked();
+    emptyNoteLabel->SetKey(showsOpenPen ? "Care.Empty" : "Care.Closed");
     if (!stay) return;
 
     const int satisfaction = enclosure.GetAverageSatisfaction();

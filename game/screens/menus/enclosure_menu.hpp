@@ -128,6 +128,8 @@ private:
     // When the line looks again whether a sad face is to be explained: a lesson that a chore makes due begins a moment
     // after it, and while Pip teaches or speaks the line waits for him.
     std::optional<float> sadFaceExplainedAt;
+    // A build-up bought in a closed pen's close-up opens it a while later, and sends nothing of it.
+    bool showsOpenPen = false;
 };
 
 }  // namespace Nestwell::UI::Menus::MinigameEnclosure

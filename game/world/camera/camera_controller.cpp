@@ -50,6 +50,7 @@ void CameraController::Describe(Engine::Type<CameraController>& type) {
         .Field("keptAspect", &CameraController::keptAspect)
         .Field("nearOverhang", &CameraController::nearOverhang)
         .Field("uprightNearGround", &CameraController::uprightNearGround)
+        .Field("wideNearGround", &CameraController::wideNearGround)
         .Field("eventReceiverMask", &CameraController::eventReceiverMask);
 }
 
@@ -69,11 +70,12 @@ void CameraController::OnAwake() {
 
 // The camera slides over the ground, which moves the picture of the ground as a whole.
 void CameraController::TakeFirstView() {
-    if (camera->Aspect() >= 1 || uprightNearGround.x == 0) return;
+    const Vector2 nearGround = camera->Aspect() >= 1 ? wideNearGround : uprightNearGround;
+    if (nearGround.x == 0) return;
     const Vector3 middle = GroundPoint(camera->ViewportPointToRay(ViewportCentre));
     const Vector3 forward = GetTransform().Forward();
-    const Vector3 nearer = -glm::normalize(Vector3(forward.x, 0, forward.z)) * uprightNearGround.x;
-    const Vector3 shown = GroundPoint(camera->ViewportPointToRay({0.5f, uprightNearGround.y}));
+    const Vector3 nearer = -glm::normalize(Vector3(forward.x, 0, forward.z)) * nearGround.x;
+    const Vector3 shown = GroundPoint(camera->ViewportPointToRay({0.5f, nearGround.y}));
     SetTargetOffset(GetTransform().Position() + middle + nearer - shown, false);
     GetTransform().SetPosition(targetPosition);
 }

@@ -130,6 +130,9 @@ private:
     // ground that lies x nearer than the middle of the wake's view at the height y of the picture; 0 leaves the middle
     // alone.
     Engine::Vector2 uprightNearGround{0, 0};
+    // The same for a picture at least as wide as it is high, which sees farther to the sides, and so the far corners'
+    // plots just under the controls at its top.
+    Engine::Vector2 wideNearGround{0, 0};
     Engine::LayerMask eventReceiverMask = Engine::LayerMask::Everything();
 
     Engine::Handle<Engine::Camera> camera;
