@@ -60,8 +60,9 @@ public:
     void OnStateEnter() override {
         Unsubscribe();
         finger = UITutorialFinger::Instance();
+        // A finger that cannot show is not waited for.
+        SetFinished(!waitForFinish || !finger);
         if (!finger) return;
-        SetFinished(!waitForFinish);
         finger->OnActivationCompleted.Add(this, &AbstractFingerAction::HandleActivationCompletedEvent);
     }
 
