@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -67,9 +68,20 @@ private:
     void PlaceTap(const Engine::SceneObject& target);
     void TurnIntoView(float angle);
     Engine::Rect OnDialog(const Engine::RectTransform& part, const Engine::Rect& area) const;
-    Engine::Rect AtTouch(const Engine::RectTransform& part) const;
+    // Where an area of a part of the finger lies as the tip touches down, as the hand lifts between taps, or as it is
+    // placed and grown so.
+    Engine::Rect AtTouch(const Engine::RectTransform& part, const Engine::Rect& area) const;
+    Engine::Rect AtLift(const Engine::RectTransform& part, const Engine::Rect& area) const;
+    Engine::Rect AtPose(const Engine::RectTransform& part, const Engine::Rect& area, Engine::Vector2 place,
+                        float scale) const;
     Engine::Rect Covers(const Engine::Graphic& graphic) const;
-    int CountCovered() const;
+    // How much the hand hides: the weight of the things that it lies over, and then how much of them it covers.
+    struct Cover {
+        int weight = 0;
+        float area = 0;
+        auto operator<=>(const Cover&) const = default;
+    };
+    Cover CountCovered() const;
     int CountFacesCovered(const std::vector<std::tuple<Engine::Rect, bool>>& hand) const;
     bool IsFingerInView() const;
     Engine::Vector3 ShiftToRim(const Engine::SceneObject& target) const;
