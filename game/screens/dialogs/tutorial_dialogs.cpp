@@ -42,8 +42,7 @@ constexpr float PressTime = 0.5f;
 constexpr float LingerTime = 1;
 
 // Near an edge the hand turns away from it, so that all of it stays this far inside the screen, and beside its target
-// it turns to where it covers the fewest words and pictures. Of the turns that do as well, it takes the one that lies
-// over the least of them, and then the least turn.
+// it turns to where it covers the fewest words and pictures. Of the turns that do as well, it takes the least.
 constexpr std::array<float, 12> Turns = {0, -30, 30, -60, 60, -90, 90, -120, 120, -150, 150, 180};
 constexpr float EdgeMargin = 8;
 // How often the hand looks again at what it hides, once it has turned.
@@ -271,7 +270,7 @@ void UITutorialFinger::LookAgain() {
     const float now = Engine::Time::UnscaledNow();
     if (now < nextLook) return;
     nextLook = now + LookAgainTime;
-    if (CountCovered().weight > coveredAtTurn) Turn(askedAngle);
+    if (CountCovered() > coveredAtTurn) Turn(askedAngle);
 }
 
 void UITutorialFinger::BeginGesture(SceneObject& place, Vector3 position, float angle) {
@@ -300,17 +299,17 @@ void UITutorialFinger::PlaceTap(const SceneObject& target) {
 // side covers less of what lies around the target.
 void UITutorialFinger::TurnIntoView(float angle) {
     float best = angle;
-    Cover least{.weight = std::numeric_limits<int>::max()};
+    int fewest = std::numeric_limits<int>::max();
     for (const float turn : Turns) {
         finger->GetTransform().SetRotation(AboutViewAxis(angle + turn));
         if (isTapping) PlaceTap(*currentTarget);
         if (!IsFingerInView()) continue;
-        const Cover covered = CountCovered();
-        if (covered < least) std::tie(best, least) = std::tuple(angle + turn, covered);
-        if (covered.weight == 0) break;
+        const int covered = CountCovered();
+        if (covered < fewest) std::tie(best, fewest) = std::tuple(angle + turn, covered);
+        if (covered == 0) break;
     }
     finger->GetTransform().SetRotation(AboutViewAxis(best));
-    coveredAtTurn = least.weight;
+    coveredAtTurn = fewest;
     nextLook = Engine::Time::UnscaledNow() + LookAgainTime;
 }
 
@@ -371,17 +370,18 @@ Engine::Rect UITutorialFinger::Covers(const Engine::Graphic& graphic) const {
 
 // The words and the small pictures in view, other than what the hand rests on and what holds it, that the hand or its
 // ripple covers: that thing's own words, and what lies around it in its window or over every window, as the guide's
-// words do. A tap's hand covers them where it touches down and where it lifts to. A swipe's hand rests on where it
-// starts, as the thing to carry; its ripple shows only under the moving press, so it hides nothing there.
-UITutorialFinger::Cover UITutorialFinger::CountCovered() const {
+// words do. A tap's hand, as its finger and its palm, covers them where it touches down and where it lifts to. A
+// swipe's hand rests on where it starts, as the thing to carry; its ripple shows only under the moving press, so it
+// hides nothing there.
+int UITutorialFinger::CountCovered() const {
     std::vector<std::tuple<Engine::Rect, bool>> hand;
     for (const SceneObject* part : finger->Children()) {
         const bool isRipple = part == &*indicator;
         if (isRipple && !isTapping) continue;
         const auto rect = Engine::RectTransform::Of(part);
         if (!rect) continue;
-        if (isRipple) {
-            hand.emplace_back(AtTouch(*rect, rect->GetRect()), true);
+        if (isRipple || !isTapping) {
+            hand.emplace_back(AtTouch(*rect, rect->GetRect()), isRipple);
             continue;
         }
         for (const Engine::Rect& share : HandShape) {
@@ -389,13 +389,13 @@ UITutorialFinger::Cover UITutorialFinger::CountCovered() const {
             const Engine::Rect area =
                 Engine::Rect::FromPositionSize(whole.Min() + share.Min() * whole.Size(), share.Size() * whole.Size());
             hand.emplace_back(AtTouch(*rect, area), false);
-            if (isTapping) hand.emplace_back(AtLift(*rect, area), false);
+            hand.emplace_back(AtLift(*rect, area), false);
         }
     }
     const Handle<SceneObject> window = WindowOf(*restingOn);
     const bool isInDialog = window && window->GetComponent<Kavo::UI::Window::ModalDialogBase>();
     const SceneObject* holder = restingOn->Parent();
-    Cover covered;
+    int covered = 0;
     for (const auto& graphic : Engine::FindComponents<Engine::Graphic>()) {
         const SceneObject& object = graphic->GetSceneObject();
         if (!graphic->IsActiveAndEnabled() || !IsSeen(*graphic) || object.IsChildOf(GetSceneObject())) continue;
@@ -424,17 +424,12 @@ UITutorialFinger::Cover UITutorialFinger::CountCovered() const {
                    overlap.width * overlap.height >= CoveredShare * std::min(area, partArea);
         };
         int worst = 0;
-        float hidden = 0;
         for (const auto& [part, isRipple] : hand) {
-            if (!isCovered(part)) continue;
-            worst = std::max(worst, isRipple ? UnderRipple : underHand);
-            const Engine::Rect overlap = Engine::Intersection(part, rect);
-            if (!isRipple) hidden = std::max(hidden, overlap.width * overlap.height);
+            if (isCovered(part)) worst = std::max(worst, isRipple ? UnderRipple : underHand);
         }
-        covered.weight += worst;
-        covered.area += hidden;
+        covered += worst;
     }
-    if (!isInDialog) covered.weight += CountFacesCovered(hand);
+    if (!isInDialog) covered += CountFacesCovered(hand);
     return covered;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <compare>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -75,13 +74,7 @@ private:
     Engine::Rect AtPose(const Engine::RectTransform& part, const Engine::Rect& area, Engine::Vector2 place,
                         float scale) const;
     Engine::Rect Covers(const Engine::Graphic& graphic) const;
-    // How much the hand hides: the weight of the things that it lies over, and then how much of them it covers.
-    struct Cover {
-        int weight = 0;
-        float area = 0;
-        auto operator<=>(const Cover&) const = default;
-    };
-    Cover CountCovered() const;
+    int CountCovered() const;
     int CountFacesCovered(const std::vector<std::tuple<Engine::Rect, bool>>& hand) const;
     bool IsFingerInView() const;
     Engine::Vector3 ShiftToRim(const Engine::SceneObject& target) const;
