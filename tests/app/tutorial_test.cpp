@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -393,9 +394,14 @@ std::vector<Reachable> ControlsInReach() {
     return controls;
 }
 
-// Whether Pip's words or his finger swell soon after a tap, and are still at it a second later: not the end of the
-// answer to a tap before.
-bool AnswersATap(Testing::Driver& game, Vector2 point) {
+struct Answer {
+    bool soon = false;
+    bool later = false;
+};
+
+// Whether Pip's words or his finger swell soon after what the hand did, and are still at it a second later: not the end
+// of the answer to a tap before.
+Answer AnswerTo(Testing::Driver& game, const std::function<void()>& act) {
     const auto swells = [](const Engine::Handle<Engine::SceneObject>& object, float scale) {
         return object && object->GetTransform().LocalScale().x > scale;
     };
@@ -404,14 +410,19 @@ bool AnswersATap(Testing::Driver& game, Vector2 point) {
         const auto words = hints->Children().empty() ? nullptr : hints->Children().front();
         return swells(words, 1.04f) || swells(Testing::Thing("TutorialFinger/Finger").Find(), 1.08f);
     };
-    Testing::Tap(point);
-    bool soon = false, later = false;
+    act();
+    Answer answer;
     for (float waited = 0; waited < 1.4f; waited += Testing::TestApplication::FrameTime) {
-        if (waited < 0.7f) soon |= answers();
-        if (waited > 0.9f) later |= answers();
+        if (waited < 0.7f) answer.soon |= answers();
+        if (waited > 0.9f) answer.later |= answers();
         game.RunFrames(1);
     }
-    return soon && later;
+    return answer;
+}
+
+bool AnswersATap(Testing::Driver& game, Vector2 point) {
+    const Answer answer = AnswerTo(game, [point] { Testing::Tap(point); });
+    return answer.soon && answer.later;
 }
 
 // The middle of a pen that is not open yet, where the camera shows one.
@@ -427,8 +438,7 @@ std::optional<Vector2> AClosedPenOnScreen() {
 
 // At every step of the first day, on a wide screen and on a tall one, each control in reach either takes its tap, or
 // looks locked and a tap on it is answered by the lesson: also one that comes while the answer to the one before plays.
-// So is a tap on a pen that is not open yet. A stroke ends in a lift, which cannot be told from a tap, so its lesson
-// lets taps pass unanswered.
+// So is a tap on a pen that is not open yet.
 TEST_F(FirstDay, EveryControlInReachTakesItsTapOrLooksLockedAndIsAnswered) {
     struct Screen {
         const char* language;
@@ -455,7 +465,7 @@ TEST_F(FirstDay, EveryControlInReachTakesItsTapOrLooksLockedAndIsAnswered) {
             const bool showsTheGrounds =
                 Testing::Driver::Shows("HUD") && !Testing::Driver::Shows("Canvas/Dialogs/Blocker");
             if (showsTheGrounds && closedPen) lockedTaps.push_back(*closedPen);
-            if (state.starts_with("Show how to") && state != "Show how to stroke") {
+            if (state.starts_with("Show how to")) {
                 game->Photograph(fmt::format("locked {}x{} {} {}", width, height, language, state));
                 for (const Vector2& point : lockedTaps) {
                     EXPECT_TRUE(AnswersATap(*game, point))
@@ -468,6 +478,29 @@ TEST_F(FirstDay, EveryControlInReachTakesItsTapOrLooksLockedAndIsAnswered) {
             game->DoLesson();
         }
         EXPECT_GE(answered.size(), 10u) << width << "x" << height;
+    }
+}
+
+// A stroke ends in a lift as a tap does. The stroke lesson answers a tap that hardly moved, as one on its locked Back,
+// and leaves alone a stroke that fell short and a drag that moved only a little more than a tap.
+TEST_F(FirstDay, TheStrokeLessonAnswersATapOnItsLockedBackButNoStroke) {
+    Start("German", 720, 1280);
+    while (game->WaitForLesson() && game->TutorialState() != "Show how to stroke") game->DoLesson();
+    ASSERT_EQ(game->TutorialState(), "Show how to stroke");
+    game->RunSeconds(0.3f);
+    const Vector2 back = Testing::Driver::PointOf("Progress/Back");
+    const Vector2 middle = Engine::Screen::Size() / 2.0f;
+    const Answer toTap = AnswerTo(*game, [&] { Testing::Tap(back); });
+    EXPECT_TRUE(toTap.soon && toTap.later) << "a tap on the locked Back";
+    EXPECT_TRUE(Testing::Driver::Shows("Progress"));
+    game->WaitUntil("the finger shows again", [&] { return game->TutorialState() == "Show how to stroke"; });
+    const std::map<std::string, std::function<void()>> strokes = {
+        {"a short stroke", [&] { Testing::Drag(middle, middle + Vector2(60, 20), 6); }},
+        {"a drag off Back", [&] { Testing::Drag(back, back + Vector2(0, -16), 3); }},
+    };
+    for (const auto& [what, stroke] : strokes) {
+        EXPECT_FALSE(AnswerTo(*game, stroke).soon) << what;
+        ASSERT_EQ(game->TutorialState(), "Show how to stroke") << what;
     }
 }
 
@@ -781,9 +814,59 @@ std::vector<Engine::Rect> FacesOnScreen() {
     return faces;
 }
 
-// Once the finger shows what to do, its hand lies neither over Pip's words, nor over the care screen's line, nor over a
-// guest's face: each time a tap's
-// tip touches down for a while, also as the view brings its target in, and where a swipe's press begins.
+// Whether the words show: nothing about them is clear.
+bool IsSeen(const Engine::Text& words) {
+    float alpha = words.GetColor().a;
+    for (const Engine::SceneObject* part = &words.GetSceneObject(); part; part = part->Parent()) {
+        for (const auto& group : part->GetComponents<Engine::CanvasGroup>()) alpha *= group->Alpha();
+    }
+    return words.IsActiveAndEnabled() && alpha > 0 && !words.GetText().empty();
+}
+
+bool IsOneLine(const Engine::Text& words) {
+    const auto pens = words.PenPositions();
+    return std::ranges::all_of(pens, [&](const Vector2& pen) { return std::abs(pen.y - pens.front().y) < 1; });
+}
+
+// The names, prices and levels of the dialog that the finger points into, other than the words of what it taps, which
+// lie beside it, as a button's price does. Where every side of a button has words close by, as a quest's, the hand may
+// lie over a few letters of a paragraph.
+std::vector<const Engine::Text*> WordsOfTheDialogPointedInto() {
+    const auto target = UI::Dialogs::UITutorialFinger::Instance()->Target();
+    const auto dialog = target ? target->GetComponentInParent<Kavo::UI::Window::ModalDialogBase>() : nullptr;
+    if (!dialog) return {};
+    const Engine::SceneObject& holder = target->Parent() ? *target->Parent() : *target;
+    std::vector<const Engine::Text*> words;
+    for (const auto& each : dialog->GetComponentsInChildren<Engine::Text>()) {
+        if (IsSeen(*each) && IsOneLine(*each) && !each->GetSceneObject().IsChildOf(holder)) words.push_back(&*each);
+    }
+    return words;
+}
+
+// Where the hand's finger and its palm lie on the screen, as the picture has them: the rectangle around a turned hand
+// is far wider than its finger.
+std::vector<Engine::Rect> HandOnScreen() {
+    const auto hand = Engine::RectTransform::Of(&*Testing::Thing("TutorialFinger/Finger/Hand").Find());
+    const Engine::Handle<Engine::Camera> camera = hand->GetComponentInParent<Engine::Canvas>()->WorldCamera();
+    const Engine::Rect whole = hand->GetRect();
+    std::vector<Engine::Rect> parts;
+    for (const Engine::Rect& share : {Engine::Rect{0.26f, 0.58f, 0.26f, 0.42f}, Engine::Rect{0.05f, 0, 0.9f, 0.6f}}) {
+        const Vector2 min = whole.Min() + share.Min() * whole.Size();
+        const Vector2 max = min + share.Size() * whole.Size();
+        Vector2 low(INFINITY), high(-INFINITY);
+        for (const Vector2& corner : {min, max, Vector2(min.x, max.y), Vector2(max.x, min.y)}) {
+            const Vector2 point = camera->WorldToScreenPoint(hand->GetTransform().TransformPoint({corner, 0}));
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+        parts.push_back(Engine::Rect::FromMinMax(low, high));
+    }
+    return parts;
+}
+
+// Once the finger shows what to do, its hand lies neither over Pip's words, nor over the care screen's line, nor over
+// the words of the dialog that it points into, nor over a guest's face: each time a tap's tip touches down for a while
+// and lifts again, also as the view brings its target in, and where a swipe's press begins.
 void ExpectTheHandHidesNeitherWordsNorFaces(Testing::Driver& game, const std::string& state) {
     constexpr float Watch = 2.5f;
     const auto finger = UI::Dialogs::UITutorialFinger::Instance();
@@ -807,6 +890,12 @@ void ExpectTheHandHidesNeitherWordsNorFaces(Testing::Driver& game, const std::st
             const std::size_t before = hidden.size();
             for (const char* words : {"Canvas/Hints/Bubble/Words", "Care/Say/Label"}) {
                 if (Testing::Driver::Shows(words) && hides(InkOnScreen(words))) hidden.insert(words);
+            }
+            for (const Engine::Text* words : WordsOfTheDialogPointedInto()) {
+                for (const Engine::Rect& part : HandOnScreen()) {
+                    const Engine::Rect covered = Engine::Intersection(part, InkOnScreen(*words));
+                    if (covered.width > 4 && covered.height > 4) hidden.insert(words->GetText());
+                }
             }
             for (const Engine::Rect& face : FacesOnScreen()) {
                 if (hidesAFace(face)) hidden.insert("a guest's face");

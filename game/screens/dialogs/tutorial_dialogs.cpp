@@ -57,12 +57,15 @@ constexpr float LargestCoveredPicture = 2;
 constexpr int OwnWordsUnderHand = 7;
 constexpr int UnderHand = 2;
 constexpr int UnderRipple = 1;
-// Pip's own words and the faces of the guests in view are what the child looks at while he teaches, so they weigh as
-// much. A face is the upper part of what a guest's model covers on the screen.
+// Pip's own words, the names, prices and levels of the dialog that the hand points into, and the faces of the guests in
+// view are what the child looks at while he teaches, so they weigh as much. A face is the upper part of what a guest's
+// model covers on the screen.
 constexpr int GuidesWordsUnderHand = OwnWordsUnderHand;
+constexpr int DialogsWordsUnderHand = OwnWordsUnderHand;
 constexpr int FaceUnderHand = OwnWordsUnderHand;
 constexpr float FaceShare = 0.4f;
-// Pip's words and a face are hidden as soon as the hand lies over a few pixels of them, however long his line is.
+// Pip's words, a dialog's words and a face are hidden as soon as the hand lies over a few pixels of them, however long
+// the line is.
 constexpr float HiddenSide = 4;
 // How far letters reach below and above their baseline, in font sizes.
 constexpr float Descent = 0.25f;
@@ -98,6 +101,13 @@ bool IsSeen(const Engine::Graphic& graphic) {
 // How far the tapping tip lies from the finger's point, as its animation has it, and how far inside a button's edge it
 // lands instead: out on the button's rim, on the hand's side, the tip leaves the words and the price in the middle.
 constexpr float TipReach = 34;
+// Where the hand lifts to between two taps, and how much it grows there, as the tapping animation has it.
+constexpr Engine::Vector2 LiftedHand{14, -64};
+constexpr float LiftedScale = 1.1f;
+// The hand's picture is a finger that stands on a palm, its rectangle far wider than the finger: in shares of the
+// rectangle, from its lower left corner.
+constexpr std::array<Engine::Rect, 2> HandShape = {Engine::Rect{0.26f, 0.58f, 0.26f, 0.42f},
+                                                   Engine::Rect{0.05f, 0, 0.9f, 0.6f}};
 constexpr float RimInset = 10;
 // Along a long side it lands a quarter of the way in, where a wide button still is while it pops in.
 constexpr float RimShare = 0.25f;
@@ -317,15 +327,23 @@ Engine::Rect UITutorialFinger::OnDialog(const Engine::RectTransform& part, const
     return Engine::Rect::FromMinMax(min, max);
 }
 
-// Where a part of the finger lies as the tip touches down, whatever its animation shows now, so that the hand turns the
-// same way however far its tapping has come.
-Engine::Rect UITutorialFinger::AtTouch(const Engine::RectTransform& part) const {
+// Where a part of the finger lies as the tip touches down, or as the hand lifts between taps, whatever its animation
+// shows now, so that the hand turns the same way however far its tapping has come.
+Engine::Rect UITutorialFinger::AtTouch(const Engine::RectTransform& part, const Engine::Rect& area) const {
+    return AtPose(part, area, Engine::Vector2(0, -TipReach), 1);
+}
+
+Engine::Rect UITutorialFinger::AtLift(const Engine::RectTransform& part, const Engine::Rect& area) const {
+    return AtPose(part, area, LiftedHand, LiftedScale);
+}
+
+Engine::Rect UITutorialFinger::AtPose(const Engine::RectTransform& part, const Engine::Rect& area,
+                                      Engine::Vector2 place, float scale) const {
     const Engine::Transform& screen = GetTransform();
-    const Engine::Rect area = part.GetRect();
     Engine::Vector2 min(INFINITY), max(-INFINITY);
     for (const Engine::Vector2& corner :
          {area.Min(), area.Max(), Engine::Vector2(area.x, area.YMax()), Engine::Vector2(area.XMax(), area.y)}) {
-        const Vector3 local = Vector3(0, -TipReach, 0) + part.GetTransform().LocalRotation() * Vector3(corner, 0);
+        const Vector3 local = Vector3(place, 0) + part.GetTransform().LocalRotation() * Vector3(scale * corner, 0);
         const Engine::Vector2 point(screen.InverseTransformPoint(finger->GetTransform().TransformPoint(local)));
         min = glm::min(min, point);
         max = glm::max(max, point);
@@ -352,16 +370,30 @@ Engine::Rect UITutorialFinger::Covers(const Engine::Graphic& graphic) const {
 
 // The words and the small pictures in view, other than what the hand rests on and what holds it, that the hand or its
 // ripple covers: that thing's own words, and what lies around it in its window or over every window, as the guide's
-// words do. A swipe's hand rests on where it starts, as the thing to carry; its ripple shows only under the moving
-// press, so it hides nothing there.
+// words do. A tap's hand, as its finger and its palm, covers them where it touches down and where it lifts to. A
+// swipe's hand rests on where it starts, as the thing to carry; its ripple shows only under the moving press, so it
+// hides nothing there.
 int UITutorialFinger::CountCovered() const {
     std::vector<std::tuple<Engine::Rect, bool>> hand;
     for (const SceneObject* part : finger->Children()) {
         const bool isRipple = part == &*indicator;
         if (isRipple && !isTapping) continue;
-        if (const auto rect = Engine::RectTransform::Of(part)) hand.emplace_back(AtTouch(*rect), isRipple);
+        const auto rect = Engine::RectTransform::Of(part);
+        if (!rect) continue;
+        if (isRipple || !isTapping) {
+            hand.emplace_back(AtTouch(*rect, rect->GetRect()), isRipple);
+            continue;
+        }
+        for (const Engine::Rect& share : HandShape) {
+            const Engine::Rect whole = rect->GetRect();
+            const Engine::Rect area =
+                Engine::Rect::FromPositionSize(whole.Min() + share.Min() * whole.Size(), share.Size() * whole.Size());
+            hand.emplace_back(AtTouch(*rect, area), false);
+            hand.emplace_back(AtLift(*rect, area), false);
+        }
     }
     const Handle<SceneObject> window = WindowOf(*restingOn);
+    const bool isInDialog = window && window->GetComponent<Kavo::UI::Window::ModalDialogBase>();
     const SceneObject* holder = restingOn->Parent();
     int covered = 0;
     for (const auto& graphic : Engine::FindComponents<Engine::Graphic>()) {
@@ -375,7 +407,11 @@ int UITutorialFinger::CountCovered() const {
         if (window && own && own != window && !isGuides) continue;
         if (!isWords && object.IsChildOf(*restingOn)) continue;
         const bool isOwn = isWords && holder && object.IsChildOf(*holder);
-        const int underHand = isGuides ? GuidesWordsUnderHand : isOwn ? OwnWordsUnderHand : UnderHand;
+        const bool isDialogs = isWords && isInDialog && own == window && !isOwn;
+        const int underHand = isGuides    ? GuidesWordsUnderHand
+                              : isDialogs ? DialogsWordsUnderHand
+                              : isOwn     ? OwnWordsUnderHand
+                                          : UnderHand;
         const Engine::Rect rect = Covers(*graphic);
         const float area = rect.width * rect.height;
         if (area <= 0) continue;
@@ -383,7 +419,7 @@ int UITutorialFinger::CountCovered() const {
             const float partArea = part.width * part.height;
             if (!isWords && area > LargestCoveredPicture * partArea) return false;
             const Engine::Rect overlap = Engine::Intersection(part, rect);
-            if (isGuides && HidesSomeOf(overlap)) return true;
+            if ((isGuides || isDialogs) && HidesSomeOf(overlap)) return true;
             return overlap.width > 0 && overlap.height > 0 &&
                    overlap.width * overlap.height >= CoveredShare * std::min(area, partArea);
         };
@@ -393,7 +429,7 @@ int UITutorialFinger::CountCovered() const {
         }
         covered += worst;
     }
-    if (!window || !window->GetComponent<Kavo::UI::Window::ModalDialogBase>()) covered += CountFacesCovered(hand);
+    if (!isInDialog) covered += CountFacesCovered(hand);
     return covered;
 }
 

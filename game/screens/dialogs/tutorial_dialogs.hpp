@@ -67,7 +67,12 @@ private:
     void PlaceTap(const Engine::SceneObject& target);
     void TurnIntoView(float angle);
     Engine::Rect OnDialog(const Engine::RectTransform& part, const Engine::Rect& area) const;
-    Engine::Rect AtTouch(const Engine::RectTransform& part) const;
+    // Where an area of a part of the finger lies as the tip touches down, as the hand lifts between taps, or as it is
+    // placed and grown so.
+    Engine::Rect AtTouch(const Engine::RectTransform& part, const Engine::Rect& area) const;
+    Engine::Rect AtLift(const Engine::RectTransform& part, const Engine::Rect& area) const;
+    Engine::Rect AtPose(const Engine::RectTransform& part, const Engine::Rect& area, Engine::Vector2 place,
+                        float scale) const;
     Engine::Rect Covers(const Engine::Graphic& graphic) const;
     int CountCovered() const;
     int CountFacesCovered(const std::vector<std::tuple<Engine::Rect, bool>>& hand) const;
