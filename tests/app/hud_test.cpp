@@ -165,11 +165,14 @@ TEST_F(FirstTap, TheCareScreenExplainsASadFaceAsTheLastChoreLeavesItSad) {
     EXPECT_EQ(says(), "") << "twice on one day";
 }
 
-// Whichever chore is done last, and when Pip speaks as it is done, the line comes: after his words, then.
-class LastChore : public FirstTap, public testing::WithParamInterface<std::tuple<const char*, bool>> {};
+// Whichever chore is done last, and whatever is over the screen as it is done, the line comes: once Pip's words or
+// the window are gone, then.
+enum class Cover { None, PipSpeaks, AWindow };
+
+class LastChore : public FirstTap, public testing::WithParamInterface<std::tuple<const char*, Cover>> {};
 
 TEST_P(LastChore, LeavesTheSadFaceExplained) {
-    const auto [chore, pipSpeaks] = GetParam();
+    const auto [chore, cover] = GetParam();
     const std::string last = chore;
     pen->SetFoodBowlState(last == "Food" ? BowlState::Empty : BowlState::Filled);
     pen->SetWaterBowlState(last == "Water" ? BowlState::Empty : BowlState::Filled);
@@ -182,7 +185,7 @@ TEST_P(LastChore, LeavesTheSadFaceExplained) {
     Visit();
     game.RunSeconds(0.5f);
     ASSERT_EQ(says(), "");
-    if (pipSpeaks) {
+    if (cover == Cover::PipSpeaks) {
         UI::Dialogs::UITutorialMessage::Instance()->Show("Tutorial.Hello", true, 1.5f, false, false);
         game.WaitFor("TutorialMessage/Bubble");
     }
@@ -192,6 +195,13 @@ TEST_P(LastChore, LeavesTheSadFaceExplained) {
         {"Water", place.WaterBowl()->GetSceneObject()},
         {"Clean", place.Dirt()}};
     game.Drag("Care/" + last + "/Item", targets.at(last));
+    if (cover == Cover::AWindow) {
+        game.Tap("Care/Upgrade");
+        game.WaitFor("Dialogs/Upgrade/Close");
+        game.RunSeconds(3);
+        EXPECT_EQ(says(), "") << "under the window";
+        game.Tap("Dialogs/Upgrade/Close");
+    }
     std::string said;
     for (float waited = 0; waited < 4 && said.empty(); waited += Driver::FrameTime) {
         game.RunFrames(1);
@@ -203,11 +213,16 @@ TEST_P(LastChore, LeavesTheSadFaceExplained) {
     EXPECT_EQ(said, "Fed and clean, your guests are well. Treats, cuddles and pampering make them happy!");
 }
 
-INSTANTIATE_TEST_SUITE_P(, LastChore, testing::Combine(testing::Values("Food", "Water", "Clean"), testing::Bool()),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param)) +
-                                    (std::get<1>(info.param) ? "WhilePipSpeaks" : "");
-                         });
+std::string LastChoreName(const testing::TestParamInfo<LastChore::ParamType>& info) {
+    const std::map<Cover, std::string> covers{
+        {Cover::None, ""}, {Cover::PipSpeaks, "WhilePipSpeaks"}, {Cover::AWindow, "UnderAWindow"}};
+    return std::get<0>(info.param) + covers.at(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LastChore,
+                         testing::Combine(testing::Values("Food", "Water", "Clean"),
+                                          testing::Values(Cover::None, Cover::PipSpeaks, Cover::AWindow)),
+                         LastChoreName);
 
 TEST_F(FirstTap, NextDayAnswersTheTapThatMeetsItAsThePenIsLeft) {
     Visit();

@@ -8,6 +8,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "framework/foundation/extensions/scene_object_extension.hpp"
 #include "framework/foundation/localization/localizer.hpp"
 #include "framework/media/audio/audio_object_component.hpp"
 #include "game/model/assets.hpp"
@@ -331,6 +332,47 @@ protected:
         game.Photograph(fmt::format("mood-{}-{}-{}-{}x{}", enclosure->EnclosureSettingId(), where, guest,
                                     GetParam().first, GetParam().second));
     }
+
+    // The cuddle's close-up comes so near that the guest fills most of the window, and the guest leaps for joy as the
+    // bar fills: the messages, one for each guest of the pen, rise clear of its eyes, nose and mouth all the while.
+    void ExpectCuddleMessagesClearOfTheFace() {
+        const std::string shown = fmt::format("{} in the cuddle at {}x{}", enclosure->EnclosureSettingId(),
+                                              GetParam().first, GetParam().second);
+        game.Drag("Care/Pet/Item", Guest());
+        game.WaitFor("Progress/Back");
+        game.Stroke(Guest(), [&] { return !ShownMessages().empty(); });
+        const Engine::Rect window = Engine::Rect::FromPositionSize({-1, -1}, Engine::Screen::Size() + 2.0f);
+        for (float watched = 0; watched < 1; watched += Testing::Driver::FrameTime) {
+            for (const Message& message : ShownMessages()) {
+                const Engine::Rect now = OnScreen(*message);
+                EXPECT_TRUE(window.Contains(now.Min()) && window.Contains(now.Max())) << shown << " after " << watched;
+                for (const auto& [part, at] : FaceOnScreen(1)) {
+                    EXPECT_FALSE(now.Overlaps(at))
+                        << shown << " after " << watched << " s: a message covers the " << part;
+                }
+            }
+            game.RunFrames(1);
+        }
+        game.Photograph(
+            fmt::format("mood-{}-cuddle-{}x{}", enclosure->EnclosureSettingId(), GetParam().first, GetParam().second));
+        game.WaitForMenu("Care");
+        game.WaitFor("Care/Back");
+    }
+
+    // Where the guest's eyes, nose and mouth lie on the screen, each with the room that it takes in a close-up.
+    std::map<std::string, Engine::Rect> FaceOnScreen(int guest) const {
+        const float reach = Engine::Screen::Height() / 20.0f;
+        const Engine::Transform& model = Guest(guest).Find()->GetTransform();
+        std::map<std::string, Engine::Rect> face;
+        for (const char* part : {"EyeL", "EyeR", "Nose", "Mouth"}) {
+            const auto found = Kavo::Extensions::TransformExtension::FindDeepChild(model, part);
+            if (!found) continue;
+            const Vector3 at = Engine::Camera::Main()->WorldToScreenPoint(found->Position());
+            if (at.z > 0)
+                face[part] = Engine::Rect::FromPositionSize(Engine::Vector2(at) - reach, Engine::Vector2(2 * reach));
+        }
+        return face;
+    }
 };
 
 TEST_P(SatisfactionMessages, RiseAboveTheGuestInEveryCloseUp) {
@@ -347,6 +389,8 @@ TEST_P(SatisfactionMessages, RiseAboveTheGuestInEveryCloseUp) {
         game.PressBackKey();
         game.WaitForMenu("Care");
         game.WaitFor("Care/Back");
+
+        ExpectCuddleMessagesClearOfTheFace();
 
         game.Tap(Toy());
         game.WaitFor("Progress/Back");

@@ -1057,7 +1057,7 @@ TEST_F(FirstDay, PipSpeaksToBothGuestsOfAPen) {
     });
     EXPECT_FALSE(lineShown) << "the care screen's line came with Pip's words";
     EXPECT_EQ(Testing::Thing("Canvas/Hints/Bubble/Words").Find()->GetComponent<Engine::Text>()->GetText(),
-              "Kaufen wir deinen Gästen ein Leckerli!");
+              "Satt und sauber geht's deinen Gästen gut. Ein Leckerli macht sie froh: kaufen wir eins!");
     Learn("buy a treat");
     game->WaitFor("Shop/Buy");
     game->Tap("Shop/Buy");
@@ -1439,6 +1439,50 @@ TEST_F(FirstDay, TheCoinsAreToldOfWhenTheyDoNotBuyTheFood) {
     keeper.Open(FirstPen());
     ExpectNoLesson();
 }
+
+// A lesson that comes as the last chore leaves the face sad says first why it stays sad, as the care screen's line
+// would: whichever lesson it is, the child hears that food and a clean pen keep the guest well, not happy.
+class SadFaceAfterTheChores : public FirstDay, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SadFaceAfterTheChores, IsExplainedByTheLessonThatComes) {
+    const std::string lesson = GetParam();
+    Keeper keeper = PastTheFirstDay("German", 720, 1280);
+    const Keeper::Pen pen = FirstPen();
+    if (lesson == "give a treat") {
+        LocalPlayer::Instance().AddItem(std::make_shared<ItemRecord>(pen->Settings()->TreatItem()));
+    }
+    if (lesson == "give a wash") {
+        ShowTheTreat(keeper);
+        keeper.Buy("Treat");
+        Learn("give a treat");
+        game->WaitUntil("the wash is shown", [&] { return game->TutorialState() == "Show how to give a wash"; });
+        game->Tap("Care/Back");
+        game->WaitForMenu("HUD");
+        keeper.ReturnToDisplay();
+        keeper.EndDay();
+    }
+    keeper.Open(pen);
+    keeper.DoChores(pen);
+    ASSERT_LT(pen->GetAverageSatisfaction(), 3);
+    std::string said;
+    game->WaitUntil("something is said", [&] {
+        for (const char* words : {"Care/Say/Label", "Canvas/Hints/Bubble/Words"}) {
+            if (Testing::Driver::Shows(words))
+                said = Testing::Thing(words).Find()->GetComponent<Engine::Text>()->GetText();
+        }
+        return !said.empty();
+    });
+    EXPECT_THAT(said, testing::StartsWith("Satt und sauber geht's deinem Gast gut.")) << game->TutorialState();
+    EXPECT_THAT(game->TutorialState(), testing::EndsWith("how to " + lesson));
+    game->Photograph(lesson + " after the chores");
+}
+
+INSTANTIATE_TEST_SUITE_P(, SadFaceAfterTheChores, testing::Values("buy a treat", "give a treat", "give a wash"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase(name, ' ');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace Nestwell

@@ -12,6 +12,7 @@
 #include "framework/foundation/pooling/scene_object_pool.hpp"
 #include "framework/interface/widgets/localize_label.hpp"
 #include "framework/interface/widgets/pointer_event_listener.hpp"
+#include "framework/interface/window/menu_manager.hpp"
 #include "framework/media/audio/audio_manager.hpp"
 #include "game/model/game_settings.hpp"
 #include "game/model/guest_words.hpp"
@@ -154,11 +155,14 @@ void UIMinigameEnclosure::Connect(Item item, HitHandler handler, std::string_vie
 void UIMinigameEnclosure::Update() {
     if (IsBackKeyPressed() && !DragDropItem::IsAnyDrag()) PointerEventListener::Get(backButton)->Click();
     if (const auto enclosure = CurrentEnclosure(); enclosure && enclosure->IsUnlocked() != showsOpenPen) UpdateData();
+    if (sadFaceExplainedAt && IsScreenCovered()) ExplainASadFaceSoon();
     if (sadFaceExplainedAt && Engine::Time::UnscaledNow() >= *sadFaceExplainedAt) {
         sadFaceExplainedAt.reset();
         ExplainASadFace();
-    } else if (isExplainingASadFace && GameLogic::Tutorial::TutorialManager::IsTeaching()) {
+    } else if (isExplainingASadFace && IsScreenCovered()) {
         PutAwayHint();
+        // A lesson says the same; a window or Pip's message only hid the line, which comes again once it has gone.
+        if (!GameLogic::Tutorial::TutorialManager::IsTeaching()) ExplainASadFaceAgainSoon();
     }
 }
 
@@ -337,7 +341,8 @@ void UIMinigameEnclosure::HandleChoreDone() {
     ExplainASadFaceSoon();
 }
 
-// A lesson begins a frame or two after what made it due, as the guide's graph looks round.
+// A lesson begins a frame or two after what made it due, as the guide's graph looks round: after a chore, and after a
+// window closes.
 void UIMinigameEnclosure::ExplainASadFaceSoon() {
     constexpr float LessonStartTime = 0.2f;
     sadFaceExplainedAt = Engine::Time::UnscaledNow() + LessonStartTime;
@@ -346,7 +351,8 @@ void UIMinigameEnclosure::ExplainASadFaceSoon() {
 // Food, water and a clean pen keep a guest well but do not make it happy, which a child who sees its face stay sad
 // after them forgets from one day to the next. So the line says it again, once a day for each guest: as the screen
 // opens on a guest that is well, or as the last of those chores is done and the face stays sad. While Pip teaches or
-// speaks, his words come first, and the line would only flash before them or hide under them: it waits for them.
+// speaks, his words come first, and the line would only flash before them or hide under them: it waits for them, and
+// for a window over the screen to close. A lesson that begins then says the same before it points.
 void UIMinigameEnclosure::ExplainASadFace() {
     const auto enclosure = CurrentEnclosure();
     if (!enclosure || enclosure->IsEmpty()) return;
@@ -363,9 +369,22 @@ void UIMinigameEnclosure::ExplainASadFace() {
         return told != explainedOn.end() && told->second == today;
     };
     if (std::ranges::all_of(guests, toldToday)) return;
-    if (GameLogic::Tutorial::TutorialManager::IsTeaching() || !Say("Care.Well.Hint")) return ExplainASadFaceSoon();
+    if (!Say("Care.Well.Hint")) return ExplainASadFaceSoon();
     isExplainingASadFace = true;
     for (const auto& guest : guests) explainedOn[guest] = today;
+}
+
+void UIMinigameEnclosure::ExplainASadFaceAgainSoon() {
+    if (const auto enclosure = CurrentEnclosure()) {
+        for (const auto& guest : enclosure->Record()->Guests()) explainedOn.erase(guest);
+    }
+    ExplainASadFaceSoon();
+}
+
+bool UIMinigameEnclosure::IsScreenCovered() {
+    const auto guide = Dialogs::UITutorialMessage::Instance();
+    return GameLogic::Tutorial::TutorialManager::IsTeaching() || (guide && guide->IsActive()) ||
+           Kavo::UI::Window::MenuManager::Instance()->IsAnyDialogActive();
 }
 
 // Pip's words are the line while he speaks: the hop alone answers then.

@@ -63,6 +63,9 @@ private:
     // The line waits a moment, for a lesson that the same change begins.
     void ExplainASadFaceSoon();
     void ExplainASadFace();
+    void ExplainASadFaceAgainSoon();
+    // Whether Pip speaks or teaches, or a window lies over the screen, where the line would go unread.
+    static bool IsScreenCovered();
     void Hush();
     void PutAwayHint();
 

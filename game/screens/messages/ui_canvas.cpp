@@ -10,6 +10,7 @@
 #include "framework/foundation/extensions/scene_object_extension.hpp"
 #include "framework/foundation/pooling/scene_object_pool.hpp"
 #include "framework/foundation/utilities/layer_utility.hpp"
+#include "framework/media/input/input_helper.hpp"
 #include "game/model/items/item_settings.hpp"
 #include "game/screens/menus/enclosure_menu.hpp"
 #include "game/screens/menus/hud_menu.hpp"
@@ -52,7 +53,7 @@ namespace {
 std::optional<Engine::Rect> ModelsOnScreen(const SceneObject& object) {
     const auto camera = Kavo::Utilities::CameraUtility::FindCameraForLayer(object.Layer());
     const std::optional<Engine::Bounds> models = Kavo::Extensions::SceneObjectExtension::GetModelBounds(object);
-    if (!camera || !models) return std::nullopt;
+    if (!camera || !models || !object.IsActiveInHierarchy()) return std::nullopt;
     std::vector<Vector3> corners;
     for (int corner = 0; corner < 8; ++corner) {
         const Vector3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
@@ -63,28 +64,34 @@ std::optional<Engine::Rect> ModelsOnScreen(const SceneObject& object) {
 }
 
 // Above the middle of the models where the window has room for that, else beside their top on the side that has room.
+// Models that fill the window, as a guest's close-up does, leave neither: then a top corner of the window, which shows
+// the guest's ears or the sky rather than its eyes or mouth, on the side away from the finger that strokes it.
 Engine::Vector2 ClearOf(const Engine::Rect& models, Engine::Vector2 room, const Engine::Rect& window) {
     constexpr float Gap = 8;
-    const Engine::Vector2 above(models.Center().x, models.YMax() + Gap);
-    if (above.y <= window.YMax() - room.y) return above;
-    const float top = std::min(models.YMax(), window.YMax() - room.y);
+    // A guest leaps for joy as its mood rises, this share of its height: the message keeps clear of the leap.
+    constexpr float LeapShare = 0.25f;
+    const Engine::Vector2 above(models.Center().x, models.YMax() + Gap + LeapShare * models.height);
+    const float top = window.YMax() - room.y;
+    if (above.y <= top) return above;
     for (const float x : {models.XMax() + Gap + room.x, models.x - Gap - room.x}) {
-        if (x <= window.XMax() - room.x && x >= window.x + room.x) return {x, top};
+        if (x <= window.XMax() - room.x && x >= window.x + room.x) return {x, std::min(models.YMax(), top)};
     }
-    return above;
+    const bool isFingerLeft = Kavo::Input::InputHelper::GetInputScreenPosition().x < window.Center().x;
+    return {isFingerLeft ? window.XMax() - room.x : window.x + room.x, top};
 }
 
 }  // namespace
 
+// An object whose models are hidden, as a guest's pen mate is during its close-up, would have its message rise over
+// whatever is shown where it stands: it takes the place that models filling the window leave.
 Vector3 UICanvas::GetPositionAbove(const SceneObject& object, Engine::Vector2 room) {
-    const std::optional<Engine::Rect> models = ModelsOnScreen(object);
-    if (!models) return GetPositionOver(object);
     const Engine::RectTransform& canvas = *Instance()->GetRectTransform();
     const Engine::Vector2 margin = room * canvas.GetComponentInParent<Engine::Canvas>()->ScaleFactor();
     const Engine::Rect window = Engine::Rect::FromPositionSize({0, 0}, Engine::Screen::Size());
     const Engine::Rect open = Engine::Rect::FromMinMax({margin.x, 0}, window.Max() - margin);
+    const Engine::Rect models = ModelsOnScreen(object).value_or(window);
     return Kavo::Extensions::Vector3Extension::ScreenToPointOnRectTransform(
-        Kavo::Extensions::Vector3Extension::Clamp(ClearOf(*models, margin, window), open), canvas);
+        Kavo::Extensions::Vector3Extension::Clamp(ClearOf(models, margin, window), open), canvas);
 }
 
 void UICanvas::ShowItemCollectMessage(Sprite sprite, std::string text, Sound sound, Sound endSound, Vector3 from,
