@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <random>
 #include <set>
 
 #include "engine/animation/animator.hpp"
 #include "engine/input/screen.hpp"
+#include "engine/math/scalar.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/pointer/raycaster.hpp"
@@ -393,9 +395,19 @@ std::vector<Reachable> ControlsInReach() {
     return controls;
 }
 
+struct LockedTap {
+    Vector2 point;
+    // The button there, which shakes itself too; none for a pen, or a tool, which its screen answers.
+    Engine::Handle<Engine::SceneObject> button;
+};
+
 // Whether Pip's words or his finger swell soon after a tap, and are still at it a second later: not the end of the
-// answer to a tap before.
-bool AnswersATap(Testing::Driver& game, Vector2 point) {
+// answer to a tap before. A button tapped shakes soon.
+bool AnswersATap(Testing::Driver& game, LockedTap tap) {
+    const auto shakes = [&] {
+        return !tap.button ||
+               std::abs(Engine::Math::DeltaAngle(0, tap.button->GetTransform().LocalEulerAngles().z)) > 2;
+    };
     const auto swells = [](const Engine::Handle<Engine::SceneObject>& object, float scale) {
         return object && object->GetTransform().LocalScale().x > scale;
     };
@@ -404,14 +416,15 @@ bool AnswersATap(Testing::Driver& game, Vector2 point) {
         const auto words = hints->Children().empty() ? nullptr : hints->Children().front();
         return swells(words, 1.04f) || swells(Testing::Thing("TutorialFinger/Finger").Find(), 1.08f);
     };
-    Testing::Tap(point);
-    bool soon = false, later = false;
+    Testing::Tap(tap.point);
+    bool soon = false, later = false, shook = false;
     for (float waited = 0; waited < 1.4f; waited += Testing::TestApplication::FrameTime) {
         if (waited < 0.7f) soon |= answers();
         if (waited > 0.9f) later |= answers();
+        if (waited < 0.5f) shook |= shakes();
         game.RunFrames(1);
     }
-    return soon && later;
+    return soon && later && shook;
 }
 
 // The middle of a pen that is not open yet, where the camera shows one.
@@ -445,21 +458,23 @@ TEST_F(FirstDay, EveryControlInReachTakesItsTapOrLooksLockedAndIsAnswered) {
             game->RunSeconds(0.3f);
             const std::string state = game->TutorialState();
             const std::string where = fmt::format("{} at {}x{}", state, width, height);
-            std::vector<Vector2> lockedTaps;
+            std::vector<LockedTap> lockedTaps;
             for (const auto& [control, isLocked] : ControlsInReach()) {
                 if (!isLocked || ShowsItsTick(*control)) continue;
                 EXPECT_TRUE(LooksGreyed(FaceOf(*control))) << control->Path() << " at " << where;
-                lockedTaps.push_back(Testing::Driver::PointOf(control));
+                const bool isTool = &FaceOf(*control) != &*control;
+                lockedTaps.push_back({Testing::Driver::PointOf(control), isTool ? nullptr : control});
             }
             const std::optional<Vector2> closedPen = AClosedPenOnScreen();
             const bool showsTheGrounds =
                 Testing::Driver::Shows("HUD") && !Testing::Driver::Shows("Canvas/Dialogs/Blocker");
-            if (showsTheGrounds && closedPen) lockedTaps.push_back(*closedPen);
+            if (showsTheGrounds && closedPen) lockedTaps.push_back({*closedPen, nullptr});
             if (state.starts_with("Show how to") && state != "Show how to stroke") {
                 game->Photograph(fmt::format("locked {}x{} {} {}", width, height, language, state));
-                for (const Vector2& point : lockedTaps) {
-                    EXPECT_TRUE(AnswersATap(*game, point))
-                        << "a tap at " << point.x << "," << point.y << " at " << where;
+                for (const LockedTap& tap : lockedTaps) {
+                    EXPECT_TRUE(AnswersATap(*game, tap))
+                        << "a tap at " << tap.point.x << "," << tap.point.y << " on "
+                        << (tap.button ? tap.button->Path() : "no button") << " at " << where;
                     answered.insert(state);
                 }
                 game->WaitUntil("the finger shows again", [&] { return game->TutorialState() == state; });
