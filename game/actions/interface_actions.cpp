@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/core/application.hpp"
 #include "engine/input/input.hpp"
 #include "engine/pointer/raycaster.hpp"
