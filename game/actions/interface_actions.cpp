@@ -1,4 +1,10 @@
+#include <vector>
+
+#include "engine/core/application.hpp"
+#include "engine/input/input.hpp"
+#include "engine/pointer/raycaster.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/tween/tween.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "framework/actions/menu_actions.hpp"
 #include "framework/interface/widgets/drag_drop.hpp"
@@ -39,6 +45,30 @@ void SetDragDropInteractable(Widget object, bool interactable) {
 
 void SetMultipleDragDropInteractable(Widget a, Widget b, Widget c, Widget d, Widget e, bool interactable) {
     for (const Widget& object : {a, b, c, d, e}) SetDragDropInteractable(object, interactable);
+}
+
+// The shake of the last locked button that was tapped, settled before the next one starts.
+struct LockedButtonAnswer {
+    Handle<Engine::Tween> shake;
+};
+
+// A tap on a button that a lesson has locked is answered on the button itself, as well as by the lesson: it shakes
+// "not now". A button switched off altogether is locked too.
+void ShakeLockedButtonAtPointer() {
+    const std::vector<Engine::PointerHit> hits =
+        Engine::Raycaster::HitsAt(Engine::Vector2(Engine::Input::MousePosition()));
+    if (hits.empty()) return;
+    for (SceneObject* object = hits.front().sceneObject.Get(); object; object = object->Parent()) {
+        // The care screen answers a tap on a tool itself.
+        if (object->GetComponent<DragDropItem>()) return;
+        const auto listener = object->GetComponent<PointerEventListener>();
+        if (!listener) continue;
+        if (listener->IsActiveAndEnabled() && listener->IsInteractable()) return;
+        Handle<Engine::Tween>& shake = Engine::Service<LockedButtonAnswer>().shake;
+        Extensions::TransformExtension::Settle(shake);
+        shake = Extensions::TransformExtension::ShakeNo(object->GetTransform());
+        return;
+    }
 }
 
 void SetWindowInteractable(const std::string& windowName, bool interactable) {
@@ -94,6 +124,7 @@ void RegisterInterfaceActions(Engine::TypeRegistry& types) {
     ui.Function("SetMultipleDragDropInteractable", In<SceneObject>("dragDropItem0"), In<SceneObject>("dragDropItem1"),
                 In<SceneObject>("dragDropItem2"), In<SceneObject>("dragDropItem3"), In<SceneObject>("dragDropItem4"),
                 interactable, &SetMultipleDragDropInteractable);
+    ui.Function("ShakeLockedButtonAtPointer", &ShakeLockedButtonAtPointer);
     ui.Function("SetWindowInteractable", Plain<std::string>("windowName"), interactable, &SetWindowInteractable);
     ui.Function("SetWindowInteractableExcluding", Plain<std::string>("windowName"), In<SceneObject>("excluding"),
                 interactable, &SetWindowInteractableExcluding);

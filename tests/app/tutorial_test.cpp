@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <random>
@@ -6,6 +7,7 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/input/screen.hpp"
+#include "engine/math/scalar.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/pointer/raycaster.hpp"
@@ -397,11 +399,22 @@ std::vector<Reachable> ControlsInReach() {
 struct Answer {
     bool soon = false;
     bool later = false;
+    bool shook = false;
+};
+
+struct LockedTap {
+    Vector2 point;
+    // The button there, which shakes itself too; none for a pen, or a tool, which its screen answers.
+    Engine::Handle<Engine::SceneObject> button;
 };
 
 // Whether Pip's words or his finger swell soon after what the hand did, and are still at it a second later: not the end
-// of the answer to a tap before.
-Answer AnswerTo(Testing::Driver& game, const std::function<void()>& act) {
+// of the answer to a tap before; and whether the button given, if any, shakes soon.
+Answer AnswerTo(Testing::Driver& game, const std::function<void()>& act,
+                const Engine::Handle<Engine::SceneObject>& button = nullptr) {
+    const auto shakes = [&] {
+        return !button || std::abs(Engine::Math::DeltaAngle(0, button->GetTransform().LocalEulerAngles().z)) > 2;
+    };
     const auto swells = [](const Engine::Handle<Engine::SceneObject>& object, float scale) {
         return object && object->GetTransform().LocalScale().x > scale;
     };
@@ -415,14 +428,16 @@ Answer AnswerTo(Testing::Driver& game, const std::function<void()>& act) {
     for (float waited = 0; waited < 1.4f; waited += Testing::TestApplication::FrameTime) {
         if (waited < 0.7f) answer.soon |= answers();
         if (waited > 0.9f) answer.later |= answers();
+        if (waited < 0.5f) answer.shook |= shakes();
         game.RunFrames(1);
     }
     return answer;
 }
 
-bool AnswersATap(Testing::Driver& game, Vector2 point) {
-    const Answer answer = AnswerTo(game, [point] { Testing::Tap(point); });
-    return answer.soon && answer.later;
+bool AnswersATap(Testing::Driver& game, const LockedTap& tap) {
+    const Answer answer = AnswerTo(
+        game, [&tap] { Testing::Tap(tap.point); }, tap.button);
+    return answer.soon && answer.later && answer.shook;
 }
 
 // The middle of a pen that is not open yet, where the camera shows one.
@@ -455,21 +470,23 @@ TEST_F(FirstDay, EveryControlInReachTakesItsTapOrLooksLockedAndIsAnswered) {
             game->RunSeconds(0.3f);
             const std::string state = game->TutorialState();
             const std::string where = fmt::format("{} at {}x{}", state, width, height);
-            std::vector<Vector2> lockedTaps;
+            std::vector<LockedTap> lockedTaps;
             for (const auto& [control, isLocked] : ControlsInReach()) {
                 if (!isLocked || ShowsItsTick(*control)) continue;
                 EXPECT_TRUE(LooksGreyed(FaceOf(*control))) << control->Path() << " at " << where;
-                lockedTaps.push_back(Testing::Driver::PointOf(control));
+                const bool isTool = &FaceOf(*control) != &*control;
+                lockedTaps.push_back({Testing::Driver::PointOf(control), isTool ? nullptr : control});
             }
             const std::optional<Vector2> closedPen = AClosedPenOnScreen();
             const bool showsTheGrounds =
                 Testing::Driver::Shows("HUD") && !Testing::Driver::Shows("Canvas/Dialogs/Blocker");
-            if (showsTheGrounds && closedPen) lockedTaps.push_back(*closedPen);
+            if (showsTheGrounds && closedPen) lockedTaps.push_back({*closedPen, nullptr});
             if (state.starts_with("Show how to")) {
                 game->Photograph(fmt::format("locked {}x{} {} {}", width, height, language, state));
-                for (const Vector2& point : lockedTaps) {
-                    EXPECT_TRUE(AnswersATap(*game, point))
-                        << "a tap at " << point.x << "," << point.y << " at " << where;
+                for (const LockedTap& tap : lockedTaps) {
+                    EXPECT_TRUE(AnswersATap(*game, tap))
+                        << "a tap at " << tap.point.x << "," << tap.point.y << " on "
+                        << (tap.button ? tap.button->Path() : "no button") << " at " << where;
                     answered.insert(state);
                 }
                 game->WaitUntil("the finger shows again", [&] { return game->TutorialState() == state; });
@@ -490,8 +507,9 @@ TEST_F(FirstDay, TheStrokeLessonAnswersATapOnItsLockedBackButNoStroke) {
     game->RunSeconds(0.3f);
     const Vector2 back = Testing::Driver::PointOf("Progress/Back");
     const Vector2 middle = Engine::Screen::Size() / 2.0f;
-    const Answer toTap = AnswerTo(*game, [&] { Testing::Tap(back); });
-    EXPECT_TRUE(toTap.soon && toTap.later) << "a tap on the locked Back";
+    const Answer toTap = AnswerTo(
+        *game, [&] { Testing::Tap(back); }, Testing::Thing("Progress/Back").Find());
+    EXPECT_TRUE(toTap.soon && toTap.later && toTap.shook) << "a tap on the locked Back";
     EXPECT_TRUE(Testing::Driver::Shows("Progress"));
     game->WaitUntil("the finger shows again", [&] { return game->TutorialState() == "Show how to stroke"; });
     const std::map<std::string, std::function<void()>> strokes = {
