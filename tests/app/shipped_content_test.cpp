@@ -559,6 +559,53 @@ TEST_P(TheGrounds, SwayThePinkTreesBesideTheKeepersHouse) {
     }
 }
 
+// Every part of the entrance gate that a child may tap answers: the heart sign, the rainbow arch and the posts.
+TEST_P(TheGrounds, SwayTheGateWhereverItIsTapped) {
+    struct Part {
+        const char* name;
+        Engine::Vector3 place;
+    };
+    constexpr Part Parts[] = {{"heart", {0, 3.9f, -0.35f}},
+                              {"heart's rim", {0.8f, 3.5f, -0.35f}},
+                              {"arch's top", {0, 4.55f, 0}},
+                              {"arch's left", {-1.5f, 3.85f, 0}},
+                              {"arch's right", {1.97f, 3.05f, 0}},
+                              {"left post", {-2.1f, 1.3f, -0.4f}},
+                              {"right post's cap", {2.1f, 2.3f, -0.5f}}};
+    const Engine::Transform& gate = Testing::Thing("Grounds/Gate").Find()->GetTransform();
+    for (const auto& [name, place] : Parts) {
+        game.PanTo("Grounds/Gate");
+        game.RunSeconds(1);
+        Testing::Tap(Engine::Camera::Main()->WorldToScreenPoint(gate.Position() + place));
+        game.RunSeconds(0.1f);
+        EXPECT_NE(gate.LocalScale(), Engine::Vector3(1)) << "a tap on the gate's " << name;
+        game.RunSeconds(1);
+    }
+}
+
+// The trees inside the fence all sway at a tap, whatever their leaves, as the pink ones do.
+TEST_P(TheGrounds, SwayEveryTreeInsideTheFence) {
+    constexpr Engine::Vector3 Trees[] = {{7.6f, 0, 19.5f}, {-32.5f, 0, -20}, {-9.5f, 0, -9.6f}, {20.5f, 0, 20.4f},
+                                         {-7.6f, 0, 19},   {-5.5f, 0, 5.4f}, {26, 0, 4},        {-24, 0, 20.5f},
+                                         {26, 0, 12},      {-20.5f, 0, 5.4f}};
+    const auto swaying = Engine::FindComponents<GameLogic::World::Foliage>();
+    for (const Engine::Vector3& place : Trees) {
+        const auto tree = std::ranges::find_if(
+            swaying, [&](const auto& each) { return Engine::Distance(each->GetTransform().Position(), place) < 0.5f; });
+        if (tree == swaying.end()) {
+            ADD_FAILURE() << "nothing sways at " << place.x << ", " << place.z;
+            continue;
+        }
+        const Engine::Transform& crown = (*tree)->GetTransform();
+        const Engine::Vector3 resting = crown.LocalScale();
+        game.PanTo((*tree)->GetSceneObject());
+        game.Tap((*tree)->GetSceneObject());
+        game.RunSeconds(0.1f);
+        EXPECT_NE(crown.LocalScale(), resting) << "a tap on the tree at " << place.x << ", " << place.z;
+        game.RunSeconds(1);
+    }
+}
+
 // The gate's answer leaves the find that may lie on the path beneath its arch to the finger.
 TEST_P(TheGrounds, LeaveTheFindBeneathTheGateToTheFinger) {
     const auto manager = GameLogic::World::CollectiblesManager::Instance();
