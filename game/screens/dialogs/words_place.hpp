@@ -32,7 +32,8 @@ bool IsTheGroundsDisplayShown();
 
 // The place for `words`, which holds `card` and now stands in one of the two: it stays where it is while that hides
 // nothing, so that it does not jump back and forth as the camera moves, and where both hide something it is the place
-// that hides no find and the least of the subjects, the usual one when they hide as much.
+// that hides no find, then the least of the subjects, then the least of the houses with guests, the usual one when they
+// hide as much.
 Engine::Handle<Engine::Transform> PlaceOnTheGrounds(const Engine::Transform& words, const Engine::RectTransform& card,
                                                     Engine::Handle<Engine::Transform> usual,
                                                     Engine::Handle<Engine::Transform> atTheFoot,
