@@ -103,18 +103,18 @@ bool IsTheGroundsDisplayShown() {
 Engine::Handle<Engine::Transform> PlaceOnTheGrounds(const Engine::Transform& words, const Engine::RectTransform& card,
                                                     Engine::Handle<Engine::Transform> usual,
                                                     Engine::Handle<Engine::Transform> atTheFoot,
-                                                    std::span<const Engine::Rect> subjects) {
+                                                    std::span<const Engine::Rect> subjects,
+                                                    std::span<const Engine::Rect> alsoInView) {
     const Engine::Handle<Engine::Transform> current = words.Parent();
     const auto here = current ? Engine::RectTransform::Of(&current->GetSceneObject()) : nullptr;
     if (!here || !usual || !atTheFoot) return usual;
     const Engine::Rect cardHere = OnScreen(card);
-    const std::vector<Engine::Rect> housesWithGuests = HousesWithGuestsOnScreen();
     // Whether it hides a find, how much of the subjects, and how much of the houses with guests.
     const auto hiddenIn = [&](const Engine::Handle<Engine::Transform>& place) {
         const auto there = Engine::RectTransform::Of(&place->GetSceneObject());
         const Engine::Vector2 shift = there ? OnScreen(*there).Center() - OnScreen(*here).Center() : Engine::Vector2();
         const Engine::Rect cardThere = Engine::Rect::FromPositionSize(cardHere.Min() + shift, cardHere.Size());
-        return std::tuple(HidesAFind(cardThere), HiddenOf(cardThere, subjects), HiddenOf(cardThere, housesWithGuests));
+        return std::tuple(HidesAFind(cardThere), HiddenOf(cardThere, subjects), HiddenOf(cardThere, alsoInView));
     };
     const auto hidesNothing = [&](const auto& place) { return hiddenIn(place) == std::tuple(false, 0.0f, 0.0f); };
     if ((current == usual || current == atTheFoot) && hidesNothing(current)) return current;
@@ -134,14 +134,17 @@ void UILessonWordsPlace::LateUpdate() {
     const auto finger = UITutorialFinger::Instance();
     if (finger && finger->IsActive() && finger->Target()) subjects.push_back(SubjectOnScreen(*finger->Target()));
     const bool onTheGrounds = IsTheGroundsDisplayShown();
+    const std::vector<Engine::Rect> housesWithGuests =
+        onTheGrounds ? HousesWithGuestsOnScreen() : std::vector<Engine::Rect>();
     std::vector<Engine::Handle<Engine::Transform>> words;
     for (const auto& place : {usual, atTheFoot}) {
         for (const auto& each : place->GetSceneObject().Children()) words.push_back(each->GetTransform());
     }
     for (const auto& each : words) {
         const auto cardPart = Engine::RectTransform::Of(each->GetSceneObject().FindChild(card).Get());
-        const auto place =
-            onTheGrounds && cardPart ? PlaceOnTheGrounds(*each, *cardPart, usual, atTheFoot, subjects) : usual;
+        const auto place = onTheGrounds && cardPart
+                               ? PlaceOnTheGrounds(*each, *cardPart, usual, atTheFoot, subjects, housesWithGuests)
+                               : usual;
         if (each->Parent() != place) each->SetParent(place, false);
     }
 }
