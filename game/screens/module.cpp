@@ -5,6 +5,7 @@
 #include "game/screens/game_screens.hpp"
 #include "game/screens/menus/badge.hpp"
 #include "game/screens/menus/enclosure_menu.hpp"
+#include "game/screens/menus/finds_clear_of_counters.hpp"
 #include "game/screens/menus/guest_words_label.hpp"
 #include "game/screens/menus/hud_menu.hpp"
 #include "game/screens/menus/locked_look.hpp"
@@ -21,7 +22,7 @@ void RegisterScreens(Engine::Application& application) {
     types.Add<UI::UIMainMenu, UI::UIHUDMenu, UI::UIMinigameEnclosure>();
     types.Add<UI::UIMinigamePet, UI::UIMinigameShower, UI::UIMinigameCatCare>();
     types.Add<UI::UIMinigameEnclosureDragDropItem, UI::UIMinigameShowerDragDropItem>();
-    types.Add<UI::Badge, UI::LockedLook, UI::GuestWordsLabel>();
+    types.Add<UI::Badge, UI::LockedLook, UI::GuestWordsLabel, UI::FindsClearOfCounters>();
     types.Add<UI::UICanvas, UI::Shared::UIItemCollectMessage, UI::Shared::UISatisfactionMessage>();
     types.Add<UI::UINoticeBoard>();
     UI::Dialogs::RegisterDialogs(application);

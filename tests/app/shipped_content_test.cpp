@@ -7,6 +7,7 @@
 #include "engine/assets/content.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/flags.hpp"
+#include "engine/input/screen.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
@@ -15,6 +16,7 @@
 #include "engine/scene/scenes.hpp"
 #include "engine/scene/transform.hpp"
 #include "engine/text/culture.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "framework/foundation/localization/localizer.hpp"
 #include "framework/interface/window/menu_manager.hpp"
 #include "framework/media/audio/audio_object.hpp"
@@ -26,6 +28,7 @@
 #include "game/model/player/local_player.hpp"
 #include "game/model/quests/quest_goals.hpp"
 #include "game/model/quests/quest_settings.hpp"
+#include "game/screens/dialogs/words_place.hpp"
 #include "game/world/animals/animal_agent.hpp"
 #include "game/world/animals/animal_record.hpp"
 #include "game/world/animals/animal_settings.hpp"
@@ -33,6 +36,7 @@
 #include "game/world/buildings/building_settings.hpp"
 #include "game/world/buildings/enclosure_controller.hpp"
 #include "game/world/buildings/enclosure_record.hpp"
+#include "game/world/camera/camera_controller.hpp"
 #include "game/world/collectibles/collectible.hpp"
 #include "game/world/collectibles/collectibles_manager.hpp"
 #include "game/world/collectibles/foliage.hpp"
@@ -559,6 +563,53 @@ TEST_P(TheGrounds, SwayThePinkTreesBesideTheKeepersHouse) {
     }
 }
 
+// Every part of the entrance gate that a child may tap answers: the heart sign, the rainbow arch and the posts.
+TEST_P(TheGrounds, SwayTheGateWhereverItIsTapped) {
+    struct Part {
+        const char* name;
+        Engine::Vector3 place;
+    };
+    constexpr Part Parts[] = {{"heart", {0, 3.9f, -0.35f}},
+                              {"heart's rim", {0.8f, 3.5f, -0.35f}},
+                              {"arch's top", {0, 4.55f, 0}},
+                              {"arch's left", {-1.5f, 3.85f, 0}},
+                              {"arch's right", {1.97f, 3.05f, 0}},
+                              {"left post", {-2.1f, 1.3f, -0.4f}},
+                              {"right post's cap", {2.1f, 2.3f, -0.5f}}};
+    const Engine::Transform& gate = Testing::Thing("Grounds/Gate").Find()->GetTransform();
+    for (const auto& [name, place] : Parts) {
+        game.PanTo("Grounds/Gate");
+        game.RunSeconds(1);
+        Testing::Tap(Engine::Camera::Main()->WorldToScreenPoint(gate.Position() + place));
+        game.RunSeconds(0.1f);
+        EXPECT_NE(gate.LocalScale(), Engine::Vector3(1)) << "a tap on the gate's " << name;
+        game.RunSeconds(1);
+    }
+}
+
+// The trees inside the fence all sway at a tap, whatever their leaves, as the pink ones do.
+TEST_P(TheGrounds, SwayEveryTreeInsideTheFence) {
+    constexpr Engine::Vector3 Trees[] = {{7.6f, 0, 19.5f}, {-32.5f, 0, -20}, {-9.5f, 0, -9.6f}, {20.5f, 0, 20.4f},
+                                         {-7.6f, 0, 19},   {-5.5f, 0, 5.4f}, {26, 0, 4},        {-24, 0, 20.5f},
+                                         {26, 0, 12},      {-20.5f, 0, 5.4f}};
+    const auto swaying = Engine::FindComponents<GameLogic::World::Foliage>();
+    for (const Engine::Vector3& place : Trees) {
+        const auto tree = std::ranges::find_if(
+            swaying, [&](const auto& each) { return Engine::Distance(each->GetTransform().Position(), place) < 0.5f; });
+        if (tree == swaying.end()) {
+            ADD_FAILURE() << "nothing sways at " << place.x << ", " << place.z;
+            continue;
+        }
+        const Engine::Transform& crown = (*tree)->GetTransform();
+        const Engine::Vector3 resting = crown.LocalScale();
+        game.PanTo((*tree)->GetSceneObject());
+        game.Tap((*tree)->GetSceneObject());
+        game.RunSeconds(0.1f);
+        EXPECT_NE(crown.LocalScale(), resting) << "a tap on the tree at " << place.x << ", " << place.z;
+        game.RunSeconds(1);
+    }
+}
+
 // The gate's answer leaves the find that may lie on the path beneath its arch to the finger.
 TEST_P(TheGrounds, LeaveTheFindBeneathTheGateToTheFinger) {
     const auto manager = GameLogic::World::CollectiblesManager::Instance();
@@ -578,6 +629,48 @@ TEST_P(TheGrounds, LeaveTheFindBeneathTheGateToTheFinger) {
     game.PanTo(find->GetSceneObject());
     game.Tap(find->GetSceneObject());
     game.WaitUntil("the find is collected", [&] { return player.Record()->Collectibles().empty(); });
+}
+
+// A drag that leaves a find partly under the coin counter or the day's is eased on, so that the child sees the whole
+// find and can tap it.
+TEST_P(TheGrounds, EaseAFindThatADragLeavesUnderACounterClearOfIt) {
+    auto& player = LocalPlayer::Instance();
+    player.Record()->SetNextCollectibleSpawn(Engine::DateTime::Now() + Engine::TimeSpan::FromDays(1));
+    for (const auto& find : std::vector(player.Record()->Collectibles())) player.Collect(find);
+    game.RunFrames(2);
+    const Engine::Vector3 place(-7.5f, 0, -2.5f);
+    GameLogic::World::CollectiblesManager::SpawnCollectible(player, place, {}, FindAsset<ItemSettings>("coins"), false);
+    game.RunFrames(3);
+    const auto find = Engine::FindComponents<GameLogic::World::Collectible>().front();
+    for (const char* counter : {"HUD/Status/Coins", "HUD/Status/Day"}) {
+        game.PanTo(find->GetSceneObject());
+        game.RunSeconds(1);
+        const auto box = [&] { return OnScreen(ModelsOf(*find)); };
+        const Engine::Rect under = UI::Dialogs::OnScreen(*Engine::RectTransform::Of(&*Testing::Thing(counter).Find()));
+        // The drag ends with the find's middle at the middle of the counter's lower edge, half under the counter. A
+        // first stroke in the open measures how far a stroke takes the find, as the drag sets off past a threshold.
+        auto& camera = *Camera::CameraController::Instance();
+        const auto bringTo = [&](Engine::Vector2 aim) {
+            Engine::Vector2 spot = aim;
+            for (int step = 0; step < 2; ++step) {
+                camera.FocusPosition(find->GetTransform().Position(), false, {}, spot / Engine::Screen::Size());
+                game.RunFrames(2);
+                spot += aim - box().Center();
+            }
+        };
+        const Engine::Vector2 middle = Engine::Screen::Size() * 0.5f, stroke(-60, 60);
+        const Engine::Vector2 start(middle.x, Engine::Screen::Height() * 0.3f);
+        bringTo(middle);
+        Testing::Drag(start, start + stroke, 10);
+        game.RunSeconds(2);
+        const Engine::Vector2 moved = box().Center() - middle;
+        bringTo(Engine::Vector2(under.Center().x, under.YMin() + under.height / 4) - moved);
+        Testing::Drag(start, start + stroke, 10);
+        game.RunSeconds(2);
+        game.Photograph(fmt::format("find dragged under {} {}", Testing::Thing(counter).Find()->Name(), Shape()));
+        EXPECT_FALSE(box().Overlaps(under)) << counter;
+        EXPECT_TRUE(Engine::Rect::FromPositionSize({}, Engine::Screen::Size()).Contains(box().Center())) << counter;
+    }
 }
 
 // A tap on a house, not on a pen, opens the pen where its guests are, wherever on the house it lands.

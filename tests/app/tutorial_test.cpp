@@ -107,6 +107,16 @@ void ExpectTheHintLeavesTheHouseInView(std::string_view state) {
     EXPECT_FALSE(words->Overlaps(ModelOnScreen(house->GetSceneObject()))) << state;
 }
 
+// At bedtime Pip's words point at Next day and leave in view the houses where guests sleep.
+void ExpectTheHintLeavesTheGuestsHousesInView(std::string_view state) {
+    const std::optional<Engine::Rect> words = HintOnScreen();
+    if (!words || state != "Show how to end the day") return;
+    for (const auto& house : Engine::FindComponents<GameLogic::World::Buildings::AbstractBuilding>()) {
+        if (house->Record()->IsEmpty()) continue;
+        EXPECT_FALSE(words->Overlaps(ModelOnScreen(house->GetSceneObject()))) << house->GetSceneObject().Path();
+    }
+}
+
 // Pip's words at the top of the care screen leave the guests' names and faces in view.
 void ExpectTheHintLeavesTheGuestsInView(std::string_view state) {
     const std::optional<Engine::Rect> words = HintOnScreen();
@@ -942,6 +952,7 @@ TEST_P(FirstDayOnEachShape, TheGuideLeavesInViewWhatItIsAbout) {
         const std::string state = game->TutorialState();
         ExpectTheHintLeavesTheGuestsInView(state);
         ExpectTheHintLeavesTheHouseInView(state);
+        ExpectTheHintLeavesTheGuestsHousesInView(state);
         game->Photograph(fmt::format("{}x{} {} {}", Shape().x, Shape().y, Language(), state));
         // The guide's dialog has a form for each shape, so that its words are as large on both.
         if (Testing::Driver::Shows("TutorialDialog/Ok")) {

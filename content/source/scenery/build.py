@@ -98,7 +98,10 @@ def build_props(library):
     library.save("props/treat", [Node("Treat", drawn(props.biscuit, undersides=True))])
     library.save("props/highlight_ring", [Node("Ring", drawn(props.highlight_ring))])
     library.save("props/tree", baked("Tree", garden.tree, 0, 0))
-    library.save("props/blossom_tree", baked("Tree", garden.tree, 0, 0, 1.0, garden.BLOSSOM))
+    for name, colours, fruit in (("blossom", garden.BLOSSOM, None), ("green", garden.GREEN, None),
+                                 ("autumn", garden.AUTUMN, None), ("apple", garden.SPRING, garden.RED),
+                                 ("orange", garden.SPRING, garden.ORANGE)):
+        library.save(f"props/{name}_tree", baked("Tree", garden.tree, 0, 0, 1.0, colours, fruit))
     library.save("props/bush", baked("Bush", garden.bush, 0, 0, 0.6, garden.PINK))
 
 

@@ -126,8 +126,9 @@ def features():
 
     def plant(draw, x, z, radius, *arguments):
         planner.taken.append((x, z, radius))
-        # A pink tree stands in the world on its own, to sway when it is tapped: here it only keeps its ground clear.
-        if draw is not tree or not any(argument is BLOSSOM for argument in arguments):
+        # A tree inside the fence stands in the world on its own, to sway when it is tapped: here it only keeps its
+        # ground clear.
+        if draw is not tree:
             add(draw, x, z, *arguments)
 
     _boundary(add, planner)

@@ -15,6 +15,7 @@
 #include "game/screens/dialogs/tutorial_dialogs.hpp"
 #include "game/screens/menus/hud_menu.hpp"
 #include "game/world/buildings/building.hpp"
+#include "game/world/buildings/building_record.hpp"
 #include "game/world/collectibles/collectible.hpp"
 
 namespace Nestwell::UI::Dialogs {
@@ -31,6 +32,25 @@ bool HidesAFind(const Engine::Rect& onScreen) {
 }
 
 float Area(const Engine::Rect& rect) { return rect.IsEmpty() ? 0 : rect.width * rect.height; }
+
+// The houses where guests stay, with their pens: what the child looks after, and so what words leave in view where
+// they can.
+std::vector<Engine::Rect> HousesWithGuestsOnScreen() {
+    const Engine::Handle<Engine::Camera> camera = Engine::Camera::Main();
+    std::vector<Engine::Rect> houses;
+    if (!camera) return houses;
+    for (const auto& house : Engine::FindComponents<GameLogic::World::Buildings::AbstractBuilding>()) {
+        const auto record = house->Record();
+        if (record && !record->IsEmpty()) houses.push_back(ModelsOnScreen(house->GetSceneObject(), *camera));
+    }
+    return houses;
+}
+
+float HiddenOf(const Engine::Rect& card, std::span<const Engine::Rect> things) {
+    float hidden = 0;
+    for (const Engine::Rect& thing : things) hidden += Area(Engine::Intersection(card, thing));
+    return hidden;
+}
 
 }  // namespace
 
@@ -83,21 +103,20 @@ bool IsTheGroundsDisplayShown() {
 Engine::Handle<Engine::Transform> PlaceOnTheGrounds(const Engine::Transform& words, const Engine::RectTransform& card,
                                                     Engine::Handle<Engine::Transform> usual,
                                                     Engine::Handle<Engine::Transform> atTheFoot,
-                                                    std::span<const Engine::Rect> subjects) {
+                                                    std::span<const Engine::Rect> subjects,
+                                                    std::span<const Engine::Rect> alsoInView) {
     const Engine::Handle<Engine::Transform> current = words.Parent();
     const auto here = current ? Engine::RectTransform::Of(&current->GetSceneObject()) : nullptr;
     if (!here || !usual || !atTheFoot) return usual;
     const Engine::Rect cardHere = OnScreen(card);
-    // Whether it hides a find, and how much of the subjects.
+    // Whether it hides a find, how much of the subjects, and how much of the houses with guests.
     const auto hiddenIn = [&](const Engine::Handle<Engine::Transform>& place) {
         const auto there = Engine::RectTransform::Of(&place->GetSceneObject());
         const Engine::Vector2 shift = there ? OnScreen(*there).Center() - OnScreen(*here).Center() : Engine::Vector2();
         const Engine::Rect cardThere = Engine::Rect::FromPositionSize(cardHere.Min() + shift, cardHere.Size());
-        float hidden = 0;
-        for (const Engine::Rect& subject : subjects) hidden += Area(Engine::Intersection(cardThere, subject));
-        return std::tuple(HidesAFind(cardThere), hidden);
+        return std::tuple(HidesAFind(cardThere), HiddenOf(cardThere, subjects), HiddenOf(cardThere, alsoInView));
     };
-    const auto hidesNothing = [&](const auto& place) { return hiddenIn(place) == std::tuple(false, 0.0f); };
+    const auto hidesNothing = [&](const auto& place) { return hiddenIn(place) == std::tuple(false, 0.0f, 0.0f); };
     if ((current == usual || current == atTheFoot) && hidesNothing(current)) return current;
     return hiddenIn(atTheFoot) < hiddenIn(usual) ? atTheFoot : usual;
 }
@@ -115,14 +134,17 @@ void UILessonWordsPlace::LateUpdate() {
     const auto finger = UITutorialFinger::Instance();
     if (finger && finger->IsActive() && finger->Target()) subjects.push_back(SubjectOnScreen(*finger->Target()));
     const bool onTheGrounds = IsTheGroundsDisplayShown();
+    const std::vector<Engine::Rect> housesWithGuests =
+        onTheGrounds ? HousesWithGuestsOnScreen() : std::vector<Engine::Rect>();
     std::vector<Engine::Handle<Engine::Transform>> words;
     for (const auto& place : {usual, atTheFoot}) {
         for (const auto& each : place->GetSceneObject().Children()) words.push_back(each->GetTransform());
     }
     for (const auto& each : words) {
         const auto cardPart = Engine::RectTransform::Of(each->GetSceneObject().FindChild(card).Get());
-        const auto place =
-            onTheGrounds && cardPart ? PlaceOnTheGrounds(*each, *cardPart, usual, atTheFoot, subjects) : usual;
+        const auto place = onTheGrounds && cardPart
+                               ? PlaceOnTheGrounds(*each, *cardPart, usual, atTheFoot, subjects, housesWithGuests)
+                               : usual;
         if (each->Parent() != place) each->SetParent(place, false);
     }
 }

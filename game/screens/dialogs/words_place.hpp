@@ -32,14 +32,17 @@ bool IsTheGroundsDisplayShown();
 
 // The place for `words`, which holds `card` and now stands in one of the two: it stays where it is while that hides
 // nothing, so that it does not jump back and forth as the camera moves, and where both hide something it is the place
-// that hides no find and the least of the subjects, the usual one when they hide as much.
+// that hides no find, then the least of the subjects, then the least of what else should stay in view, the usual one
+// when they hide as much.
 Engine::Handle<Engine::Transform> PlaceOnTheGrounds(const Engine::Transform& words, const Engine::RectTransform& card,
                                                     Engine::Handle<Engine::Transform> usual,
                                                     Engine::Handle<Engine::Transform> atTheFoot,
-                                                    std::span<const Engine::Rect> subjects);
+                                                    std::span<const Engine::Rect> subjects,
+                                                    std::span<const Engine::Rect> alsoInView = {});
 
 // On the object that a lesson puts its words below: while the grounds' own display shows, each of its words moves to
-// `atTheFoot` and back as they would hide less of the finds and of what the finger points at, a house with its pens.
+// `atTheFoot` and back as they would hide less of the finds and of what the finger points at, a house with its pens,
+// and then of the houses where guests stay.
 class UILessonWordsPlace final : public Kavo::General::CachedComponent {
 public:
     static void Describe(Engine::Type<UILessonWordsPlace>& type);

@@ -54,6 +54,10 @@ public:
     CameraStateFlag Flag() const { return flag; }
     // During a move or a smooth focus.
     bool MovesByItself() const { return flagToRestore.has_value(); }
+    // While the player's finger drags the grounds.
+    bool IsDragged() const { return input.IsDragging(); }
+    // Once it has glided to where it was sent, by the player or by itself.
+    bool IsSettled() const;
     void SetFlag(CameraStateFlag value) { flag = value; }
 
     CameraState GetCameraState() const;
@@ -63,6 +67,7 @@ public:
     void SetZoom(float zoom, bool smooth);
     // A point in the world.
     void SetTargetOffset(Engine::Vector3 offset, bool smooth);
+    Engine::Vector3 TargetOffset() const { return targetPosition; }
 
     // Brings a point to a viewport point, or else the hotspot. A smooth focus takes the input away until it arrives.
     // A focus that is replaced still calls back; a move that is replaced does not.
@@ -102,7 +107,6 @@ private:
     float ZoomAtPresentDistance() const;
     // From the ground, along the line of sight.
     float DistanceAt(float zoom) const;
-    bool IsSettled() const;
     Engine::Coroutine WaitUntilSettled();
 
     void BorrowFlag(CameraStateFlag meanwhile);

@@ -25,6 +25,7 @@ public:
     // Nothing begins while the pointer is over an object outside `receivers`.
     Step Read(const Engine::Camera& camera, Engine::LayerMask receivers);
     void CancelDrag() { dragState = DragState::Idle; }
+    bool IsDragging() const { return dragState == DragState::Dragging; }
 
 private:
     enum class DragState { Idle, Dragging };

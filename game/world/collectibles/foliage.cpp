@@ -1,7 +1,6 @@
 #include "game/world/collectibles/foliage.hpp"
 
-#include "engine/physics/collider.hpp"
-#include "engine/render/camera.hpp"
+#include "engine/pointer/pointer_event_data.hpp"
 #include "engine/tween/tween.hpp"
 #include "framework/foundation/pooling/scene_object_pool.hpp"
 #include "framework/media/audio/audio_manager.hpp"
@@ -20,7 +19,7 @@ void Foliage::Describe(Engine::Type<Foliage>& type) {
 
 void Foliage::OnPointerClick(Engine::PointerEventData& pointer) {
     Swing();
-    if (effect) PlaceEffect(pointer.position);
+    if (effect) PlaceEffect(pointer.pressHit);
     if (sound) Kavo::Audio::AudioManager::Play(sound, GetTransform());
 }
 
@@ -42,13 +41,10 @@ void Foliage::EndSwing() {
     swing->Kill();
 }
 
-void Foliage::PlaceEffect(Engine::Vector2 screenPoint) {
-    const auto collider = GetComponent<Engine::Collider>();
-    const auto camera = Engine::Camera::Main();
-    if (!collider || !camera) return;
-    if (const auto hit = collider->Raycast(camera->ScreenPointToRay(screenPoint))) {
-        Kavo::Pooling::SceneObjectPool::Instantiate(effect, nullptr, hit->point);
-    }
+// The effect rises where the finger met the plant, on whichever of its colliders that was.
+void Foliage::PlaceEffect(const Engine::PointerHit& hit) {
+    if (!hit.sceneObject) return;
+    Kavo::Pooling::SceneObjectPool::Instantiate(effect, nullptr, hit.worldPosition);
 }
 
 }  // namespace Nestwell::GameLogic::World

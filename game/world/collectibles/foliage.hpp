@@ -5,7 +5,8 @@
 
 namespace Engine {
 class Tween;
-}
+struct PointerHit;
+}  // namespace Engine
 
 namespace Kavo::Audio {
 class AudioObject;
@@ -24,7 +25,7 @@ public:
 private:
     void Swing();
     void EndSwing();
-    void PlaceEffect(Engine::Vector2 screenPoint);
+    void PlaceEffect(const Engine::PointerHit& hit);
 
     Engine::Handle<Kavo::Audio::AudioObject> sound;
     Engine::Handle<Engine::SceneObject> effect;
