@@ -130,16 +130,17 @@ void UILessonWordsPlace::Describe(Engine::Type<UILessonWordsPlace>& type) {
 void UILessonWordsPlace::LateUpdate() {
     const Engine::Handle<Engine::Transform> usual = GetTransform();
     if (!atTheFoot) return;
+    std::vector<Engine::Handle<Engine::Transform>> words;
+    for (const auto& place : {usual, atTheFoot}) {
+        for (const auto& each : place->GetSceneObject().Children()) words.push_back(each->GetTransform());
+    }
+    if (words.empty()) return;
     std::vector<Engine::Rect> subjects;
     const auto finger = UITutorialFinger::Instance();
     if (finger && finger->IsActive() && finger->Target()) subjects.push_back(SubjectOnScreen(*finger->Target()));
     const bool onTheGrounds = IsTheGroundsDisplayShown();
     const std::vector<Engine::Rect> housesWithGuests =
         onTheGrounds ? HousesWithGuestsOnScreen() : std::vector<Engine::Rect>();
-    std::vector<Engine::Handle<Engine::Transform>> words;
-    for (const auto& place : {usual, atTheFoot}) {
-        for (const auto& each : place->GetSceneObject().Children()) words.push_back(each->GetTransform());
-    }
     for (const auto& each : words) {
         const auto cardPart = Engine::RectTransform::Of(each->GetSceneObject().FindChild(card).Get());
         const auto place = onTheGrounds && cardPart
