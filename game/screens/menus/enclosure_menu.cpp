@@ -3,6 +3,7 @@
 #include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/layout/layout.hpp"
 #include "engine/ui/text.hpp"
@@ -32,6 +33,7 @@
 #include "game/world/buildings/enclosure_controller.hpp"
 #include "game/world/buildings/enclosure_record.hpp"
 #include "game/world/buildings/enclosure_settings.hpp"
+#include "game/world/camera/camera_controller.hpp"
 #include "game/world/minigames/minigame_runtime.hpp"
 #include "game/world/minigames/minigame_runtime_manager.hpp"
 #include "game/world/minigames/minigame_settings.hpp"
@@ -126,7 +128,8 @@ void UIMinigameEnclosure::Describe(Engine::Type<UIMinigameEnclosure>& type) {
         .Field("dropItemSFX", &Self::dropItemSFX)
         .Field("dropItemFailSFX", &Self::dropItemFailSFX)
         .Field("tapHint", &Self::tapHint, Required)
-        .Field("tapSFX", &Self::tapSFX);
+        .Field("tapSFX", &Self::tapSFX)
+        .Field("penParts", &Self::penParts);
 }
 
 void UIMinigameEnclosure::Awake() {
@@ -155,6 +158,7 @@ void UIMinigameEnclosure::Connect(Item item, HitHandler handler, std::string_vie
 void UIMinigameEnclosure::Update() {
     if (IsBackKeyPressed() && !DragDropItem::IsAnyDrag()) PointerEventListener::Get(backButton)->Click();
     if (const auto enclosure = CurrentEnclosure(); enclosure && enclosure->IsUnlocked() != showsOpenPen) UpdateData();
+    ShowPenPartsOnceInView();
     if (sadFaceExplainedAt && IsScreenCovered()) ExplainASadFaceSoon();
     if (sadFaceExplainedAt && Engine::Time::UnscaledNow() >= *sadFaceExplainedAt) {
         sadFaceExplainedAt.reset();
@@ -182,8 +186,14 @@ void UIMinigameEnclosure::Listen(bool isListening) {
     if (const auto levelUp = Dialogs::UILevelUpDialog::Instance()) {
         isListening ? levelUp->OnAnnounced().Add(this, Refresh) : levelUp->OnAnnounced().Remove(this, Refresh);
     }
-    if (isListening) UpdateData();
-    if (isListening) ExplainASadFaceSoon();
+    if (isListening) {
+        UpdateData();
+        ExplainASadFaceSoon();
+        // A screen that opens on a view at rest shows its pen at once.
+        for (const auto& part : penParts) part->GetComponent<Engine::CanvasGroup>()->SetAlpha(1);
+        showsPenParts = true;
+        ShowPenPartsOnceInView();
+    }
     if (!isListening) {
         sadFaceExplainedAt.reset();
         Hush();
@@ -334,6 +344,28 @@ void UIMinigameEnclosure::Hop(Item item) {
 void UIMinigameEnclosure::Shake(Item item) {
     Settle(answer);
     answer = Extensions::TransformExtension::ShakeNo(item->GetTransform().Parent());
+}
+
+// The screen opens as the camera sets off for the pen, and the names and tools would otherwise stand over whatever it
+// passes: another pen, or the one that a build-up has just opened.
+void UIMinigameEnclosure::ShowPenPartsOnceInView() {
+    constexpr float FadeTime = 0.2f;
+    const auto camera = Camera::CameraController::Instance();
+    const bool isInView = !camera || !camera->MovesByItself();
+    if (isInView == showsPenParts) return;
+    showsPenParts = isInView;
+    for (const auto& part : penParts) {
+        const auto group = part->GetComponent<Engine::CanvasGroup>();
+        Tween::KillAll(group);
+        group->SetInteractable(isInView);
+        group->SetBlocksRaycasts(isInView);
+        if (!isInView) {
+            group->SetAlpha(0);
+            continue;
+        }
+        Tween::Start(group, FadeTime, {.updateMode = Engine::UpdateMode::Unscaled})
+            .Add(Engine::Tweened::Property(group, &Engine::CanvasGroup::Alpha, &Engine::CanvasGroup::SetAlpha, 1));
+    }
 }
 
 void UIMinigameEnclosure::HandleChoreDone() {
