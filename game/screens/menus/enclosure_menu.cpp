@@ -88,6 +88,12 @@ std::optional<Vector3> TargetOnScreen(const EnclosureController& enclosure, Drag
     return {};
 }
 
+// Not gliding on its own to a pen, or away from one.
+bool IsViewAtRest() {
+    const auto camera = Camera::CameraController::Instance();
+    return !camera || !camera->MovesByItself();
+}
+
 }  // namespace
 
 void UIMinigameEnclosure::Describe(Engine::Type<UIMinigameEnclosure>& type) {
@@ -159,7 +165,7 @@ void UIMinigameEnclosure::Update() {
     if (IsBackKeyPressed() && !DragDropItem::IsAnyDrag()) PointerEventListener::Get(backButton)->Click();
     if (const auto enclosure = CurrentEnclosure(); enclosure && enclosure->IsUnlocked() != showsOpenPen) UpdateData();
     ShowPenPartsOnceInView();
-    if (sadFaceExplainedAt && IsScreenCovered()) ExplainASadFaceSoon();
+    if (sadFaceExplainedAt && (IsScreenCovered() || !showsPenParts)) ExplainASadFaceSoon();
     if (sadFaceExplainedAt && Engine::Time::UnscaledNow() >= *sadFaceExplainedAt) {
         sadFaceExplainedAt.reset();
         ExplainASadFace();
@@ -189,10 +195,7 @@ void UIMinigameEnclosure::Listen(bool isListening) {
     if (isListening) {
         UpdateData();
         ExplainASadFaceSoon();
-        // A screen that opens on a view at rest shows its pen at once.
-        for (const auto& part : penParts) part->GetComponent<Engine::CanvasGroup>()->SetAlpha(1);
-        showsPenParts = true;
-        ShowPenPartsOnceInView();
+        ShowPenParts(IsViewAtRest(), 0);
     }
     if (!isListening) {
         sadFaceExplainedAt.reset();
@@ -350,20 +353,21 @@ void UIMinigameEnclosure::Shake(Item item) {
 // passes: another pen, or the one that a build-up has just opened.
 void UIMinigameEnclosure::ShowPenPartsOnceInView() {
     constexpr float FadeTime = 0.2f;
-    const auto camera = Camera::CameraController::Instance();
-    const bool isInView = !camera || !camera->MovesByItself();
-    if (isInView == showsPenParts) return;
-    showsPenParts = isInView;
+    if (IsViewAtRest() != showsPenParts) ShowPenParts(!showsPenParts, FadeTime);
+}
+
+void UIMinigameEnclosure::ShowPenParts(bool show, float fadeTime) {
+    showsPenParts = show;
     for (const auto& part : penParts) {
         const auto group = part->GetComponent<Engine::CanvasGroup>();
         Tween::KillAll(group);
-        group->SetInteractable(isInView);
-        group->SetBlocksRaycasts(isInView);
-        if (!isInView) {
-            group->SetAlpha(0);
+        group->SetInteractable(show);
+        group->SetBlocksRaycasts(show);
+        if (!show || fadeTime <= 0) {
+            group->SetAlpha(show ? 1 : 0);
             continue;
         }
-        Tween::Start(group, FadeTime, {.updateMode = Engine::UpdateMode::Unscaled})
+        Tween::Start(group, fadeTime, {.updateMode = Engine::UpdateMode::Unscaled})
             .Add(Engine::Tweened::Property(group, &Engine::CanvasGroup::Alpha, &Engine::CanvasGroup::SetAlpha, 1));
     }
 }

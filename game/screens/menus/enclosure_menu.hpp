@@ -39,6 +39,7 @@ private:
     void UpdateData();
     void HandleChoreDone();
     void ShowPenPartsOnceInView();
+    void ShowPenParts(bool show, float fadeTime);
     static void ShowChore(Item item, Engine::Handle<Engine::SceneObject> doneMark, bool isDone);
     void ShowCustomMinigame(Engine::Handle<MinigameSettings> minigame);
     void ShowStay(const EnclosureRecord& enclosure);
