@@ -10,10 +10,12 @@
 #include "game/world/buildings/enclosure.hpp"
 #include "game/world/buildings/enclosure_controller.hpp"
 #include "game/world/camera/camera_controller.hpp"
+#include "game/world/camera/camerapoint.hpp"
 #include "game/world/collectibles/collectibles_manager.hpp"
 #include "game/world/minigames/minigame_runtime.hpp"
 #include "game/world/minigames/minigame_runtime_manager.hpp"
 #include "tests/app/finds_on_screen.hpp"
+#include "tests/app/guests_in_view.hpp"
 #include "tests/app/keeper.hpp"
 #include "tests/support/driver.hpp"
 #include "tests/support/temporary_folder.hpp"
@@ -109,6 +111,23 @@ TEST_P(DirtHint, LeadsToTheDirtyPenItNamesOnlyOnceTapped) {
     game.WaitForMenu("Care");
     EXPECT_EQ(OpenPen(), catPen);
     game.Photograph(fmt::format("dirt hint tapped {}", Shape()));
+}
+
+// The view glides from the pens just left to the one the message names, and the close-up names its guests once they are
+// in view.
+TEST_P(DirtHint, ItsPenNamesItsGuestsOnlyOnceTheyAreInView) {
+    game.Tap("HUD/NextDay");
+    game.WaitFor("TutorialMessage/Bubble");
+    game.Tap("TutorialMessage/Bubble");
+    const Engine::Transform& closeUp = catPen->GetEnclosure()->Camera()->GetTransform();
+    const std::string photograph = fmt::format("dirt hint plate out of view {}", Shape());
+    WatchThePlateUntil(
+        game, "the view has arrived at the cat pen",
+        [&] { return OpenPen() == catPen && glm::distance(CameraPosition(), closeUp.Position()) < 0.01f; }, photograph);
+    WatchThePlateUntil(
+        game, "the close-up names the guests", [] { return Driver::CanReach("Care/Clean/Plate/Holder/Item"); },
+        photograph);
+    EXPECT_TRUE(Driver::Shows("Care/Guests"));
 }
 
 // The child asks for the night while a fling still carries the view, and taps the message as it springs up.

@@ -42,6 +42,8 @@ protected:
         game.PanTo(pen->GetEnclosure()->GetSceneObject());
         game.Tap(pen->GetEnclosure()->GetSceneObject());
         game.WaitForMenu("Care");
+        game.WaitUntil("the view has come to the pen",
+                       [] { return !Camera::CameraController::Instance()->MovesByItself(); });
     }
 
     // Runs until each button shows, and says which of them could be seen before they took a tap.

@@ -32,6 +32,7 @@
 #include "game/world/minigames/minigame_runtime.hpp"
 #include "game/world/minigames/minigame_runtime_manager.hpp"
 #include "tests/app/finds_on_screen.hpp"
+#include "tests/app/guests_in_view.hpp"
 #include "tests/support/driver.hpp"
 #include "tests/support/near.hpp"
 #include "tests/support/playing_sounds.hpp"
@@ -559,6 +560,53 @@ TEST_P(UpgradeOnShape, ABuildUpFromTheClosedPenOpensItAndLeavesTheGuestsCloseUpO
 INSTANTIATE_TEST_SUITE_P(, UpgradeOnShape,
                          testing::Values(ScreenSize(1024, 768), ScreenSize(1366, 768), ScreenSize(720, 1280)),
                          [](const auto& test) { return fmt::format("{}x{}", test.param.first, test.param.second); });
+
+struct ShapeAndLanguage {
+    int width;
+    int height;
+    const char* language;
+};
+
+class PlateInView : public Visit, public testing::WithParamInterface<ShapeAndLanguage> {
+protected:
+    PlateInView() : Visit(GetParam().width, GetParam().height, GetParam().language) {}
+
+    std::string Shape() const {
+        return fmt::format("{}x{}-{}", GetParam().width, GetParam().height, GetParam().language);
+    }
+
+    static bool IsAt(const Enclosure& pen) {
+        return Near(CameraPosition(), pen.Camera()->GetTransform().Position(), 0.01f);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, PlateInView,
+                         testing::Values(ShapeAndLanguage{1024, 768, "English"}, ShapeAndLanguage{720, 1280, "German"}),
+                         [](const auto& test) {
+                             return fmt::format("{}x{}{}", test.param.width, test.param.height, test.param.language);
+                         });
+
+// A build-up bought in the close-up shows the pen that it opens, and the guest's names come back with their own pen.
+TEST_P(PlateInView, ABuildUpNamesTheGuestsOnlyWhileTheirPenIsInView) {
+    player.AddCredits(100000, true);
+    const auto building = Unlock("cat");
+    game.RunSeconds(1);
+    Open(building->FindFirst([](const auto&) { return true; }));
+    const Engine::Handle<Enclosure> newPen = building->GetNextEnclosure(enclosure, false)->GetEnclosure();
+    game.Tap("Care/Upgrade");
+    game.Tap("Dialogs/Upgrade/Buy");
+    const std::string photograph = fmt::format("plate-out-of-view-after-build-up-{}", Shape());
+    WatchThePlateUntil(
+        game, "the view has arrived at the new pen", [&] { return IsAt(*newPen); }, photograph);
+    WatchThePlateUntil(
+        game, "the view is back at the guests' pen", [&] { return IsAt(*pen); }, photograph);
+    game.RunFrames(2);
+    WatchThePlateUntil(
+        game, "the close-up names the guests", [] { return Testing::Driver::CanReach("Care/Food/Plate/Holder/Item"); },
+        photograph);
+    EXPECT_TRUE(GuestsNamedOutOfView().empty());
+    EXPECT_TRUE(Testing::Driver::Shows("Care/Guests"));
+}
 
 class TrayLine : public Visit, public testing::WithParamInterface<ScreenSize> {
 protected:

@@ -3,6 +3,7 @@
 #include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/layout/layout.hpp"
 #include "engine/ui/text.hpp"
@@ -32,6 +33,7 @@
 #include "game/world/buildings/enclosure_controller.hpp"
 #include "game/world/buildings/enclosure_record.hpp"
 #include "game/world/buildings/enclosure_settings.hpp"
+#include "game/world/camera/camera_controller.hpp"
 #include "game/world/minigames/minigame_runtime.hpp"
 #include "game/world/minigames/minigame_runtime_manager.hpp"
 #include "game/world/minigames/minigame_settings.hpp"
@@ -86,6 +88,12 @@ std::optional<Vector3> TargetOnScreen(const EnclosureController& enclosure, Drag
     return {};
 }
 
+// Not gliding on its own to a pen, or away from one.
+bool IsViewAtRest() {
+    const auto camera = Camera::CameraController::Instance();
+    return !camera || !camera->MovesByItself();
+}
+
 }  // namespace
 
 void UIMinigameEnclosure::Describe(Engine::Type<UIMinigameEnclosure>& type) {
@@ -126,7 +134,8 @@ void UIMinigameEnclosure::Describe(Engine::Type<UIMinigameEnclosure>& type) {
         .Field("dropItemSFX", &Self::dropItemSFX)
         .Field("dropItemFailSFX", &Self::dropItemFailSFX)
         .Field("tapHint", &Self::tapHint, Required)
-        .Field("tapSFX", &Self::tapSFX);
+        .Field("tapSFX", &Self::tapSFX)
+        .Field("penParts", &Self::penParts);
 }
 
 void UIMinigameEnclosure::Awake() {
@@ -155,7 +164,8 @@ void UIMinigameEnclosure::Connect(Item item, HitHandler handler, std::string_vie
 void UIMinigameEnclosure::Update() {
     if (IsBackKeyPressed() && !DragDropItem::IsAnyDrag()) PointerEventListener::Get(backButton)->Click();
     if (const auto enclosure = CurrentEnclosure(); enclosure && enclosure->IsUnlocked() != showsOpenPen) UpdateData();
-    if (sadFaceExplainedAt && IsScreenCovered()) ExplainASadFaceSoon();
+    ShowPenPartsOnceInView();
+    if (sadFaceExplainedAt && (IsScreenCovered() || !showsPenParts)) ExplainASadFaceSoon();
     if (sadFaceExplainedAt && Engine::Time::UnscaledNow() >= *sadFaceExplainedAt) {
         sadFaceExplainedAt.reset();
         ExplainASadFace();
@@ -182,8 +192,11 @@ void UIMinigameEnclosure::Listen(bool isListening) {
     if (const auto levelUp = Dialogs::UILevelUpDialog::Instance()) {
         isListening ? levelUp->OnAnnounced().Add(this, Refresh) : levelUp->OnAnnounced().Remove(this, Refresh);
     }
-    if (isListening) UpdateData();
-    if (isListening) ExplainASadFaceSoon();
+    if (isListening) {
+        UpdateData();
+        ExplainASadFaceSoon();
+        ShowPenParts(IsViewAtRest(), 0);
+    }
     if (!isListening) {
         sadFaceExplainedAt.reset();
         Hush();
@@ -334,6 +347,29 @@ void UIMinigameEnclosure::Hop(Item item) {
 void UIMinigameEnclosure::Shake(Item item) {
     Settle(answer);
     answer = Extensions::TransformExtension::ShakeNo(item->GetTransform().Parent());
+}
+
+// The screen opens as the camera sets off for the pen, and the names and tools would otherwise stand over whatever it
+// passes: another pen, or the one that a build-up has just opened.
+void UIMinigameEnclosure::ShowPenPartsOnceInView() {
+    constexpr float FadeTime = 0.2f;
+    if (IsViewAtRest() != showsPenParts) ShowPenParts(!showsPenParts, FadeTime);
+}
+
+void UIMinigameEnclosure::ShowPenParts(bool show, float fadeTime) {
+    showsPenParts = show;
+    for (const auto& part : penParts) {
+        const auto group = part->GetComponent<Engine::CanvasGroup>();
+        Tween::KillAll(group);
+        group->SetInteractable(show);
+        group->SetBlocksRaycasts(show);
+        if (!show || fadeTime <= 0) {
+            group->SetAlpha(show ? 1 : 0);
+            continue;
+        }
+        Tween::Start(group, fadeTime, {.updateMode = Engine::UpdateMode::Unscaled})
+            .Add(Engine::Tweened::Property(group, &Engine::CanvasGroup::Alpha, &Engine::CanvasGroup::SetAlpha, 1));
+    }
 }
 
 void UIMinigameEnclosure::HandleChoreDone() {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/render/sprite.hpp"
 #include "game/screens/menus/abstract_player_menu.hpp"
@@ -37,6 +38,8 @@ private:
 
     void UpdateData();
     void HandleChoreDone();
+    void ShowPenPartsOnceInView();
+    void ShowPenParts(bool show, float fadeTime);
     static void ShowChore(Item item, Engine::Handle<Engine::SceneObject> doneMark, bool isDone);
     void ShowCustomMinigame(Engine::Handle<MinigameSettings> minigame);
     void ShowStay(const EnclosureRecord& enclosure);
@@ -133,6 +136,10 @@ private:
     std::optional<float> sadFaceExplainedAt;
     // A build-up bought in a closed pen's close-up opens it a while later, and sends nothing of it.
     bool showsOpenPen = false;
+    // What tells of the pen and its guests, each faded by its own canvas group: they come once the camera has brought
+    // that pen into view, and go while it glides away on its own.
+    std::vector<Engine::Handle<Engine::SceneObject>> penParts;
+    bool showsPenParts = true;
 };
 
 }  // namespace Nestwell::UI::Menus::MinigameEnclosure
