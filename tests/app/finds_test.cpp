@@ -95,6 +95,16 @@ Sight SightOf(const Collectible& find) {
 
 using ScreenSize = std::pair<int, int>;
 
+auto EveryShape() {
+    return testing::Values(ScreenSize(1024, 768), ScreenSize(1280, 720), ScreenSize(1366, 768), ScreenSize(1920, 1080),
+                           ScreenSize(2560, 1440), ScreenSize(720, 1280), ScreenSize(1080, 1920),
+                           ScreenSize(768, 1024));
+}
+
+std::string ShapeName(const testing::TestParamInfo<ScreenSize>& test) {
+    return fmt::format("{}x{}", test.param.first, test.param.second);
+}
+
 // The parameter is the screen's size.
 class FindsInTheFirstView : public testing::TestWithParam<ScreenSize> {
 protected:
@@ -195,11 +205,7 @@ TEST_P(FindsInTheFirstView, ShowEachHouseAndEachSignClearOfTheControls) {
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, FindsInTheFirstView,
-                         testing::Values(ScreenSize(1024, 768), ScreenSize(1280, 720), ScreenSize(1366, 768),
-                                         ScreenSize(1920, 1080), ScreenSize(2560, 1440), ScreenSize(720, 1280),
-                                         ScreenSize(1080, 1920), ScreenSize(768, 1024)),
-                         [](const auto& test) { return fmt::format("{}x{}", test.param.first, test.param.second); });
+INSTANTIATE_TEST_SUITE_P(, FindsInTheFirstView, EveryShape(), ShapeName);
 
 // With every house built up to its last level, the first view that a day gives, which on an upright screen it lifts
 // clear of the controls at its foot, shows the bowls and the mess of each pen that it shows whole clear of the
@@ -240,11 +246,7 @@ TEST_P(PensInTheFirstView, ShowEachPensBowlsAndMessClearOfTheControls) {
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, PensInTheFirstView,
-                         testing::Values(ScreenSize(1024, 768), ScreenSize(1280, 720), ScreenSize(1366, 768),
-                                         ScreenSize(1920, 1080), ScreenSize(2560, 1440), ScreenSize(720, 1280),
-                                         ScreenSize(1080, 1920), ScreenSize(768, 1024)),
-                         [](const auto& test) { return fmt::format("{}x{}", test.param.first, test.param.second); });
+INSTANTIATE_TEST_SUITE_P(, PensInTheFirstView, EveryShape(), ShapeName);
 
 // Each piece of a collect message ends its flight where the item went and is seen: on a display that counts it, or, for
 // stock that nothing on view counts, just above where the find lay. A piece that lands on a hidden menu shows nothing.

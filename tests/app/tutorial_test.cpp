@@ -124,6 +124,12 @@ void ExpectTheHintLeavesTheGuestsInView(std::string_view state) {
     EXPECT_FALSE(words->Overlaps(OnScreen("Care/Guests"))) << state;
 }
 
+struct Screen {
+    const char* language;
+    int width;
+    int height;
+};
+
 class FirstDay : public testing::Test {
 protected:
     void TearDown() override { EXPECT_THAT(game->TakeWarnings(), IsEmpty()); }
@@ -138,6 +144,14 @@ protected:
             width, height);
         game->Tap("MainMenu/Play");
         game->WaitUntilGone("MainMenu");
+    }
+
+    // A new game, from an empty disk.
+    void StartAfresh(std::string language, int width, int height) {
+        if (game) TearDown();
+        game.reset();
+        for (const auto& saved : std::filesystem::directory_iterator(store.Path())) std::filesystem::remove_all(saved);
+        Start(std::move(language), width, height);
     }
 
     // Through the first day's lessons, to the grounds of the second day.
@@ -298,16 +312,8 @@ TEST_F(FirstDay, NoBadgeInvitesATapThatTheLessonLocks) {
         const auto listener = button.Find()->GetComponent<Kavo::UI::Widgets::PointerEventListener>();
         return listener->IsActiveAndEnabled() && listener->IsInteractable();
     };
-    struct Screen {
-        const char* language;
-        int width;
-        int height;
-    };
     for (const auto& [language, width, height] : {Screen{"English", 1024, 768}, Screen{"German", 720, 1280}}) {
-        if (game) TearDown();
-        game.reset();
-        for (const auto& saved : std::filesystem::directory_iterator(store.Path())) std::filesystem::remove_all(saved);
-        Start(language, width, height);
+        StartAfresh(language, width, height);
         for (int lesson = 1; lesson < 60 && game->WaitForLesson(); ++lesson) {
             game->RunFrames(2);
             for (const auto& [mark, button] : badges) {
@@ -465,16 +471,8 @@ std::optional<Vector2> AClosedPenOnScreen() {
 // looks locked and a tap on it is answered by the lesson: also one that comes while the answer to the one before plays.
 // So is a tap on a pen that is not open yet.
 TEST_F(FirstDay, EveryControlInReachTakesItsTapOrLooksLockedAndIsAnswered) {
-    struct Screen {
-        const char* language;
-        int width;
-        int height;
-    };
     for (const auto& [language, width, height] : {Screen{"German", 720, 1280}, Screen{"English", 1024, 768}}) {
-        if (game) TearDown();
-        game.reset();
-        for (const auto& saved : std::filesystem::directory_iterator(store.Path())) std::filesystem::remove_all(saved);
-        Start(language, width, height);
+        StartAfresh(language, width, height);
         std::set<std::string> answered;
         while (game->WaitForLesson()) {
             game->RunSeconds(0.3f);
@@ -1326,17 +1324,9 @@ TEST_F(FirstDay, TheGroundsAreTaughtFromTheThirdDay) {
 // Pip's words bounce after a tap that did not do what the finger shows: all of them, Pip too, stay on the screen as
 // they do, at every shape and in both languages.
 TEST_F(FirstDay, PipsWordsStayOnTheScreenAsTheyBounce) {
-    struct Screen {
-        const char* language;
-        int width;
-        int height;
-    };
     for (const auto& [language, width, height] :
          {Screen{"English", 1024, 768}, Screen{"German", 1366, 768}, Screen{"German", 720, 1280}}) {
-        if (game) TearDown();
-        game.reset();
-        for (const auto& saved : std::filesystem::directory_iterator(store.Path())) std::filesystem::remove_all(saved);
-        Start(language, width, height);
+        StartAfresh(language, width, height);
         const Engine::Rect screen = Engine::Rect::FromPositionSize({}, Engine::Screen::Size());
         int bounces = 0;
         while (game->WaitForLesson()) {
