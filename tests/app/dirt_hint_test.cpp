@@ -225,6 +225,35 @@ TEST_P(DirtHint, LeavesTheHouseItNamesInView) {
     EXPECT_FALSE(words.Overlaps(OnScreen(ModelsOf(house))));
 }
 
+// Wherever the view rests, the words keep their place while they show: they do not jump back and forth as the finds bob
+// and the guests stroll, which would take them from under the finger that reaches for them.
+TEST_P(DirtHint, ItsWordsStayPutWhileTheViewRests) {
+    for (const auto& spawnpoint : GameLogic::World::CollectiblesManager::Instance()->Spawnpoints()) {
+        GameLogic::World::CollectiblesManager::SpawnCollectible(player, spawnpoint.Position(), spawnpoint.Rotation(),
+                                                                FindAsset<ItemSettings>("coins"), false);
+    }
+    const Engine::Vector3 dog = ModelsOf(*Thing("World/Dog").Find()).center;
+    const Engine::Vector3 cat = ModelsOf(*Thing("World/Cat").Find()).center;
+    for (float along = -0.5f; along <= 1.5f; along += 0.1f) {
+        for (const float zoom : {0.0f, 0.5f, 1.0f}) {
+            SCOPED_TRACE(fmt::format("{:.1f} of the way from the dogs to the cats, zoomed {}", along, zoom));
+            Camera::CameraController::Instance()->FocusPosition(dog + (cat - dog) * along, false, zoom);
+            game.RunFrames(3);
+            Testing::Tap(Driver::PointOf("HUD/NextDay"));
+            const Engine::Transform* shownIn = nullptr;
+            for (float shown = 0; shown < 2.9f; shown += Testing::TestApplication::FrameTime) {
+                game.RunFrames(1);
+                const auto words = Thing("TutorialMessage/Bubble").Find();
+                if (!words) continue;
+                const Engine::Transform* place = words->GetTransform().Parent().Get();
+                if (!shownIn) shownIn = place;
+                ASSERT_EQ(place, shownIn) << "the words moved after " << shown << " s";
+            }
+            game.WaitUntilGone("TutorialMessage/Bubble");
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, DirtHint, testing::Values(ScreenSize{1024, 768}, ScreenSize{720, 1280}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.first, info.param.second); });
 

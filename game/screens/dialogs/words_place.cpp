@@ -1,11 +1,12 @@
 #include "game/screens/dialogs/words_place.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
-#include <tuple>
 #include <vector>
 
 #include "engine/core/type.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scenes.hpp"
@@ -23,11 +24,27 @@ namespace {
 
 using Engine::Vector3;
 
+void AddCorners(const Engine::Bounds& bounds, const Engine::Camera& camera, std::vector<Vector3>& corners) {
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        corners.push_back(camera.WorldToScreenPoint(bounds.center + side * bounds.extents));
+    }
+}
+
+// Where the find is tapped, which stays put while the find bobs and glitters.
+Engine::Rect TapBoxOnScreen(const GameLogic::World::Collectible& find, const Engine::Camera& camera) {
+    std::vector<Vector3> corners;
+    for (const auto& box : find.GetComponentsInChildren<Engine::Collider>()) {
+        if (box->IsActiveAndEnabled()) AddCorners(box->GetBounds(), camera, corners);
+    }
+    return AroundOnScreen(corners);
+}
+
 bool HidesAFind(const Engine::Rect& onScreen) {
     const Engine::Handle<Engine::Camera> camera = Engine::Camera::Main();
     return camera &&
            std::ranges::any_of(Engine::FindComponents<GameLogic::World::Collectible>(), [&](const auto& find) {
-               return find->IsActiveAndEnabled() && onScreen.Overlaps(ModelsOnScreen(find->GetSceneObject(), *camera));
+               return find->IsActiveAndEnabled() && onScreen.Overlaps(TapBoxOnScreen(*find, *camera));
            });
 }
 
@@ -52,6 +69,24 @@ float HiddenOf(const Engine::Rect& card, std::span<const Engine::Rect> things) {
     return hidden;
 }
 
+// What words in a place hide: whether a find, how much of the subjects, and how much of what else should stay in view.
+struct Hidden {
+    bool find = false;
+    float subjects = 0;
+    float alsoInView = 0;
+};
+
+// Of the card's area, what a place must hide less than another to be worth the move: guests stroll about their pens,
+// and the words must not jump back and forth under the finger as they do.
+constexpr float MoveWorthShare = 0.05f;
+
+// A find outweighs any area, the subjects what else should stay in view.
+bool HidesClearlyLess(const Hidden& other, const Hidden& current, float slack) {
+    if (other.find != current.find) return current.find;
+    if (std::abs(other.subjects - current.subjects) > slack) return other.subjects < current.subjects;
+    return other.alsoInView < current.alsoInView - slack;
+}
+
 }  // namespace
 
 Engine::Rect AroundOnScreen(const std::vector<Vector3>& points) {
@@ -67,12 +102,7 @@ Engine::Rect AroundOnScreen(const std::vector<Vector3>& points) {
 Engine::Rect ModelsOnScreen(const Engine::SceneObject& object, const Engine::Camera& camera) {
     std::vector<Vector3> corners;
     for (const auto& renderer : object.GetComponentsInChildren<Engine::Renderer>()) {
-        if (!renderer->IsActiveAndEnabled()) continue;
-        const Engine::Bounds bounds = renderer->GetBounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-            corners.push_back(camera.WorldToScreenPoint(bounds.center + side * bounds.extents));
-        }
+        if (renderer->IsActiveAndEnabled()) AddCorners(renderer->GetBounds(), camera, corners);
     }
     return AroundOnScreen(corners);
 }
@@ -109,16 +139,18 @@ Engine::Handle<Engine::Transform> PlaceOnTheGrounds(const Engine::Transform& wor
     const auto here = current ? Engine::RectTransform::Of(&current->GetSceneObject()) : nullptr;
     if (!here || !usual || !atTheFoot) return usual;
     const Engine::Rect cardHere = OnScreen(card);
-    // Whether it hides a find, how much of the subjects, and how much of the houses with guests.
     const auto hiddenIn = [&](const Engine::Handle<Engine::Transform>& place) {
         const auto there = Engine::RectTransform::Of(&place->GetSceneObject());
         const Engine::Vector2 shift = there ? OnScreen(*there).Center() - OnScreen(*here).Center() : Engine::Vector2();
         const Engine::Rect cardThere = Engine::Rect::FromPositionSize(cardHere.Min() + shift, cardHere.Size());
-        return std::tuple(HidesAFind(cardThere), HiddenOf(cardThere, subjects), HiddenOf(cardThere, alsoInView));
+        return Hidden{HidesAFind(cardThere), HiddenOf(cardThere, subjects), HiddenOf(cardThere, alsoInView)};
     };
-    const auto hidesNothing = [&](const auto& place) { return hiddenIn(place) == std::tuple(false, 0.0f, 0.0f); };
-    if ((current == usual || current == atTheFoot) && hidesNothing(current)) return current;
-    return hiddenIn(atTheFoot) < hiddenIn(usual) ? atTheFoot : usual;
+    if (current == usual || current == atTheFoot) {
+        const Engine::Handle<Engine::Transform> other = current == usual ? atTheFoot : usual;
+        const float slack = MoveWorthShare * Area(cardHere);
+        return HidesClearlyLess(hiddenIn(other), hiddenIn(current), slack) ? other : current;
+    }
+    return HidesClearlyLess(hiddenIn(atTheFoot), hiddenIn(usual), 0) ? atTheFoot : usual;
 }
 
 void UILessonWordsPlace::Describe(Engine::Type<UILessonWordsPlace>& type) {

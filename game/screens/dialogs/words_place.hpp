@@ -30,10 +30,10 @@ Engine::Rect SubjectOnScreen(const Engine::SceneObject& subject);
 
 bool IsTheGroundsDisplayShown();
 
-// The place for `words`, which holds `card` and now stands in one of the two: it stays where it is while that hides
-// nothing, so that it does not jump back and forth as the camera moves, and where both hide something it is the place
-// that hides no find, then the least of the subjects, then the least of what else should stay in view, the usual one
-// when they hide as much.
+// The place for `words`, which holds `card` and now stands in one of the two: it moves only to a place that hides
+// clearly less, so that it does not jump back and forth as the camera moves or guests stroll about, where a find
+// outweighs the subjects and the subjects what else should stay in view; the usual one when they hide as much. A find
+// is hidden where the words cover its tap box, which stays put as the find bobs.
 Engine::Handle<Engine::Transform> PlaceOnTheGrounds(const Engine::Transform& words, const Engine::RectTransform& card,
                                                     Engine::Handle<Engine::Transform> usual,
                                                     Engine::Handle<Engine::Transform> atTheFoot,
