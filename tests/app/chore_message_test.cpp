@@ -1,5 +1,5 @@
 #include "engine/ui/text.hpp"
-#include "tests/app/two_dogs.hpp"
+#include "tests/app/moving_in.hpp"
 #include "tests/support/driver.hpp"
 
 namespace Nestwell {

@@ -10,6 +10,7 @@
 #include "game/model/player/local_player.hpp"
 #include "game/screens/messages/floating_messages.hpp"
 #include "game/screens/messages/ui_canvas.hpp"
+#include "tests/app/moving_in.hpp"
 #include "tests/support/driver.hpp"
 #include "tests/support/offscreen.hpp"
 
@@ -39,9 +40,7 @@ protected:
         player.UpgradeBuilding(kennel, kennel->GetUpgradeState(1, true));
         game.RunFrames(3);
         kennel->ForEachEnclosure([&](const auto& pen) {
-            MissionManager::StartMission(player, pen, FindAsset<MissionSettings>("siblings"));
-            game.Tap("Offer/Accept");
-            game.WaitUntilGone("Offer");
+            WelcomeGuests(game, pen);
             pen->SetDirty(false);
             pen->SetFoodBowlState(BowlState::Filled);
             pen->SetWaterBowlState(BowlState::Filled);

@@ -17,6 +17,7 @@
 #include "tests/app/finds_on_screen.hpp"
 #include "tests/app/guests_in_view.hpp"
 #include "tests/app/keeper.hpp"
+#include "tests/app/moving_in.hpp"
 #include "tests/support/driver.hpp"
 #include "tests/support/temporary_folder.hpp"
 #include "tests/support/test_input.hpp"
@@ -45,8 +46,8 @@ protected:
     void SetUp() override {
         game.Tap("MainMenu/Play");
         game.WaitFor("HUD/NextDay");
-        dogPen = TakeGuestInto("dog");
-        catPen = TakeGuestInto("cat");
+        dogPen = TakeGuestsInto(game, "dog");
+        catPen = TakeGuestsInto(game, "cat");
         for (const Pen& pen : {dogPen, catPen}) {
             pen->OnDayCycled();
             pen->SetFoodBowlState(BowlState::Filled);
@@ -60,17 +61,6 @@ protected:
     }
 
     void TearDown() override { EXPECT_THAT(game.TakeWarnings(), testing::IsEmpty()); }
-
-    Pen TakeGuestInto(const std::string& house) {
-        const auto building = player.Record()->Buildings().LoadOrCreateRecord(house);
-        building->SetUnlocked(true);
-        game.RunFrames(3);
-        const Pen pen = building->FindFirst([](const auto& each) { return each->IsUnlocked(); });
-        MissionManager::StartMission(player, pen, FindAsset<MissionSettings>("siblings"));
-        game.Tap("Offer/Accept");
-        game.WaitUntilGone("Offer");
-        return pen;
-    }
 
     // Points on Pip's picture, his wing and his hat, that lie beside the card rather than on it.
     static std::vector<Engine::Vector2> PointsOfPipAsideFromTheCard() {

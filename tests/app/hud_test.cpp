@@ -18,7 +18,7 @@
 #include "game/world/buildings/interactable_object.hpp"
 #include "game/world/camera/camera_controller.hpp"
 #include "game/world/camera/world_bounds.hpp"
-#include "tests/app/two_dogs.hpp"
+#include "tests/app/moving_in.hpp"
 #include "tests/support/driver.hpp"
 #include "tests/support/test_input.hpp"
 

@@ -33,6 +33,7 @@
 #include "game/world/minigames/minigame_runtime_manager.hpp"
 #include "tests/app/finds_on_screen.hpp"
 #include "tests/app/guests_in_view.hpp"
+#include "tests/app/moving_in.hpp"
 #include "tests/support/driver.hpp"
 #include "tests/support/near.hpp"
 #include "tests/support/playing_sounds.hpp"
@@ -76,9 +77,7 @@ protected:
     void Open(std::shared_ptr<EnclosureRecord> record) {
         enclosure = std::move(record);
         pen = enclosure->GetEnclosure();
-        MissionManager::StartMission(player, enclosure, FindAsset<MissionSettings>("siblings"));
-        game.Tap("Offer/Accept");
-        game.WaitUntilGone("Offer");
+        WelcomeGuests(game, enclosure);
         enclosure->OnDayCycled();
         for (const auto& guest : enclosure->Guests()) guest->AddRemoveSatisfaction(1 - guest->Satisfaction());
 

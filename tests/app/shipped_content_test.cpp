@@ -46,6 +46,7 @@
 #include "game/world/owners/owner.hpp"
 #include "game/world/upgrades/building_statemachine.hpp"
 #include "tests/app/finds_on_screen.hpp"
+#include "tests/app/moving_in.hpp"
 #include "tests/support/driver.hpp"
 #include "tests/support/playing_sounds.hpp"
 #include "tests/support/small_game.hpp"
@@ -675,14 +676,7 @@ TEST_P(TheGrounds, EaseAFindThatADragLeavesUnderACounterClearOfIt) {
 
 // A tap on a house, not on a pen, opens the pen where its guests are, wherever on the house it lands.
 TEST_P(TheGrounds, OpenThePenWithGuestsAtATapOnItsHouse) {
-    auto& player = LocalPlayer::Instance();
-    const Building house = player.Record()->Buildings().LoadOrCreateRecord("cat");
-    house->SetUnlocked(true);
-    game.RunFrames(3);
-    const Pen pen = house->FindFirst([](const Pen& each) { return each->IsUnlocked(); });
-    MissionManager::StartMission(player, pen, FindAsset<MissionSettings>("siblings"));
-    game.Tap("Offer/Accept");
-    game.WaitUntilGone("Offer");
+    const Pen pen = TakeGuestsInto(game, "cat");
     const Testing::Thing model("World/Cat/cat_0/House");
     for (const float across : {0.3f, 0.5f, 0.7f}) {
         game.PanTo(model);

@@ -43,6 +43,7 @@
 #include "game/world/buildings/enclosure_record.hpp"
 #include "game/world/upgrades/building_statemachine.hpp"
 #include "tests/app/keeper.hpp"
+#include "tests/app/moving_in.hpp"
 #include "tests/support/driver.hpp"
 #include "tests/support/temporary_folder.hpp"
 #include "tests/support/test_input.hpp"
@@ -1071,9 +1072,7 @@ TEST_F(FirstDay, PipSpeaksToBothGuestsOfAPen) {
         stay->SetCurrentDay(stay->Duration());
         player.FinishMission(stay);
     }
-    MissionManager::StartMission(player, pen, FindAsset<MissionSettings>("siblings"));
-    game->Tap("Offer/Accept");
-    game->WaitUntilGone("Offer");
+    WelcomeGuests(*game, pen);
     ASSERT_EQ(pen->Animals().size(), 2u);
     keeper.Open(pen);
     bool lineShown = false;
