@@ -79,8 +79,10 @@ std::optional<Engine::Vector3> FindsClearOfCounters::MoveToShowWhole(const GameL
     }
     const auto shift = ShiftIntoView(onScreen, Engine::Rect::FromPositionSize({}, Engine::Screen::Size()));
     if (!shift) return std::nullopt;
+    // Only on along the drag, which went that way at least a quarter as far as the glide would: a touch that hardly
+    // moved the view brought nothing in.
     const Engine::Vector3 onward = move(*shift);
-    if (glm::dot(onward, dragged) <= 0) return std::nullopt;
+    if (4 * glm::dot(onward, dragged) < glm::dot(onward, onward)) return std::nullopt;
     return onward;
 }
 
