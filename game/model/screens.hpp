@@ -32,7 +32,7 @@ public:
                                 std::vector<MessageBoxButton> buttons) = 0;
 
     // A text that is already localized, with its sound, in place of all tutorial messages that are shown or queued. It
-    // leaves `about`, the thing of the grounds that it names, in view.
+    // leaves `about`, the thing of the grounds that it names, in view; about a dialog, it goes as the dialog goes.
     virtual void ShowHint(std::string text, float seconds, Engine::Callback<> onTapped,
                           Engine::Handle<Engine::SceneObject> about = {}) = 0;
     virtual void HideTutorialFinger() = 0;

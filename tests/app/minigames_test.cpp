@@ -1,8 +1,14 @@
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/input/screen.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
@@ -20,6 +26,8 @@
 #include "game/screens/messages/floating_messages.hpp"
 #include "game/world/animals/animal_agent.hpp"
 #include "game/world/animals/animal_controller.hpp"
+#include "game/world/buildings/building.hpp"
+#include "game/world/buildings/building_record.hpp"
 #include "game/world/buildings/enclosure.hpp"
 #include "game/world/buildings/enclosure_controller.hpp"
 #include "game/world/buildings/furniture.hpp"
@@ -164,6 +172,28 @@ bool WhollyIn(const Thing& thing, const Engine::Rect& area) {
 
 bool WhollyInView(const Thing& thing) { return WhollyIn(thing, OpenView()); }
 
+// What of the other plots is drawn that speaks of buying: the sign of a plot still to be bought and a closed pen's.
+std::vector<std::string> SignsOfOtherPlotsDrawn(const std::shared_ptr<BuildingRecord>& visited) {
+    std::vector<std::string> drawn;
+    for (const auto& plot : Engine::FindComponents<GameLogic::World::Buildings::AbstractBuilding>()) {
+        const auto record = plot->Record();
+        if (!record || record == visited) continue;
+        std::vector<std::string> signs;
+        if (!record->IsUnlocked()) signs.emplace_back("/House/");
+        for (const auto& [side, part] : {std::pair{"-left", "/LeftPen/"}, std::pair{"-right", "/RightPen/"}}) {
+            const auto pen =
+                record->FindFirst([side](const auto& each) { return each->EnclosureSettingId().ends_with(side); });
+            if (pen && !pen->IsUnlocked()) signs.emplace_back(part);
+        }
+        for (const auto& renderer : plot->GetComponentsInChildren<Engine::Renderer>()) {
+            const std::string path = renderer->GetSceneObject().Path() + "/";
+            const auto isSign = [&](const std::string& sign) { return path.find(sign) != std::string::npos; };
+            if (renderer->IsActiveAndEnabled() && std::ranges::any_of(signs, isSign)) drawn.push_back(path);
+        }
+    }
+    return drawn;
+}
+
 // A find beside or before an enclosure is drawn large in its close-up, so none may show there, not even in part. One
 // that lies beyond the fence's far side stands small behind the enclosure.
 std::vector<std::string> FindsInViewBefore(float depth) {
@@ -250,9 +280,11 @@ TEST_P(VisitOnEveryShape, EverythingInEveryEnclosureIsWithinReachAndInView) {
 // The guest that plays stands beside its toy, and the close-up looks past it to the other guest of the pen, whom a
 // child wants to see too: each toy's close-up shows the middles of both guests' faces of their boxes within the window.
 // Every toy's close-up shows the toy and both guests whole, a little clear of the screen's edges, whether its player
-// stands beside it or rides it.
+// stands beside it or rides it. The signs of the other plots that are still to be bought or have a closed pen, which
+// would stand beside the close-up's header as if they were part of it, are not drawn there.
 TEST_P(VisitOnEveryShape, AToysCloseUpFramesTheToyAndBothGuests) {
     player.AddCredits(100000, true);
+    EXPECT_THAT(SignsOfOtherPlotsDrawn(nullptr), testing::Not(testing::IsEmpty())) << "on the grounds";
     const Engine::Rect window =
         Engine::Rect::FromMinMax({12, 12}, Engine::Vector2(Engine::Screen::Size()) - Engine::Vector2(12, 12));
     const auto whollyInWindow = [&](const Thing& thing) { return WhollyIn(thing, window); };
@@ -265,6 +297,7 @@ TEST_P(VisitOnEveryShape, AToysCloseUpFramesTheToyAndBothGuests) {
             game.RunSeconds(1);
             game.Photograph(fmt::format("toy-{}-{}-{}x{}", settings->Id(), toy, GetParam().first, GetParam().second));
             EXPECT_TRUE(whollyInWindow(Toy(toy))) << settings->Id() << " toy " << toy;
+            EXPECT_THAT(SignsOfOtherPlotsDrawn(building), testing::IsEmpty()) << settings->Id() << " toy " << toy;
             for (const int guest : {0, 1}) {
                 EXPECT_TRUE(whollyInWindow(Guest(guest))) << settings->Id() << " guest " << guest << " at toy " << toy;
             }

@@ -1,7 +1,12 @@
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "app/modules.hpp"
 #include "engine/assets/content.hpp"
@@ -632,9 +637,9 @@ TEST_P(TheGrounds, LeaveTheFindBeneathTheGateToTheFinger) {
     game.WaitUntil("the find is collected", [&] { return player.Record()->Collectibles().empty(); });
 }
 
-// A drag that leaves a find partly under the coin counter or the day's is eased on, so that the child sees the whole
-// find and can tap it.
-TEST_P(TheGrounds, EaseAFindThatADragLeavesUnderACounterClearOfIt) {
+// A drag that leaves a find partly under the coin counter or the day's, or partly past an edge of the window, is eased
+// on, so that the child sees the whole find and can tap it.
+TEST_P(TheGrounds, EaseAFindThatADragLeavesUnderACounterOrPastAnEdgeIntoView) {
     auto& player = LocalPlayer::Instance();
     player.Record()->SetNextCollectibleSpawn(Engine::DateTime::Now() + Engine::TimeSpan::FromDays(1));
     for (const auto& find : std::vector(player.Record()->Collectibles())) player.Collect(find);
@@ -643,34 +648,56 @@ TEST_P(TheGrounds, EaseAFindThatADragLeavesUnderACounterClearOfIt) {
     GameLogic::World::CollectiblesManager::SpawnCollectible(player, place, {}, FindAsset<ItemSettings>("coins"), false);
     game.RunFrames(3);
     const auto find = Engine::FindComponents<GameLogic::World::Collectible>().front();
-    for (const char* counter : {"HUD/Status/Coins", "HUD/Status/Day"}) {
+    const Engine::Vector2 window = Engine::Screen::Size();
+    // What would hide part of the find, where the drag leaves the find's middle, and the stroke that leaves it there:
+    // at the middle of a counter's lower edge, or on an edge of the window, half beyond it, as the drag brings it in.
+    const auto counter = [](const char* name) {
+        return [name] {
+            const Engine::Rect under = UI::Dialogs::OnScreen(*Engine::RectTransform::Of(&*Testing::Thing(name).Find()));
+            const Engine::Vector2 aim(under.Center().x, under.YMin() + under.height / 4);
+            return std::tuple(under, aim, Engine::Vector2(-60, 60));
+        };
+    };
+    const auto edge = [window](float side) {
+        return [window, side] {
+            const Engine::Rect beyond = Engine::Rect::FromPositionSize({side * window.x, 0}, window);
+            return std::tuple(beyond, Engine::Vector2((side + 1) / 2 * window.x, window.y / 2),
+                              Engine::Vector2(-side * 60, 60));
+        };
+    };
+    using Cover = std::tuple<Engine::Rect, Engine::Vector2, Engine::Vector2>;
+    const std::vector<std::pair<std::string, std::function<Cover()>>> covers = {
+        {"the coins", counter("HUD/Status/Coins")},
+        {"the day", counter("HUD/Status/Day")},
+        {"the left edge", edge(-1)},
+        {"the right edge", edge(1)}};
+    for (const auto& [name, cover] : covers) {
         game.PanTo(find->GetSceneObject());
         game.RunSeconds(1);
         const auto box = [&] { return OnScreen(ModelsOf(*find)); };
-        const Engine::Rect under = UI::Dialogs::OnScreen(*Engine::RectTransform::Of(&*Testing::Thing(counter).Find()));
-        // The drag ends with the find's middle at the middle of the counter's lower edge, half under the counter. A
-        // first stroke in the open measures how far a stroke takes the find, as the drag sets off past a threshold.
+        const auto [under, aim, stroke] = cover();
+        // A first stroke in the open measures how far a stroke takes the find, as the drag sets off past a threshold.
         auto& camera = *Camera::CameraController::Instance();
-        const auto bringTo = [&](Engine::Vector2 aim) {
-            Engine::Vector2 spot = aim;
+        const auto bringTo = [&](Engine::Vector2 spotAimedAt) {
+            Engine::Vector2 spot = spotAimedAt;
             for (int step = 0; step < 2; ++step) {
-                camera.FocusPosition(find->GetTransform().Position(), false, {}, spot / Engine::Screen::Size());
+                camera.FocusPosition(find->GetTransform().Position(), false, {}, spot / window);
                 game.RunFrames(2);
-                spot += aim - box().Center();
+                spot += spotAimedAt - box().Center();
             }
         };
-        const Engine::Vector2 middle = Engine::Screen::Size() * 0.5f, stroke(-60, 60);
-        const Engine::Vector2 start(middle.x, Engine::Screen::Height() * 0.3f);
+        const Engine::Vector2 middle = window * 0.5f;
+        const Engine::Vector2 start(middle.x, window.y * 0.3f);
         bringTo(middle);
         Testing::Drag(start, start + stroke, 10);
         game.RunSeconds(2);
         const Engine::Vector2 moved = box().Center() - middle;
-        bringTo(Engine::Vector2(under.Center().x, under.YMin() + under.height / 4) - moved);
+        bringTo(aim - moved);
         Testing::Drag(start, start + stroke, 10);
         game.RunSeconds(2);
-        game.Photograph(fmt::format("find dragged under {} {}", Testing::Thing(counter).Find()->Name(), Shape()));
-        EXPECT_FALSE(box().Overlaps(under)) << counter;
-        EXPECT_TRUE(Engine::Rect::FromPositionSize({}, Engine::Screen::Size()).Contains(box().Center())) << counter;
+        game.Photograph(fmt::format("find dragged under {} {}", name, Shape()));
+        EXPECT_FALSE(box().Overlaps(under)) << name;
+        EXPECT_TRUE(Engine::Rect::FromPositionSize({}, window).Contains(box().Center())) << name;
     }
 }
 

@@ -217,7 +217,8 @@ void UIUpgradeItem::HandleUpgradeClickEvent() const {
 
 // A level beyond the next is bought only after the next, which the guide says, as it says what coins are missing.
 void UIUpgradeItem::HandleLockedClickEvent() const {
-    Screens().ShowHint(Localizer::Get("Dialog.Upgrade.EarlierFirst"), LockedHintSeconds, {});
+    Screens().ShowHint(Localizer::Get("Dialog.Upgrade.EarlierFirst"), LockedHintSeconds, {},
+                       UIUpgradeDialog::Instance()->GetSceneObject());
 }
 
 void UIUpgradeRewardItem::Describe(Engine::Type<UIUpgradeRewardItem>& type) {

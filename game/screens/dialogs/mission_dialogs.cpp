@@ -1,5 +1,7 @@
 #include "game/screens/dialogs/mission_dialogs.hpp"
 
+#include <algorithm>
+
 #include "engine/math/random.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -7,6 +9,7 @@
 #include "framework/foundation/utilities/counter_utility.hpp"
 #include "game/model/missions/mission_record.hpp"
 #include "game/screens/dialogs/dialog_tools.hpp"
+#include "game/screens/dialogs/words_place.hpp"
 #include "game/screens/messages/rewards.hpp"
 #include "game/world/animals/animal_record.hpp"
 #include "game/world/owners/owner.hpp"
@@ -133,9 +136,24 @@ void UIMissionFinishDialog::PopInSceneObject(Handle<SceneObject> object, bool an
         Track(Tween::Start(group, Beat)).Add(Tweened::Property(group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, 1));
     }
     Track(Tween::Start(transform, Beat, {.ease = Ease::QuadIn, .updateMode = UpdateMode::Unscaled, .from = true}))
-        .Add(Tweened::Scale(transform, transform->LocalScale() * PopInScale))
+        .Add(Tweened::Scale(transform, transform->LocalScale() * PopInScaleClearOfCollect(*object)))
         .OnComplete(
             Bind(this, &UIMissionFinishDialog::HandleLandedEvent, transform, animated, effect, sound, onComplete));
+}
+
+// Collect turns tappable as the last heart lands, so no heart, however large it starts, may hide it.
+float UIMissionFinishDialog::PopInScaleClearOfCollect(const SceneObject& object) const {
+    const auto part = Engine::RectTransform::Of(&object);
+    const auto button = closeButton ? Engine::RectTransform::Of(&*closeButton) : nullptr;
+    if (!part || !button) return PopInScale;
+    const Engine::Rect drawn = OnScreen(*part);
+    const Engine::Rect clear = OnScreen(*button);
+    const Engine::Vector2 half = drawn.Size() / 2.0f;
+    if (half.x <= 0 || half.y <= 0) return PopInScale;
+    const Engine::Vector2 middle = drawn.Center();
+    const float apart = std::max({clear.XMin() - middle.x, middle.x - clear.XMax(), 0.0f}) / half.x;
+    const float below = std::max({clear.YMin() - middle.y, middle.y - clear.YMax(), 0.0f}) / half.y;
+    return std::clamp(std::max(apart, below), 1.0f, PopInScale);
 }
 
 void UIMissionFinishDialog::OnEnable() {

@@ -69,6 +69,7 @@ private:
     void UpdateDataInternal() override;
     void PerformDefaultAction() override;
     UICanvas::Way WayAroundTheCard(Engine::Vector3 from) const;
+    float PopInScaleClearOfCollect(const Engine::SceneObject& object) const;
 
     Engine::Coroutine ScoreRoutine(std::shared_ptr<MissionRecord> mission);
     void StopScore();

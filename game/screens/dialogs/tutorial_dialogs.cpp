@@ -641,7 +641,17 @@ void UITutorialMessage::LateUpdate() {
     DialogBase::LateUpdate();
     if (!currentMessage || IsHiding()) return;
     if (IsTitleShown()) return CancelAllMessages();
+    if (HasOutlivedItsDialog(*currentMessage)) return HideIfShown();
     TakePlace();
+}
+
+// Words about a dialog, such as the answer to a tap on one of its prices, go as the dialog goes: by a purchase or by
+// being closed.
+bool UITutorialMessage::HasOutlivedItsDialog(const Message& message) {
+    if (!message.About.IsSet()) return false;
+    if (!message.About) return true;
+    const auto dialog = message.About->GetComponent<Kavo::UI::Window::ModalDialogBase>();
+    return dialog && (dialog->IsHiding() || !dialog->GetSceneObject().IsActiveInHierarchy());
 }
 
 // Pip speaks during play: words that come as the game goes back to its title have nothing left to speak of.

@@ -117,7 +117,7 @@ public:
         bool Localize = false;
         bool PlaySound = false;
         Engine::Callback<> Callback;
-        // What the words name on the grounds, which they leave in view.
+        // What the words name: a thing on the grounds, which they leave in view, or a dialog, with which they go.
         Engine::Handle<Engine::SceneObject> About;
     };
 
@@ -146,6 +146,7 @@ private:
     void TakePlace();
     std::optional<Engine::Handle<Engine::Transform>> PlaceOverADialog() const;
     static bool IsTitleShown();
+    static bool HasOutlivedItsDialog(const Message& message);
     bool MayLeaveItsUsualPlace() const;
     // The usual place, or the foot of the grounds while that hides less of the finds and of what the words name.
     Engine::Handle<Engine::Transform> PlaceOverTheGrounds() const;

@@ -5,13 +5,18 @@
 #include "engine/render/projector.hpp"
 #include "engine/render/renderer.hpp"
 #include "game/world/animals/animal_controller.hpp"
+#include "game/world/buildings/building.hpp"
+#include "game/world/buildings/enclosure.hpp"
+#include "game/world/buildings/enclosure_controller.hpp"
 #include "game/world/minigames/minigame_runtime.hpp"
 #include "game/world/minigames/minigame_runtime_manager.hpp"
 
 namespace Nestwell::GameLogic::World {
 
 void HiddenInCloseUps::Describe(Engine::Type<HiddenInCloseUps>& type) {
-    type.Base<CachedComponent>().Field("inEveryMinigame", &HiddenInCloseUps::inEveryMinigame);
+    type.Base<CachedComponent>()
+        .Field("inEveryMinigame", &HiddenInCloseUps::inEveryMinigame)
+        .Field("onItsOwnPlot", &HiddenInCloseUps::onItsOwnPlot);
 }
 
 void HiddenInCloseUps::Update() {
@@ -25,7 +30,16 @@ void HiddenInCloseUps::OnDisable() {
 
 bool HiddenInCloseUps::IsCloseUp() const {
     const auto minigame = Minigames::MinigameRuntimeManager::Current();
-    return minigame && (inEveryMinigame || minigame->TargetAs<Animals::AnimalController>());
+    if (!minigame) return false;
+    if (minigame->TargetAs<Animals::AnimalController>()) return true;
+    return inEveryMinigame && (onItsOwnPlot || !IsOnItsOwnPlot(*minigame));
+}
+
+bool HiddenInCloseUps::IsOnItsOwnPlot(const Minigames::Statemachine::MinigameRuntime& minigame) const {
+    const auto pen = minigame.TargetAs<Buildings::EnclosureController>();
+    const auto enclosure = pen ? pen->GetEnclosure() : nullptr;
+    const auto plot = GetComponentInParent<Buildings::AbstractBuilding>();
+    return enclosure && plot && enclosure->GetComponentInParent<Buildings::AbstractBuilding>() == plot;
 }
 
 // Whether the models' objects are active is another's to say, as the dirt's animator does for its heap.

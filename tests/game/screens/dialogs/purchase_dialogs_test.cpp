@@ -196,9 +196,21 @@ TEST(UpgradeDialog, OffersTheNextLevelAndHandsItToTheLevelUpNotice) {
     EXPECT_FALSE(dialog->GetUpgradeButton(4));
     EXPECT_FALSE(dialog->IsHiding());
 
+    // The answer to a tap on a later level goes with its dialog, whether that is closed or hands over to the notice.
+    game.Tap("Dialogs/Upgrade/Locked");
+    ASSERT_TRUE(game.Shows("TutorialMessage/Message"));
+    game.Tap("Dialogs/Upgrade/Close");
+    game.WaitUntilGone("Dialogs/Upgrade");
+    EXPECT_FALSE(game.Shows("TutorialMessage/Message")) << "the answer outlives its closed dialog";
+    dialog->Show(kennel);
+    game.WaitFor("Dialogs/Upgrade/Locked");
+    game.Tap("Dialogs/Upgrade/Locked");
+    ASSERT_TRUE(game.Shows("TutorialMessage/Message"));
+
     game.Record().SetCredits(price);
     game.Tap(dialog->GetUpgradeButton(1));
     game.WaitUntil("the notice shows", [&] { return game.Shows("LevelUp"); });
+    EXPECT_FALSE(game.Shows("TutorialMessage/Message")) << "the answer stays over the notice";
     EXPECT_EQ(game.TextOf("LevelUp/Title"), "Built up: 1 of 3");
     game.RunSeconds(1.3f);
     game.PressBackKey();

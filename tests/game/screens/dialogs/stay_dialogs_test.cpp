@@ -1,4 +1,5 @@
 #include "engine/scene/scenes.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "game/model/missions/mission_manager.hpp"
 #include "game/model/missions/mission_record.hpp"
@@ -12,6 +13,8 @@
 
 namespace Nestwell::UI::Dialogs {
 namespace {
+
+constexpr int MostHearts = GameLogic::Animals::AnimalAttributes::MaxSatisfaction;
 
 class StayDialogs : public testing::Test {
 protected:
@@ -96,9 +99,10 @@ TEST_F(StayDialogs, APayoutCountsUpBeforeItCanBeCollectedAndPaysOnce) {
     EXPECT_EQ(game.Record().Credits(), reward);
 }
 
-// The coins fly from the payout to the coin counter clear of the guests' and the owner's portraits, on a wide and on a
-// tall screen, in either language.
-TEST(Payout, CoinsFlyClearOfThePortraits) {
+// The hearts of a happy stay pop in clear of Collect, which is tappable once they have, and the coins fly from the
+// payout to the coin counter clear of the guests' and the owner's portraits, on a wide and on a tall screen, in either
+// language.
+TEST(Payout, HeartsLeaveCollectInViewAndCoinsFlyClearOfThePortraits) {
     for (const auto& [shape, language] :
          {std::pair{Testing::Shape{1024, 768}, "English"}, std::pair{Testing::Shape{720, 1280}, "German"}}) {
         Testing::DialogGame game({.systemLanguage = language}, false, shape);
@@ -109,8 +113,20 @@ TEST(Payout, CoinsFlyClearOfThePortraits) {
             [&](std::shared_ptr<MissionRecord> mission, MissionAcceptResult) { stay = mission; });
         game.Tap("Offer/Accept");
         game.WaitUntilGone("Offer");
+        for (int guest = 0; guest < std::ssize(stay->Animals()); ++guest) {
+            const auto animal = stay->GetAnimal(guest);
+            animal->AddRemoveSatisfaction(MostHearts - animal->Satisfaction());
+        }
         UIMissionFinishDialog::Instance()->Show(stay, {});
-        game.RunSeconds(4);
+        for (int frame = 0; frame < 240; ++frame) {
+            game.RunFrames(1);
+            for (int heart = 1; heart <= MostHearts; ++heart) {
+                const Testing::Thing full(fmt::format("Payout/Heart{}/Full", heart));
+                if (!game.Shows(full) || game.The<Engine::CanvasGroup>(full).Alpha() < 0.2f) continue;
+                ASSERT_FALSE(game.ScreenRect(full).Overlaps(game.ScreenRect("Payout/Collect")))
+                    << shape.width << "x" << shape.height << ": heart " << heart << " at frame " << frame;
+            }
+        }
         std::vector<Engine::Rect> portraits;
         for (const char* portrait : {"Payout/Frame", "Payout/Pair", "Payout/Owner"}) {
             portraits.push_back(game.ScreenRect(portrait));
