@@ -107,12 +107,13 @@ void ExpectTheHintLeavesTheHouseInView(std::string_view state) {
     EXPECT_FALSE(words->Overlaps(ModelOnScreen(house->GetSceneObject()))) << state;
 }
 
-// At bedtime Pip's words point at Next day and leave in view the houses where guests sleep.
+// At bedtime Pip's words point at Next day, and on the next morning at the first reward, and leave in view the houses
+// that are open, where guests sleep or are soon to come.
 void ExpectTheHintLeavesTheGuestsHousesInView(std::string_view state) {
     const std::optional<Engine::Rect> words = HintOnScreen();
-    if (!words || state != "Show how to end the day") return;
+    if (!words || (state != "Show how to end the day" && state != "Show how to open the quests")) return;
     for (const auto& house : Engine::FindComponents<GameLogic::World::Buildings::AbstractBuilding>()) {
-        if (house->Record()->IsEmpty()) continue;
+        if (!house->Record()->IsUnlocked()) continue;
         EXPECT_FALSE(words->Overlaps(ModelOnScreen(house->GetSceneObject()))) << house->GetSceneObject().Path();
     }
 }
