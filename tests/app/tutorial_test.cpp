@@ -108,12 +108,13 @@ void ExpectTheHintLeavesTheHouseInView(std::string_view state) {
     EXPECT_FALSE(words->Overlaps(ModelOnScreen(house->GetSceneObject()))) << state;
 }
 
-// At bedtime Pip's words point at Next day and leave in view the houses where guests sleep.
+// At bedtime Pip's words point at Next day, and on the next morning at the first reward, and leave in view the houses
+// that are open, where guests sleep or are soon to come.
 void ExpectTheHintLeavesTheGuestsHousesInView(std::string_view state) {
     const std::optional<Engine::Rect> words = HintOnScreen();
-    if (!words || state != "Show how to end the day") return;
+    if (!words || (state != "Show how to end the day" && state != "Show how to open the quests")) return;
     for (const auto& house : Engine::FindComponents<GameLogic::World::Buildings::AbstractBuilding>()) {
-        if (house->Record()->IsEmpty()) continue;
+        if (!house->Record()->IsUnlocked()) continue;
         EXPECT_FALSE(words->Overlaps(ModelOnScreen(house->GetSceneObject()))) << house->GetSceneObject().Path();
     }
 }
@@ -893,8 +894,10 @@ std::vector<Engine::Rect> HandOnScreen() {
 
 // Once the finger shows what to do, its hand lies neither over Pip's words, nor over the care screen's line, nor over
 // the words of the dialog that it points into, nor over a guest's face: each time a tap's tip touches down for a while
-// and lifts again, also as the view brings its target in, and where a swipe's press begins.
-void ExpectTheHandHidesNeitherWordsNorFaces(Testing::Driver& game, const std::string& state) {
+// and lifts again, also as the view brings its target in, and where a swipe's press begins; or in every frame, as
+// while it swells after a tap that did not do what it shows.
+void ExpectTheHandHidesNeitherWordsNorFaces(Testing::Driver& game, const std::string& state,
+                                            bool inEveryFrame = false) {
     constexpr float Watch = 2.5f;
     const auto finger = UI::Dialogs::UITutorialFinger::Instance();
     const auto hand = [] { return OnScreen("TutorialFinger/Finger/Hand"); };
@@ -913,10 +916,26 @@ void ExpectTheHandHidesNeitherWordsNorFaces(Testing::Driver& game, const std::st
     bool isPhotographed = false;
     for (float watched = 0; watched < Watch && !finger->IsHiding(); watched += Testing::Driver::FrameTime) {
         const bool isPressing = finger->FingerAnimator().GetCurrentStateInfo().IsName("Pressing");
-        if (isPressing || Testing::Driver::Shows("TutorialFinger/Ripple")) {
+        if (inEveryFrame || isPressing || Testing::Driver::Shows("TutorialFinger/Ripple")) {
             const std::size_t before = hidden.size();
             for (const char* words : {"Canvas/Hints/Bubble/Words", "Care/Say/Label"}) {
                 if (Testing::Driver::Shows(words) && hides(InkOnScreen(words))) hidden.insert(words);
+            }
+            // At the foot the words lie beside the buttons that the hand points at, so what counts there, and for
+            // Pip's picture, is where its finger and its palm lie.
+            std::vector<std::tuple<std::string, Engine::Rect>> guide;
+            if (const Testing::Thing atTheFoot("Canvas/HintsAtTheFoot/Bubble/Words");
+                Testing::Driver::Shows(atTheFoot)) {
+                guide.emplace_back(atTheFoot.Path(), InkOnScreen(atTheFoot));
+            }
+            for (const char* pip : {"Canvas/Hints/Guide", "Canvas/HintsAtTheFoot/Guide"}) {
+                if (Testing::Driver::Shows(pip)) guide.emplace_back(pip, OnScreen(pip));
+            }
+            for (const auto& [name, shown] : guide) {
+                for (const Engine::Rect& part : HandOnScreen()) {
+                    const Engine::Rect covered = Engine::Intersection(part, shown);
+                    if (covered.width > 4 && covered.height > 4) hidden.insert(name);
+                }
             }
             for (const Engine::Text* words : WordsOfTheDialogPointedInto()) {
                 for (const Engine::Rect& part : HandOnScreen()) {
@@ -978,6 +997,23 @@ TEST_P(FirstDayOnEachShape, TheGuideLeavesInViewWhatItIsAbout) {
         if (state == "Show how to build") {
             game->WaitUntil("the finger touches down", [] { return Testing::Driver::Shows("TutorialFinger/Ripple"); });
             ExpectHandLeavesInView(LevelNames(), state);
+        }
+        // How much food there is, and how much a purchase brings, are what the shop's lessons are about.
+        if (state == "Show how to open the shop") {
+            game->WaitUntil("the finger touches down", [] { return Testing::Driver::Shows("TutorialFinger/Ripple"); });
+            ExpectHandLeavesInView(std::vector<std::string>{"Care/Food/Name", "Care/Food/Buy/Count"}, state);
+        }
+        if (state == "Show how to buy food") {
+            ExpectHandLeavesInView(std::vector<std::string>{"Shop/Fit/sale/Description"}, state);
+        }
+        // A tap beside the bedtime words makes them bounce past their size while the finger swells and then taps anew.
+        if (state == "Show how to end the day") {
+            Testing::Tap(Vector2(Engine::Screen::Width() * 0.85f, Engine::Screen::Height() * 0.5f));
+            ExpectTheHandHidesNeitherWordsNorFaces(*game, state + " after a tap beside it", true);
+            game->WaitUntil("the finger shows anew",
+                            [] { return Testing::Driver::TutorialState().starts_with("Replay"); });
+            ASSERT_TRUE(game->WaitForLesson());
+            ExpectTheHandHidesNeitherWordsNorFaces(*game, state + " anew");
         }
         game->DoLesson();
     }

@@ -48,7 +48,7 @@ constexpr float EdgeMargin = 8;
 // How often the hand looks again at what it hides, once it has turned.
 constexpr float LookAgainTime = 0.2f;
 // A thing counts as covered when the hand lies over this much of it, or of the hand. A picture larger than the hand
-// by this much is a card or a backdrop, on which the hand may lie.
+// by this much is a card or a backdrop, on which the hand may lie, unless it is Pip's.
 constexpr float CoveredShare = 0.15f;
 constexpr float LargestCoveredPicture = 2;
 // What the hand hides weighs more than what only its ripple rings for a moment, as a count beside a tool does. The
@@ -57,15 +57,15 @@ constexpr float LargestCoveredPicture = 2;
 constexpr int OwnWordsUnderHand = 7;
 constexpr int UnderHand = 2;
 constexpr int UnderRipple = 1;
-// Pip's own words, the names, prices and levels of the dialog that the hand points into, and the faces of the guests in
-// view are what the child looks at while he teaches, so they weigh as much. A face is the upper part of what a guest's
-// model covers on the screen.
+// Pip's own words and picture, the names, prices and levels of the dialog that the hand points into, and the faces of
+// the guests in view are what the child looks at while he teaches, so they weigh as much. A face is the upper part of
+// what a guest's model covers on the screen.
 constexpr int GuidesWordsUnderHand = OwnWordsUnderHand;
 constexpr int DialogsWordsUnderHand = OwnWordsUnderHand;
 constexpr int FaceUnderHand = OwnWordsUnderHand;
 constexpr float FaceShare = 0.4f;
-// Pip's words, a dialog's words and a face are hidden as soon as the hand lies over a few pixels of them, however long
-// the line is.
+// Pip's words and picture, a dialog's words and a face are hidden as soon as the hand lies over a few pixels of them,
+// however long the line is.
 constexpr float HiddenSide = 4;
 // How far letters reach below and above their baseline, in font sizes.
 constexpr float Descent = 0.25f;
@@ -81,8 +81,8 @@ Handle<SceneObject> WindowOf(const SceneObject& object) {
     return nullptr;
 }
 
-// The guide's words lie over every window, or in the window of his messages.
-bool IsGuidesWords(const SceneObject& object) {
+// The guide's words and picture lie over every window, or in the window of his messages.
+bool IsGuides(const SceneObject& object) {
     const Handle<SceneObject> window = WindowOf(object);
     return !window || window->GetComponent<UITutorialMessage>();
 }
@@ -264,13 +264,19 @@ void UITutorialFinger::FollowTap() {
 
 // What lies beside the target may change after the hand has turned: Pip's words spring in, the view glides its target
 // into place, a line pops up. When the hand would hide more than it did as it turned, it turns again. A swipe turns
-// only while it rests before its first stroke.
+// only while it rests before its first stroke, and no hand while the lesson swells it for a moment to call the eye:
+// swollen, it reaches past an edge and over words that it leaves alone at its own size, to which it soon returns.
 void UITutorialFinger::LookAgain() {
-    if (!keepInView || !currentTarget || !restingOn || IsHiding() || fingerTween) return;
+    if (!keepInView || !currentTarget || !restingOn || IsHiding() || fingerTween || IsSwollen()) return;
     const float now = Engine::Time::UnscaledNow();
     if (now < nextLook) return;
     nextLook = now + LookAgainTime;
     if (CountCovered() > coveredAtTurn) Turn(askedAngle);
+}
+
+bool UITutorialFinger::IsSwollen() const {
+    constexpr float Unswollen = 0.01f;
+    return glm::any(glm::greaterThan(glm::abs(finger->GetTransform().LocalScale() - Vector3(1)), Vector3(Unswollen)));
 }
 
 void UITutorialFinger::BeginGesture(SceneObject& place, Vector3 position, float angle) {
@@ -402,7 +408,9 @@ int UITutorialFinger::CountCovered() const {
         if (IsInFlight(object)) continue;
         if (restingOn->IsChildOf(object) || (&object == &*restingOn)) continue;
         const bool isWords = Engine::IsInstanceOf<Engine::Text>(*graphic);
-        const bool isGuides = isWords && IsGuidesWords(object);
+        const bool isGuides = IsGuides(object);
+        // Pip's picture is what the child looks at, however large, and the card behind his words is not.
+        const bool isBackdrop = !isWords && object.GetComponentInChildren<Engine::Text>();
         const Handle<SceneObject> own = WindowOf(object);
         if (window && own && own != window && !isGuides) continue;
         if (!isWords && object.IsChildOf(*restingOn)) continue;
@@ -417,7 +425,7 @@ int UITutorialFinger::CountCovered() const {
         if (area <= 0) continue;
         const auto isCovered = [&](const Engine::Rect& part) {
             const float partArea = part.width * part.height;
-            if (!isWords && area > LargestCoveredPicture * partArea) return false;
+            if (!isWords && area > LargestCoveredPicture * partArea && !(isGuides && !isBackdrop)) return false;
             const Engine::Rect overlap = Engine::Intersection(part, rect);
             if ((isGuides || isDialogs) && HidesSomeOf(overlap)) return true;
             return overlap.width > 0 && overlap.height > 0 &&

@@ -57,6 +57,7 @@ public:
 private:
     void FollowTap();
     void LookAgain();
+    bool IsSwollen() const;
     void StepAsideFromDialogs() const;
     bool IsUnderADialog(const Engine::SceneObject& object) const;
     void UpdateDataInternal() override {}

@@ -50,15 +50,15 @@ bool HidesAFind(const Engine::Rect& onScreen) {
 
 float Area(const Engine::Rect& rect) { return rect.IsEmpty() ? 0 : rect.width * rect.height; }
 
-// The houses where guests stay, with their pens: what the child looks after, and so what words leave in view where
-// they can.
-std::vector<Engine::Rect> HousesWithGuestsOnScreen() {
+// The open houses, with their pens, where guests stay or are soon to come: what the child looks after, and so what
+// words leave in view where they can.
+std::vector<Engine::Rect> OpenHousesOnScreen() {
     const Engine::Handle<Engine::Camera> camera = Engine::Camera::Main();
     std::vector<Engine::Rect> houses;
     if (!camera) return houses;
     for (const auto& house : Engine::FindComponents<GameLogic::World::Buildings::AbstractBuilding>()) {
         const auto record = house->Record();
-        if (record && !record->IsEmpty()) houses.push_back(ModelsOnScreen(house->GetSceneObject(), *camera));
+        if (record && record->IsUnlocked()) houses.push_back(ModelsOnScreen(house->GetSceneObject(), *camera));
     }
     return houses;
 }
@@ -171,12 +171,11 @@ void UILessonWordsPlace::LateUpdate() {
     const auto finger = UITutorialFinger::Instance();
     if (finger && finger->IsActive() && finger->Target()) subjects.push_back(SubjectOnScreen(*finger->Target()));
     const bool onTheGrounds = IsTheGroundsDisplayShown();
-    const std::vector<Engine::Rect> housesWithGuests =
-        onTheGrounds ? HousesWithGuestsOnScreen() : std::vector<Engine::Rect>();
+    const std::vector<Engine::Rect> openHouses = onTheGrounds ? OpenHousesOnScreen() : std::vector<Engine::Rect>();
     for (const auto& each : words) {
         const auto cardPart = Engine::RectTransform::Of(each->GetSceneObject().FindChild(card).Get());
         const auto place = onTheGrounds && cardPart
-                               ? PlaceOnTheGrounds(*each, *cardPart, usual, atTheFoot, subjects, housesWithGuests)
+                               ? PlaceOnTheGrounds(*each, *cardPart, usual, atTheFoot, subjects, openHouses)
                                : usual;
         if (each->Parent() != place) each->SetParent(place, false);
     }

@@ -42,7 +42,7 @@ Engine::Handle<Engine::Transform> PlaceOnTheGrounds(const Engine::Transform& wor
 
 // On the object that a lesson puts its words below: while the grounds' own display shows, each of its words moves to
 // `atTheFoot` and back as they would hide less of the finds and of what the finger points at, a house with its pens,
-// and then of the houses where guests stay.
+// and then of the open houses.
 class UILessonWordsPlace final : public Kavo::General::CachedComponent {
 public:
     static void Describe(Engine::Type<UILessonWordsPlace>& type);
