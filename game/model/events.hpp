@@ -39,6 +39,8 @@ struct PlayerRecordEvent : ClearedWhole<PlayerRecordEvent, AbstractPlayerEvent> 
     enum class RecordChangeType { None = 0, Credits = 1, Days = 2, Inventory = 4 };
 
     RecordChangeType Type = RecordChangeType::None;
+
+    bool Tells(RecordChangeType change) const { return (static_cast<int>(Type) & static_cast<int>(change)) != 0; }
 };
 
 struct PlayerCleanEnclosureEvent final : ClearedWhole<PlayerCleanEnclosureEvent, AbstractPlayerEvent> {

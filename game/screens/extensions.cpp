@@ -1,5 +1,8 @@
 #include "game/screens/extensions.hpp"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/scene/transform.hpp"
 #include "engine/tween/tween.hpp"
 #include "framework/foundation/extensions/number_extension.hpp"
@@ -101,11 +104,23 @@ void StopWobbleLoop(Handle<Transform> transform) { Stop(Engine::Service<Punches>
 
 void StopShakeLoop(Handle<Transform> transform) { Stop(Engine::Service<Punches>().shakes, transform); }
 
+// Swings from side to side and tilts with each swing, as a head says no, each swing smaller than the one before. The
+// swing is what a round button shows, which a turn alone leaves looking the same.
 Handle<Tween> ShakeNo(Handle<Transform> transform) {
-    constexpr float ShakeTime = 0.5f;
-    constexpr float ShakeDegrees = 16;
+    constexpr float ShakeTime = 0.6f;
+    constexpr float Swings = 3;
+    constexpr float SwingLength = 20;
+    constexpr float SwingDegrees = 12;
+    const Vector3 place = transform->LocalPosition();
+    const Vector3 angles = transform->LocalEulerAngles();
+    const auto swing = [transform, place, angles](float progress) {
+        const float side = std::sin(progress * Swings * 2 * std::numbers::pi_v<float>) * (1 - progress);
+        transform->SetLocalPosition(place + Vector3(side * SwingLength, 0, 0));
+        transform->SetLocalEulerAngles(angles + Vector3(0, 0, -side * SwingDegrees));
+    };
+    const auto atRest = [] { return 0.0f; };
     return Tween::Start(transform, ShakeTime, {.updateMode = Engine::UpdateMode::Unscaled})
-        .Add(Engine::Tweened::Shake(transform, {0, 0, ShakeDegrees}, Engine::ShakeType::Eulers));
+        .Add(Engine::Tweened::Value<float>(Engine::Bind(transform, atRest), Engine::Bind(transform, swing), 1));
 }
 
 // Two hops, each quick up and hanging a moment at the top, so that a still frame shows the object off its place.

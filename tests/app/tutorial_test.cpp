@@ -427,11 +427,15 @@ struct LockedTap {
 };
 
 // Whether Pip's words or his finger swell soon after what the hand did, and are still at it a second later: not the end
-// of the answer to a tap before; and whether the button given, if any, shakes soon.
+// of the answer to a tap before; and whether the button given, if any, shakes soon: so far from side to side that a
+// still picture shows it off its place, as a round button that only turns would not be.
 Answer AnswerTo(Testing::Driver& game, const std::function<void()>& act,
                 const Engine::Handle<Engine::SceneObject>& button = nullptr) {
+    const auto onScreen = [&] { return OnScreen(*Engine::RectTransform::Of(&*button)); };
+    const Engine::Rect rest = button ? onScreen() : Engine::Rect();
     const auto shakes = [&] {
-        return !button || std::abs(Engine::Math::DeltaAngle(0, button->GetTransform().LocalEulerAngles().z)) > 2;
+        const float reach = std::min(rest.width, rest.height) / 10;
+        return !button || std::abs(onScreen().Center().x - rest.Center().x) > reach;
     };
     const auto swells = [](const Engine::Handle<Engine::SceneObject>& object, float scale) {
         return object && object->GetTransform().LocalScale().x > scale;

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.hpp"
 #include "framework/interface/widgets/pointer_event_listener.hpp"
+#include "game/model/player/local_player.hpp"
 
 namespace Nestwell::UI::Dialogs {
 
@@ -47,6 +48,20 @@ void DialogBase::FillInIfAsked() {
 
 void DialogBase::HandleEscapeEvent() {
     if (closeButton) PointerEventListener::Get(closeButton)->Click();
+}
+
+void DialogBase::FollowCoins(bool isFollowing) {
+    auto& events = Kavo::EventSystems::EventSystem::Instance();
+    if (isFollowing) {
+        events.AddListener(this, &DialogBase::HandlePlayerRecordEvent);
+    } else {
+        events.RemoveListener(this, &DialogBase::HandlePlayerRecordEvent);
+    }
+}
+
+void DialogBase::HandlePlayerRecordEvent(const PlayerRecordEvent& event) {
+    const bool isCoins = event.Tells(PlayerRecordEvent::RecordChangeType::Credits);
+    if (isCoins && event.Player == &LocalPlayer::Instance()) ShowWhatCoinsReach();
 }
 
 void DialogBase::HandleShown(Callback<> onCompleted) {

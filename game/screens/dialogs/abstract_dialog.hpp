@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/interface/window/modal_dialog.hpp"
+#include "game/model/events.hpp"
 
 namespace Nestwell::UI::Dialogs {
 
@@ -32,6 +33,11 @@ protected:
     virtual void HandleCloseButtonClickedEvent(Engine::Handle<Engine::SceneObject>) { PerformDefaultAction(); }
     virtual void HandleEscapeEvent();
 
+    // While it follows them, ShowWhatCoinsReach runs at each change of the local player's coins: by a purchase, a find,
+    // a reward or the wheel, so that a price looks within reach or out of it at once.
+    void FollowCoins(bool isFollowing);
+    virtual void ShowWhatCoinsReach() {}
+
     // The area behind its panel.
     Engine::Handle<Engine::SceneObject> blocker;
     Engine::Handle<Engine::SceneObject> closeButton;
@@ -39,6 +45,7 @@ protected:
 private:
     void HandleShown(Engine::Callback<> onCompleted);
     void FillInIfAsked();
+    void HandlePlayerRecordEvent(const PlayerRecordEvent& event);
 
     Engine::Handle<Engine::Transform> wordsPlace;
     bool updateData = false;

@@ -55,7 +55,12 @@ void UIUnlockBuildingDialog::UpdateDataInternal() {
     titleText->SetText(settings.GetLocalizedName());
     descriptionText->SetText(settings.GetLocalizedDescription());
     softCurrencyText->SetText(ToCredits(settings.UnlockCosts()));
-    const bool isAffordable = LocalPlayer::Instance().CanAfford(settings.UnlockCosts());
+    ShowWhatCoinsReach();
+}
+
+void UIUnlockBuildingDialog::ShowWhatCoinsReach() {
+    if (!currentBuilding) return;
+    const bool isAffordable = LocalPlayer::Instance().CanAfford(currentBuilding->Settings()->UnlockCosts());
     SetBackground(*unlockButton, isAffordable ? defaultBackground : disabledBackground);
 }
 
@@ -90,10 +95,12 @@ Handle<SceneObject> UIUpgradeDialog::GetUpgradeButton(int index) const {
 
 void UIUpgradeDialog::OnEnable() {
     EventSystem::Instance().AddListener(this, &UIUpgradeDialog::HandleBuildingUpgradeEvent);
+    FollowCoins(true);
 }
 
 void UIUpgradeDialog::OnDisable() {
     EventSystem::Instance().RemoveListener(this, &UIUpgradeDialog::HandleBuildingUpgradeEvent);
+    FollowCoins(false);
 }
 
 void UIUpgradeDialog::OnAwake() {
@@ -115,6 +122,10 @@ void UIUpgradeDialog::UpdateDataInternal() {
         if (currentBuilding->IsUpgradeUnlocked(state) || currentBuilding->CanBeUpgraded(state)) scrollTarget = row;
     }
     if (scrollTarget) Routine::WaitForEndOfFrame(Bind(this, &UIUpgradeDialog::ScrollTo, scrollTarget));
+}
+
+void UIUpgradeDialog::ShowWhatCoinsReach() {
+    for (const auto& row : GetComponentsInChildren<UIUpgradeItem>()) row->ShowWhatCoinsReach();
 }
 
 void UIUpgradeDialog::ScrollTo(Handle<SceneObject> row) const {
@@ -157,7 +168,11 @@ void UIUpgradeItem::UpdateData(std::shared_ptr<Nestwell::BuildingRecord> buildin
     ShowAvailability();
     ShowDescription();
     ApplySprite(*iconImage, state->Image());
-    SetBackground(*upgradeButton, CanBuy() ? defaultBackground : disabledBackground);
+    ShowWhatCoinsReach();
+}
+
+void UIUpgradeItem::ShowWhatCoinsReach() const {
+    if (buildingRecord) SetBackground(*upgradeButton, CanBuy() ? defaultBackground : disabledBackground);
 }
 
 void UIUpgradeItem::Awake() {

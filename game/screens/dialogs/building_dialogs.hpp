@@ -16,9 +16,13 @@ public:
     void Show(std::shared_ptr<BuildingRecord> building, Engine::Callback<> onHide = {});
     const std::shared_ptr<BuildingRecord>& Building() const { return currentBuilding; }
 
+    void OnEnable() override { FollowCoins(true); }
+    void OnDisable() override { FollowCoins(false); }
+
 private:
     void OnAwake() override;
     void UpdateDataInternal() override;
+    void ShowWhatCoinsReach() override;
 
     void HandleUnlockClickEvent();
 
@@ -54,6 +58,7 @@ public:
 private:
     void OnAwake() override;
     void UpdateDataInternal() override;
+    void ShowWhatCoinsReach() override;
 
     void ScrollTo(Engine::Handle<Engine::SceneObject> row) const;
     void HandleBuildingUpgradeEvent(const BuildingUpgradeEvent& event);
@@ -74,6 +79,7 @@ public:
     Engine::Handle<Engine::SceneObject> UpgradeButton() const { return upgradeButton; }
 
     void UpdateData(std::shared_ptr<Nestwell::BuildingRecord> building, Engine::Handle<Nestwell::UpgradeState> state);
+    void ShowWhatCoinsReach() const;
 
     void Awake() override;
 

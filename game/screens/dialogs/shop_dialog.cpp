@@ -37,6 +37,11 @@ void UIShopDialog::UpdateDataInternal() {
     descriptionText->SetText(Localizer::Get(currentItem->Description()));
     ApplySprite(*image, currentItem->TypeIcon());
     ApplySprite(*icon, currentItem->Image());
+    ShowWhatCoinsReach();
+}
+
+void UIShopDialog::ShowWhatCoinsReach() {
+    if (!currentItem) return;
     const bool isAffordable = LocalPlayer::Instance().CanAfford(currentItem->Price());
     SetBackground(*buyButton, isAffordable ? defaultBackground : disabledBackground);
 }

@@ -12,9 +12,13 @@ public:
 
     void Show(Engine::Handle<ItemSettings> item);
 
+    void OnEnable() override { FollowCoins(true); }
+    void OnDisable() override { FollowCoins(false); }
+
 private:
     void OnAwake() override;
     void UpdateDataInternal() override;
+    void ShowWhatCoinsReach() override;
 
     bool TryBuy() const;
     void HandleBuyClickEvent() const;

@@ -89,7 +89,7 @@ void PlayerMenuBase::StopCounting() {
 }
 
 bool PlayerMenuBase::IsLocalChange(const PlayerRecordEvent& event, Change change) {
-    return event.Player == &LocalPlayer::Instance() && (static_cast<int>(event.Type) & static_cast<int>(change)) != 0;
+    return event.Player == &LocalPlayer::Instance() && event.Tells(change);
 }
 
 void PlayerMenuBase::HandlePlayerRecordEvent(const PlayerRecordEvent& event) {

@@ -43,7 +43,12 @@ TEST(ShopDialog, SellsStacksWhileTheCreditsLastAndStaysOpen) {
     const auto saved = LocalPlayer::LoadRecord();
     EXPECT_EQ(saved->Credits(), 1);
     EXPECT_EQ(saved->Items().CountAll([](const auto&) { return true; }), 2 * food->Count());
+    // The price looks out of reach as soon as the coins no longer reach it, and within reach again once a find or a
+    // reward brings enough while the dialog is open.
+    EXPECT_TRUE(IsGrey("Shop/Buy"));
+    game.Record().AddCredits(food->Price() - 1, true);
     EXPECT_FALSE(IsGrey("Shop/Buy"));
+    game.Record().SetCredits(1);
     const Engine::Vector2 pictureSize = game.The<Engine::RectTransform>("Shop/Picture/Image").Size();
     game.TapOutside();
     game.WaitUntilGone("Shop");
@@ -66,6 +71,10 @@ TEST(UnlockDialog, UnlocksOnlyForTheFullPrice) {
     game.Tap("Unlock/Buy");
     EXPECT_TRUE(IsGrey("Unlock/Buy"));
     EXPECT_FALSE(cattery->IsUnlocked());
+    game.Record().AddCredits(1, true);
+    EXPECT_FALSE(IsGrey("Unlock/Buy"));
+    game.Record().SetCredits(price - 1);
+    EXPECT_TRUE(IsGrey("Unlock/Buy"));
     game.Tap("Unlock/Close");
     // Unbought, it waits for no house and holds no taps on the grounds.
     game.RunSeconds(0.6f);
@@ -208,6 +217,7 @@ TEST(UpgradeDialog, OffersTheNextLevelAndHandsItToTheLevelUpNotice) {
     ASSERT_TRUE(game.Shows("TutorialMessage/Message"));
 
     game.Record().SetCredits(price);
+    EXPECT_FALSE(IsGrey(dialog->GetUpgradeButton(1)));
     game.Tap(dialog->GetUpgradeButton(1));
     game.WaitUntil("the notice shows", [&] { return game.Shows("LevelUp"); });
     EXPECT_FALSE(game.Shows("TutorialMessage/Message")) << "the answer stays over the notice";
