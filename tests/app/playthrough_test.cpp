@@ -64,14 +64,16 @@ protected:
     // Runs a step of play and then kills the game at the last frame in which the step changed the house, a moment
     // after that frame's save: the game resumes from what the store's writer had put on disk by then.
     void KillAtTheEndOf(const std::function<void()>& step) {
-        const auto seen = std::make_shared<std::vector<std::string>>(DescribeHouse());
-        game->On(Engine::Phase::EndOfFrame).Add(seen, [this, last = seen.get()] {
+        const auto seen = std::make_shared<std::vector<std::string>>();
+        const auto keepWhatAKillLeaves = [this, last = seen.get()] {
             std::vector<std::string> now = DescribeHouse();
             if (now == *last) return;
             *last = std::move(now);
             Engine::Preferences().WaitForWriter();
             ReplaceFiles(killed.Path(), store.Path());
-        });
+        };
+        keepWhatAKillLeaves();
+        game->On(Engine::Phase::EndOfFrame).Add(seen, keepWhatAKillLeaves);
         step();
         const std::vector<std::string> before = *seen;
         keeper.reset();
