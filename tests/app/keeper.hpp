@@ -39,6 +39,8 @@ public:
     // These begin and end on the pen's care screen.
     void DoChores(const Pen& pen);
     void Buy(std::string_view slot);
+    void GiveTreat(const Pen& pen);
+    void PlayWithToy(const Pen& pen);
     void Pet(const Pen& pen);
     // Through every step of the wash or the grooming, and back. `atEachStep` runs as each step waits for its tool.
     void Groom(const Pen& pen, const std::function<void(const Testing::Thing& tool)>& atEachStep = {});
@@ -50,8 +52,6 @@ private:
     void WaitForCareScreen();
     void MakeRound(bool spoils);
     void Spoil(const Pen& pen);
-    void GiveTreat(const Pen& pen);
-    void PlayWithToy(const Pen& pen);
     void CollectFinds();
     void CollectQuestRewards();
     void SpinWheel();

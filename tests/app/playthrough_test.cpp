@@ -1,5 +1,8 @@
 #include <set>
 
+#include "engine/storage/preference_store.hpp"
+#include "engine/ui/image.hpp"
+#include "game/model/game_settings.hpp"
 #include "game/world/minigames/minigame_runtime.hpp"
 #include "game/world/minigames/minigame_runtime_manager.hpp"
 #include "game/world/minigames/minigame_settings.hpp"
@@ -9,6 +12,8 @@
 
 namespace Nestwell {
 namespace {
+
+namespace fs = std::filesystem;
 
 // What the player has and what the guests need, in words that a failing test can show.
 std::vector<std::string> DescribeHouse() {
@@ -30,6 +35,11 @@ std::vector<std::string> DescribeHouse() {
                                     stay->AverageSatisfaction(), pen->FoodBowlState() != BowlState::Empty,
                                     pen->WaterBowlState() != BowlState::Empty, pen->IsDirty(),
                                     static_cast<bool>(stay->GetAnimal(0)->Agent())));
+        lines.push_back(
+            fmt::format("  treat {}, cuddle {}, pampered {}", pen->UsedTreat(), pen->PetAnimal(), pen->Pampered()));
+        for (const auto& guest : pen->Guests()) {
+            lines.push_back(fmt::format("  {}: satisfaction {}", guest->RawName(), guest->Satisfaction()));
+        }
     }
     return lines;
 }
@@ -49,6 +59,46 @@ protected:
         keeper.emplace(*game);
         game->Tap("MainMenu/Play");
         game->WaitUntilGone("MainMenu");
+    }
+
+    // Runs a step of play and then kills the game at the last frame in which the step changed the house, a moment
+    // after that frame's save: the game resumes from what the store's writer had put on disk by then.
+    void KillAtTheEndOf(const std::function<void()>& step) {
+        const auto seen = std::make_shared<std::vector<std::string>>();
+        const auto keepWhatAKillLeaves = [this, last = seen.get()] {
+            std::vector<std::string> now = DescribeHouse();
+            if (now == *last) return;
+            *last = std::move(now);
+            Engine::Preferences().WaitForWriter();
+            ReplaceFiles(killed.Path(), store.Path());
+        };
+        keepWhatAKillLeaves();
+        game->On(Engine::Phase::EndOfFrame).Add(seen, keepWhatAKillLeaves);
+        step();
+        const std::vector<std::string> before = *seen;
+        keeper.reset();
+        game.reset();
+        ReplaceFiles(store.Path(), killed.Path());
+        Start();
+        keeper->ReturnToDisplay();
+        EXPECT_EQ(DescribeHouse(), before);
+    }
+
+    static void ReplaceFiles(const fs::path& folder, const fs::path& with) {
+        for (const auto& file : fs::directory_iterator(folder)) fs::remove_all(file);
+        fs::copy(with, folder, fs::copy_options::recursive);
+    }
+
+    static Keeper::Pen PenCalled(const std::string& id) {
+        return Keeper::Record().Buildings().FindFirstEnclosure(
+            [&](const auto& pen) { return pen->EnclosureSettingId() == id; });
+    }
+
+    // The care screen's face for the mood of the pen's guests.
+    static void ExpectTheFaceToShow(const Keeper::Pen& pen) {
+        const auto face = Testing::Thing("Care/Guests/Mood").Find()->GetComponent<Engine::Image>();
+        EXPECT_EQ(face->GetSprite(), GameSettings::GetSatisfactionIcon(pen->GetAverageSatisfaction()))
+            << "mood " << pen->GetAverageSatisfaction();
     }
 
     static Keeper::Pen OccupiedPen() { return Keeper::Record().Missions().ToArray().at(0)->Enclosure(); }
@@ -71,6 +121,8 @@ protected:
     }
 
     Testing::TemporaryFolder store;
+    // What a kill leaves of the store.
+    Testing::TemporaryFolder killed;
     std::optional<Testing::Driver> game;
     std::optional<Keeper> keeper;
 };
@@ -112,6 +164,39 @@ TEST_F(Playthrough, AfterAWholeDayAndARestartEverythingIsAsItWas) {
     Start();
     keeper->ReturnToDisplay();
     EXPECT_EQ(DescribeHouse(), before);
+}
+
+// Each step begins and ends on the pen's care screen, and the care screen opens again after each kill.
+TEST_F(Playthrough, AKillJustAfterAnyCareOrPurchaseLosesNothingOfIt) {
+    keeper->DoAllChores();
+    keeper->EndDay();
+    keeper->ReturnToDisplay();
+    const Keeper::Pen newcomer = Keeper::Record().Buildings().FindFirstEnclosure(
+        [](const auto& pen) { return !pen->IsEmpty() && pen->GetAverageSatisfaction() == 1; });
+    ASSERT_TRUE(newcomer);
+    const std::string id = newcomer->EnclosureSettingId();
+
+    // Up to the greatest mood, so that every pastime but the last shows a point lost.
+    const std::pair<std::string_view, std::function<void(const Keeper::Pen&)>> steps[] = {
+        {"buying food", [&](const auto&) { keeper->Buy("Food"); }},
+        {"buying a treat", [&](const auto&) { keeper->Buy("Treat"); }},
+        {"the chores", [&](const auto& pen) { keeper->DoChores(pen); }},
+        {"a treat", [&](const auto& pen) { keeper->GiveTreat(pen); }},
+        {"a play", [&](const auto& pen) { keeper->PlayWithToy(pen); }},
+        {"a cuddle", [&](const auto& pen) { keeper->Pet(pen); }},
+        {"a wash", [&](const auto& pen) { keeper->Groom(pen); }}};
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        keeper->Open(PenCalled(id));
+        ExpectTheFaceToShow(PenCalled(id));
+        KillAtTheEndOf([&] {
+            step(PenCalled(id));
+            ExpectTheFaceToShow(PenCalled(id));
+        });
+    }
+    keeper->Open(PenCalled(id));
+    ExpectTheFaceToShow(PenCalled(id));
+    EXPECT_EQ(PenCalled(id)->GetAverageSatisfaction(), AnimalAttributes::MaxSatisfaction);
 }
 
 TEST_F(Playthrough, EveryDialogThatThePlayerOpensHasThreeWaysOut) {
