@@ -3,17 +3,21 @@
 
 #include "engine/input/screen.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/pointer/pointer_event_data.hpp"
 #include "engine/pointer/raycaster.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/ui/alignment.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
 #include "game/model/assets.hpp"
 #include "game/model/game_settings.hpp"
 #include "game/model/player/local_player.hpp"
 #include "game/model/player/player_record.hpp"
 #include "game/screens/dialogs/tutorial_dialogs.hpp"
+#include "game/screens/dialogs/words_place.hpp"
 #include "game/screens/messages/floating_messages.hpp"
 #include "game/screens/messages/ui_canvas.hpp"
 #include "game/world/buildings/building_record.hpp"
@@ -21,6 +25,7 @@
 #include "game/world/buildings/enclosure_record.hpp"
 #include "game/world/buildings/furniture.hpp"
 #include "game/world/camera/camera_controller.hpp"
+#include "game/world/camera/ground.hpp"
 #include "game/world/collectibles/collectible.hpp"
 #include "game/world/collectibles/collectible_record.hpp"
 #include "game/world/collectibles/collectibles_manager.hpp"
@@ -111,12 +116,16 @@ protected:
     FindsInTheFirstView() : game({}, GetParam().first, GetParam().second, Testing::Driver::WithoutTutorial()) {}
 
     void SetUp() override {
+        StartWithNoFinds();
+        UI::Dialogs::UITutorialMessage::Instance()->Show("Tutorial.Hello", true, 1e6f, false, false);
+        game.WaitFor("TutorialMessage/Bubble");
+    }
+
+    void StartWithNoFinds() {
         game.Tap("MainMenu/Play");
         game.WaitFor("HUD/NextDay");
         player.Record()->SetNextCollectibleSpawn(Engine::DateTime::Now() + Engine::TimeSpan::FromDays(1));
         CollectAll();
-        UI::Dialogs::UITutorialMessage::Instance()->Show("Tutorial.Hello", true, 1e6f, false, false);
-        game.WaitFor("TutorialMessage/Bubble");
     }
 
     void CollectAll() {
@@ -247,6 +256,74 @@ TEST_P(PensInTheFirstView, ShowEachPensBowlsAndMessClearOfTheControls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, PensInTheFirstView, EveryShape(), ShapeName);
+
+// The parameter is the screen's size.
+class FindsCollectedOnEveryShape : public FindsInTheFirstView {
+protected:
+    void SetUp() override { StartWithNoFinds(); }
+};
+
+// A find that lies just below a counter or Home, as on the path before the reception, sends its words up where they
+// hide neither these nor any other of them, and stay in the window, all the way up.
+TEST_P(FindsCollectedOnEveryShape, RaiseTheirWordsClearOfTheCountersAndHome) {
+    constexpr const char* Controls[] = {"HUD/Status/Coins", "HUD/Status/Day", "HUD/Home"};
+    const auto drawn = [](const char* control) {
+        return UI::Dialogs::DrawnOnScreen(*Engine::RectTransform::Of(&*Testing::Thing(control).Find()));
+    };
+    const Engine::Camera& camera = *Engine::Camera::Main();
+    const Engine::Rect window = Engine::Rect::FromPositionSize({0, 0}, Engine::Screen::Size());
+    std::set<std::string> faults;
+    for (const char* below : Controls) {
+        for (const char* kind : {"coins", "treat-cat"}) {
+            const Engine::Rect control = drawn(below);
+            const auto groundAt = [&](Engine::Vector2 spot) {
+                return Camera::GroundPoint(camera.ScreenPointToRay(spot));
+            };
+            const Engine::Vector2 spot(control.Center().x, control.YMin() - 0.05f * window.height);
+            CollectiblesManager::SpawnCollectible(player, groundAt(spot), {}, FindAsset<ItemSettings>(kind), false);
+            game.RunFrames(3);
+            const auto find = Engine::FindComponents<Collectible>().front();
+            // Its top just below the control, in the middle below it.
+            const Engine::Rect box = OnScreen(ModelsOf(*find));
+            const Engine::Vector2 aim(control.Center().x, control.YMin() - 12 - box.height / 2);
+            Engine::Transform& place = find->GetTransform();
+            place.SetPosition(place.Position() + groundAt(aim) - groundAt(box.Center()));
+            game.RunFrames(2);
+            // What matters here is where the words go, not the tap, which a pen takes at that spot on a wide screen.
+            Engine::PointerEventData click;
+            find->OnPointerClick(click);
+            game.RunFrames(1);
+            game.Photograph(fmt::format("{} collected below {} {}x{}", kind, Testing::Thing(below).Find()->Name(),
+                                        GetParam().first, GetParam().second));
+            bool risen = false;
+            for (int frame = 0; frame < 90; ++frame) {
+                for (const auto& message : Engine::FindComponents<UI::Shared::UIItemCollectMessage>()) {
+                    for (const auto& label : message->GetComponentsInChildren<Engine::Text>()) {
+                        if (!label->IsActiveAndEnabled() || label->GetText().empty()) continue;
+                        const Engine::RectTransform& rect = *Engine::RectTransform::Of(&label->GetSceneObject());
+                        const Engine::Rect around = UI::Dialogs::OnScreen(rect);
+                        const float words = label->Measure(Engine::Horizontal).preferred * around.width / rect.Size().x;
+                        const Engine::Rect shown = Engine::Rect::FromPositionSize(
+                            {around.Center().x - words / 2, around.y}, {words, around.height});
+                        risen = true;
+                        for (const char* control : Controls) {
+                            if (shown.Overlaps(drawn(control)))
+                                faults.insert(fmt::format("the words of {} below {} hide {}", kind, below, control));
+                        }
+                        if (!window.Contains(shown.Min()) || !window.Contains(shown.Max() - 1.0f))
+                            faults.insert(fmt::format("the words of {} below {} leave the window", kind, below));
+                    }
+                }
+                game.RunFrames(1);
+            }
+            if (!risen) faults.insert(fmt::format("no words rose for {} below {}", kind, below));
+            CollectAll();
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, FindsCollectedOnEveryShape, EveryShape(), ShapeName);
 
 // Each piece of a collect message ends its flight where the item went and is seen: on a display that counts it, or, for
 // stock that nothing on view counts, just above where the find lay. A piece that lands on a hidden menu shows nothing.

@@ -11,6 +11,7 @@
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/graphic.hpp"
 #include "framework/interface/window/menu.hpp"
 #include "framework/interface/window/menu_manager.hpp"
 #include "game/screens/dialogs/tutorial_dialogs.hpp"
@@ -115,6 +116,16 @@ Engine::Rect OnScreen(const Engine::RectTransform& rect) {
         corners.push_back(camera ? camera->WorldToScreenPoint(corner) : Vector3(Engine::Vector2(corner), 0));
     }
     return AroundOnScreen(corners);
+}
+
+Engine::Rect DrawnOnScreen(const Engine::RectTransform& rect) {
+    if (!rect.GetSceneObject().IsActiveInHierarchy()) return {};
+    Engine::Rect drawn = OnScreen(rect);
+    for (const auto& picture : rect.GetComponentsInChildren<Engine::Graphic>()) {
+        const Engine::RectTransform* place = Engine::RectTransform::Of(&picture->GetSceneObject());
+        if (picture->IsActiveAndEnabled() && place) drawn = Engine::Union(drawn, OnScreen(*place));
+    }
+    return drawn;
 }
 
 Engine::Rect SubjectOnScreen(const Engine::SceneObject& subject) {

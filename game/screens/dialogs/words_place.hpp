@@ -24,6 +24,10 @@ Engine::Rect ModelsOnScreen(const Engine::SceneObject& object, const Engine::Cam
 // The rectangle that a part of the interface takes on the screen.
 Engine::Rect OnScreen(const Engine::RectTransform& rect);
 
+// Around what a part of the interface draws on the screen, with the pictures of its children, such as the icon that
+// hangs over a counter's end. Empty while it is hidden.
+Engine::Rect DrawnOnScreen(const Engine::RectTransform& rect);
+
 // What words about the object must leave in view: a part of the interface itself, and a thing of the world with the
 // house and pens that it belongs to. Empty when it lies behind the camera.
 Engine::Rect SubjectOnScreen(const Engine::SceneObject& subject);

@@ -1,13 +1,17 @@
 #include "game/screens/messages/floating_messages.hpp"
 
+#include <algorithm>
+
 #include "engine/math/spline.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/alignment.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "framework/foundation/extensions/interface_extension.hpp"
 #include "framework/foundation/pooling/scene_object_pool.hpp"
 #include "framework/media/audio/audio_manager.hpp"
+#include "game/screens/dialogs/words_place.hpp"
 
 namespace Nestwell::UI::Shared {
 namespace {
@@ -85,6 +89,7 @@ void UIItemCollectMessage::DropOut(UICanvas::Sprite sprite, std::string text, Ve
                                    Engine::Callback<> onCompleted, UICanvas::Way via) {
     GetTransform().SetPosition(from);
     Appear(sprite, std::move(text));
+    if (!messageText->GetText().empty()) KeepWordsClearOfControls();
 
     Engine::Transform& picture = image->GetTransform();
     Tween::Start(picture, pathTime, {.ease = pathEaseType}).Add(Tweened::Path(picture, FlightPath(from, to, via)));
@@ -107,6 +112,20 @@ Engine::CatmullRomSpline UIItemCollectMessage::FlightPath(Vector3 from, Vector3 
     const Vector3 sideways = Engine::Normalized(glm::cross(direction, Engine::Axis::Forward));
     const Vector3 control = from + 0.5f * direction + curve.RandomRange() * sideways;
     return Engine::CatmullRomSpline({from, from, control, to, to});
+}
+
+void UIItemCollectMessage::KeepWordsClearOfControls() {
+    RectTransform& label = messageText->GetRectTransform();
+    const Engine::Rect box = Dialogs::OnScreen(label);
+    if (box.IsEmpty() || label.Size().x <= 0) return;
+    // The label's box is wider than its words, which stand in its middle.
+    const float pixels = box.width / label.Size().x;
+    const float words = std::min(messageText->Measure(Engine::Horizontal).preferred * pixels, box.width);
+    const Engine::Rect start = Engine::Rect::FromPositionSize({box.Center().x - words / 2, box.y}, {words, box.height});
+    const Engine::Vector2 rise = Engine::Vector2(GetTransform().Up()) * messageUpMovement * pixels;
+    const Engine::Rect risen = Engine::Rect::FromPositionSize(start.Min() + rise, start.Size());
+    const Engine::Vector2 shift = UICanvas::ShiftClearOfControls(Engine::Union(start, risen));
+    label.SetAnchoredPosition(label.AnchoredPosition() + shift / pixels);
 }
 
 void UIItemCollectMessage::Arrive(UICanvas::Sound endSound, Engine::Callback<> onCompleted) {

@@ -45,6 +45,8 @@ private:
     void OnReturnedToPool() override;
     Engine::CatmullRomSpline FlightPath(Engine::Vector3 from, Engine::Vector3 to, const UICanvas::Way& via) const;
     void Arrive(UICanvas::Sound endSound, Engine::Callback<> onCompleted);
+    // Moves the label, before it rises, to where neither it nor its rise hides a counter or a button.
+    void KeepWordsClearOfControls();
 
     // How far the flight bends sideways, in world units.
     Kavo::General::MinMaxFloat curve{-1, 0};

@@ -1,5 +1,9 @@
 #include "game/screens/messages/ui_canvas.hpp"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+
 #include "engine/input/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
@@ -12,6 +16,7 @@
 #include "framework/foundation/utilities/layer_utility.hpp"
 #include "framework/media/input/input_helper.hpp"
 #include "game/model/items/item_settings.hpp"
+#include "game/screens/dialogs/words_place.hpp"
 #include "game/screens/menus/enclosure_menu.hpp"
 #include "game/screens/menus/hud_menu.hpp"
 #include "game/screens/messages/floating_messages.hpp"
@@ -26,7 +31,8 @@ using Engine::Vector3;
 void UICanvas::Describe(Engine::Type<UICanvas>& type) {
     type.Base<ComponentSingleton>()
         .Field("collectMessageTemplate", &UICanvas::collectMessageTemplate, Engine::Required)
-        .Field("satisfactionTemplate", &UICanvas::satisfactionTemplate, Engine::Required);
+        .Field("satisfactionTemplate", &UICanvas::satisfactionTemplate, Engine::Required)
+        .Field("keepClearOf", &UICanvas::keepClearOf);
 }
 
 void UICanvas::OnAwake() { collectMessageTemplate->SetActive(false); }
@@ -80,7 +86,60 @@ Engine::Vector2 ClearOf(const Engine::Rect& models, Engine::Vector2 room, const 
     return {isFingerLeft ? window.XMax() - room.x : window.x + room.x, top};
 }
 
+// The room that words leave to the controls and to the window's edge, in pixels.
+constexpr float Gap = 8;
+
+// The ways out from under a control: below it, or to either side, as the controls stand along the window's top.
+std::array<Engine::Vector2, 3> WaysOutFromUnder(const Engine::Rect& moving, const Engine::Rect& control) {
+    return {Engine::Vector2(0, control.YMin() - Gap - moving.YMax()),
+            Engine::Vector2(control.XMin() - Gap - moving.XMax(), 0),
+            Engine::Vector2(control.XMax() + Gap - moving.XMin(), 0)};
+}
+
+Engine::Rect Moved(const Engine::Rect& rect, Engine::Vector2 shift) {
+    return Engine::Rect::FromPositionSize(rect.Min() + shift, rect.Size());
+}
+
+// The least move that brings the rectangle into the window, where it fits.
+Engine::Vector2 IntoWindow(const Engine::Rect& rect, const Engine::Rect& window) {
+    const Engine::Vector2 low = glm::max(window.Min() - rect.Min(), Engine::Vector2(0));
+    const Engine::Vector2 high = glm::min(window.Max() - rect.Max(), Engine::Vector2(0));
+    return low + high;
+}
+
 }  // namespace
+
+// A way out from under one control may lead under another, as the day's counter stands below the coins': so the ways
+// out of where the first leads are tried too.
+Engine::Vector2 UICanvas::ShiftClearOfControls(const Engine::Rect& onScreen) {
+    constexpr int Steps = 2;
+    const auto canvas = Instance();
+    if (!canvas) return {};
+    std::vector<Engine::Rect> controls;
+    for (const auto& control : canvas->keepClearOf) {
+        if (control) controls.push_back(Dialogs::DrawnOnScreen(*control));
+    }
+    const Engine::Rect window = Engine::Rect::FromPositionSize(Engine::Vector2(Gap), Engine::Screen::Size() - 2 * Gap);
+    std::vector<Engine::Vector2> shifts{{0, 0}};
+    for (int step = 0; step <= Steps; ++step) {
+        std::optional<Engine::Vector2> shortest;
+        std::vector<Engine::Vector2> further;
+        for (Engine::Vector2 shift : shifts) {
+            shift += IntoWindow(Moved(onScreen, shift), window);
+            const Engine::Rect moved = Moved(onScreen, shift);
+            const auto under = std::ranges::find_if(
+                controls, [&](const auto& control) { return !control.IsEmpty() && control.Overlaps(moved); });
+            if (under == controls.end()) {
+                if (!shortest || glm::length(shift) < glm::length(*shortest)) shortest = shift;
+                continue;
+            }
+            for (const Engine::Vector2& way : WaysOutFromUnder(moved, *under)) further.push_back(shift + way);
+        }
+        if (shortest) return *shortest;
+        shifts = std::move(further);
+    }
+    return {};
+}
 
 // An object whose models are hidden, as a guest's pen mate is during its close-up, would have its message rise over
 // whatever is shown where it stands: it takes the place that models filling the window leave.

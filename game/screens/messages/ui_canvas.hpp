@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "engine/core/coroutine.hpp"
+#include "engine/math/rect.hpp"
 #include "engine/math/vector.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "framework/foundation/singleton/component_singleton.hpp"
 #include "game/model/fwd.hpp"
 
@@ -29,6 +31,9 @@ public:
     // of the object's models on the screen, and stays in the window: just above their top, halfway across, or, with
     // no room there, beside their top. Over the object's position when it has no models.
     static Engine::Vector3 GetPositionAbove(const Engine::SceneObject& object, Engine::Vector2 room);
+    // How far on the screen what covers `onScreen` must move, the shortest way, to lie in the window and cover none of
+    // the controls that floating words keep clear of; nothing when it does or no way leads clear.
+    static Engine::Vector2 ShiftClearOfControls(const Engine::Rect& onScreen);
 
     // The picture flies on a curve while the text rises from where it set off; through `via`, where it is given, so
     // that it passes clear of what it must not cover.
@@ -51,6 +56,8 @@ private:
 
     Engine::Handle<Engine::SceneObject> collectMessageTemplate;
     Engine::Handle<Engine::SceneObject> satisfactionTemplate;
+    // The counters and buttons at the window's edges, which the words of what was collected must not hide.
+    std::vector<Engine::Handle<Engine::RectTransform>> keepClearOf;
 };
 
 }  // namespace Nestwell::UI
