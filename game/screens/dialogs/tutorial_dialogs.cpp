@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/animation/animator.hpp"
@@ -109,6 +110,9 @@ constexpr float LiftedScale = 1.1f;
 constexpr std::array<Engine::Rect, 2> HandShape = {Engine::Rect{0.26f, 0.58f, 0.26f, 0.42f},
                                                    Engine::Rect{0.05f, 0, 0.9f, 0.6f}};
 constexpr float RimInset = 10;
+// The ripple's ring is brightest just after the tip touches down, at this share of its size, and hides what lies under
+// it as the hand does: the price or the word on a button stays clear of it.
+constexpr float TouchRingScale = 0.4f;
 // Along a long side it lands a quarter of the way in, where a wide button still is while it pops in.
 constexpr float RimShare = 0.25f;
 
@@ -142,6 +146,16 @@ std::vector<Engine::Rect> FacesOnScreen() {
 }
 
 bool HidesSomeOf(const Engine::Rect& overlap) { return overlap.width > HiddenSide && overlap.height > HiddenSide; }
+
+// Where a stroke that ends on a guest touches it: the middle of its body, below the face that the child looks at.
+std::optional<Engine::Vector2> BodyOnScreen(const SceneObject& object) {
+    const Handle<Engine::Camera> camera = Engine::Camera::Main();
+    const auto guest = object.GetComponentInParent<GameLogic::Animals::AbstractAnimalAgent>();
+    if (!camera || !guest) return std::nullopt;
+    const Engine::Rect drawn = ModelsOnScreen(guest->GetSceneObject(), *camera);
+    if (drawn.width <= 0) return std::nullopt;
+    return Engine::Vector2(drawn.Center().x, drawn.y + (1 - FaceShare) * drawn.height / 2);
+}
 
 }  // namespace
 
@@ -197,8 +211,9 @@ void UITutorialFinger::ShowSwipe(Handle<SceneObject> start, Handle<SceneObject> 
     if (!currentTarget) return;
 
     const Vector3 from = PointOver(*start, true);
-    const Vector3 to = PointOver(*target, useTargetCenter);
+    const Vector3 to = PointOverBody(*target).value_or(PointOver(*target, useTargetCenter));
     BeginGesture(*start, from, angle);
+    strokeEnd = to;
     Turn(angle);
     ShowInternal();
     swipeRoutine = Routine::Create(Swipe(from, to, time, iterations));
@@ -343,6 +358,13 @@ Engine::Rect UITutorialFinger::AtLift(const Engine::RectTransform& part, const E
     return AtPose(part, area, LiftedHand, LiftedScale);
 }
 
+// The hand keeps its turn along the stroke and lingers where it ends.
+Engine::Rect UITutorialFinger::AtStrokeEnd(const Engine::RectTransform& part, const Engine::Rect& area) const {
+    const Engine::Transform& hand = finger->GetTransform();
+    const Vector3 stroke = hand.InverseTransformVector(strokeEnd - hand.Position());
+    return AtPose(part, area, Engine::Vector2(0, -TipReach) + Engine::Vector2(stroke), 1);
+}
+
 Engine::Rect UITutorialFinger::AtPose(const Engine::RectTransform& part, const Engine::Rect& area,
                                       Engine::Vector2 place, float scale) const {
     const Engine::Transform& screen = GetTransform();
@@ -386,8 +408,16 @@ int UITutorialFinger::CountCovered() const {
         if (isRipple && !isTapping) continue;
         const auto rect = Engine::RectTransform::Of(part);
         if (!rect) continue;
-        if (isRipple || !isTapping) {
-            hand.emplace_back(AtTouch(*rect, rect->GetRect()), isRipple);
+        if (isRipple) {
+            const Engine::Rect ripple = AtTouch(*rect, rect->GetRect());
+            const Engine::Vector2 ring = TouchRingScale * rect->GetRect().Size();
+            hand.emplace_back(ripple, true);
+            hand.emplace_back(Engine::Rect::FromPositionSize(ripple.Center() - ring / 2.0f, ring), false);
+            continue;
+        }
+        if (!isTapping) {
+            hand.emplace_back(AtTouch(*rect, rect->GetRect()), false);
+            hand.emplace_back(AtStrokeEnd(*rect, rect->GetRect()), false);
             continue;
         }
         for (const Engine::Rect& share : HandShape) {
@@ -480,6 +510,12 @@ bool UITutorialFinger::IsFingerInView() const {
         }
     }
     return true;
+}
+
+std::optional<Vector3> UITutorialFinger::PointOverBody(const SceneObject& object) const {
+    const std::optional<Engine::Vector2> body = BodyOnScreen(object);
+    if (!body) return std::nullopt;
+    return Kavo::Extensions::Vector3Extension::ScreenToPointOnRectTransform(*body, *GetRectTransform());
 }
 
 Vector3 UITutorialFinger::PointOver(const SceneObject& object, bool useCenter) const {

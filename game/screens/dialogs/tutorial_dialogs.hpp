@@ -49,6 +49,8 @@ public:
     Engine::Animator& FingerAnimator() const;
     // What it taps, or where its swipe ends; none while it shows nothing.
     Engine::Handle<Engine::SceneObject> Target() const { return currentTarget; }
+    // Where the hand rests: what it taps, or where its swipe starts.
+    Engine::Handle<Engine::SceneObject> RestingOn() const { return restingOn; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -72,6 +74,7 @@ private:
     // placed and grown so.
     Engine::Rect AtTouch(const Engine::RectTransform& part, const Engine::Rect& area) const;
     Engine::Rect AtLift(const Engine::RectTransform& part, const Engine::Rect& area) const;
+    Engine::Rect AtStrokeEnd(const Engine::RectTransform& part, const Engine::Rect& area) const;
     Engine::Rect AtPose(const Engine::RectTransform& part, const Engine::Rect& area, Engine::Vector2 place,
                         float scale) const;
     Engine::Rect Covers(const Engine::Graphic& graphic) const;
@@ -80,6 +83,7 @@ private:
     bool IsFingerInView() const;
     Engine::Vector3 ShiftToRim(const Engine::SceneObject& target) const;
     Engine::Vector3 PointOver(const Engine::SceneObject& object, bool useCenter) const;
+    std::optional<Engine::Vector3> PointOverBody(const Engine::SceneObject& object) const;
     Engine::Coroutine Swipe(Engine::Vector3 from, Engine::Vector3 to, float time, int iterations);
     void StartStroke(Engine::Vector3 from, Engine::Vector3 to, float time);
     void Lift() const;
@@ -98,6 +102,8 @@ private:
     Engine::Handle<Engine::SceneObject> restingOn;
     bool isTapping = false;
     Engine::Vector3 tapShift{};
+    // Where a swipe's stroke ends.
+    Engine::Vector3 strokeEnd{};
     float askedAngle = 0;
     // What the hand hid as it last turned, and when it looks again.
     int coveredAtTurn = 0;
