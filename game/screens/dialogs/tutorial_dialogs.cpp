@@ -398,9 +398,9 @@ Engine::Rect UITutorialFinger::Covers(const Engine::Graphic& graphic) const {
 
 // The words and the small pictures in view, other than what the hand rests on and what holds it, that the hand or its
 // ripple covers: that thing's own words, and what lies around it in its window or over every window, as the guide's
-// words do. A tap's hand, as its finger and its palm, covers them where it touches down and where it lifts to. A
-// swipe's hand rests on where it starts, as the thing to carry; its ripple shows only under the moving press, so it
-// hides nothing there.
+// words do. A tap's hand, as its finger and its palm, covers them where it touches down and where it lifts to, and its
+// ripple's ring where it touches. A swipe's hand covers them where it rests, on the thing to carry, and where it
+// lingers after its stroke; its ripple shows only under the moving press, so it hides nothing there.
 int UITutorialFinger::CountCovered() const {
     std::vector<std::tuple<Engine::Rect, bool>> hand;
     for (const SceneObject* part : finger->Children()) {
