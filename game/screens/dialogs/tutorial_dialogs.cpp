@@ -213,7 +213,6 @@ void UITutorialFinger::ShowSwipe(Handle<SceneObject> start, Handle<SceneObject> 
     const Vector3 from = PointOver(*start, true);
     const Vector3 to = PointOverBody(*target).value_or(PointOver(*target, useTargetCenter));
     BeginGesture(*start, from, angle);
-    strokeEnd = to;
     Turn(angle);
     ShowInternal();
     swipeRoutine = Routine::Create(Swipe(from, to, time, iterations));
@@ -358,13 +357,6 @@ Engine::Rect UITutorialFinger::AtLift(const Engine::RectTransform& part, const E
     return AtPose(part, area, LiftedHand, LiftedScale);
 }
 
-// The hand keeps its turn along the stroke and lingers where it ends.
-Engine::Rect UITutorialFinger::AtStrokeEnd(const Engine::RectTransform& part, const Engine::Rect& area) const {
-    const Engine::Transform& hand = finger->GetTransform();
-    const Vector3 stroke = hand.InverseTransformVector(strokeEnd - hand.Position());
-    return AtPose(part, area, Engine::Vector2(0, -TipReach) + Engine::Vector2(stroke), 1);
-}
-
 Engine::Rect UITutorialFinger::AtPose(const Engine::RectTransform& part, const Engine::Rect& area,
                                       Engine::Vector2 place, float scale) const {
     const Engine::Transform& screen = GetTransform();
@@ -399,8 +391,8 @@ Engine::Rect UITutorialFinger::Covers(const Engine::Graphic& graphic) const {
 // The words and the small pictures in view, other than what the hand rests on and what holds it, that the hand or its
 // ripple covers: that thing's own words, and what lies around it in its window or over every window, as the guide's
 // words do. A tap's hand, as its finger and its palm, covers them where it touches down and where it lifts to, and its
-// ripple's ring where it touches. A swipe's hand covers them where it rests, on the thing to carry, and where it
-// lingers after its stroke; its ripple shows only under the moving press, so it hides nothing there.
+// ripple's ring where it touches. A swipe's hand rests on where it starts, as the thing to carry; its ripple shows only
+// under the moving press, so it hides nothing there.
 int UITutorialFinger::CountCovered() const {
     std::vector<std::tuple<Engine::Rect, bool>> hand;
     for (const SceneObject* part : finger->Children()) {
@@ -417,7 +409,6 @@ int UITutorialFinger::CountCovered() const {
         }
         if (!isTapping) {
             hand.emplace_back(AtTouch(*rect, rect->GetRect()), false);
-            hand.emplace_back(AtStrokeEnd(*rect, rect->GetRect()), false);
             continue;
         }
         for (const Engine::Rect& share : HandShape) {

@@ -74,7 +74,6 @@ private:
     // placed and grown so.
     Engine::Rect AtTouch(const Engine::RectTransform& part, const Engine::Rect& area) const;
     Engine::Rect AtLift(const Engine::RectTransform& part, const Engine::Rect& area) const;
-    Engine::Rect AtStrokeEnd(const Engine::RectTransform& part, const Engine::Rect& area) const;
     Engine::Rect AtPose(const Engine::RectTransform& part, const Engine::Rect& area, Engine::Vector2 place,
                         float scale) const;
     Engine::Rect Covers(const Engine::Graphic& graphic) const;
@@ -102,8 +101,6 @@ private:
     Engine::Handle<Engine::SceneObject> restingOn;
     bool isTapping = false;
     Engine::Vector3 tapShift{};
-    // Where a swipe's stroke ends.
-    Engine::Vector3 strokeEnd{};
     float askedAngle = 0;
     // What the hand hid as it last turned, and when it looks again.
     int coveredAtTurn = 0;
