@@ -774,12 +774,29 @@ void FirstDay::ExpectTheFingerOnTheNewHouse() {
               penSize);
 }
 
-// Where the finger's ripple spreads, on the button but not on its words' letters.
-void ExpectTouchesBesideTheWords(const Testing::Thing& button) {
-    const Vector2 touch = OnScreen("TutorialFinger/Ripple").Center();
-    EXPECT_TRUE(OnScreen(button).Contains(touch)) << button.Path();
-    for (const auto& words : button.Find()->GetComponentsInChildren<Engine::Text>()) {
-        EXPECT_FALSE(InkOnScreen(*words).Contains(touch)) << button.Path();
+// Whether the words show: nothing about them is clear.
+bool IsSeen(const Engine::Text& words) {
+    float alpha = words.GetColor().a;
+    for (const Engine::SceneObject* part = &words.GetSceneObject(); part; part = part->Parent()) {
+        for (const auto& group : part->GetComponents<Engine::CanvasGroup>()) alpha *= group->Alpha();
+    }
+    return words.IsActiveAndEnabled() && alpha > 0 && !words.GetText().empty();
+}
+
+// Where the finger's ripple spreads, on the button, and where its ring shines as the tip touches down, beside the
+// button's words and price.
+void ExpectTouchesBesideTheWords(const Engine::SceneObject& button, std::string_view state) {
+    constexpr float BrightRing = 0.4f;
+    const Testing::Thing ripple("TutorialFinger/Ripple");
+    const Testing::Thing screen("TutorialFinger");
+    const float scale = OnScreen(screen).width / Engine::RectTransform::Of(&*screen.Find())->GetRect().width;
+    const Vector2 ring = BrightRing * scale * Engine::RectTransform::Of(&*ripple.Find())->GetRect().Size();
+    const Engine::Rect touch = Engine::Rect::FromPositionSize(OnScreen(ripple).Center() - ring / 2.0f, ring);
+    EXPECT_TRUE(OnScreen(*Engine::RectTransform::Of(&button)).Contains(touch.Center())) << state;
+    for (const auto& words : button.GetComponentsInChildren<Engine::Text>()) {
+        if (!IsSeen(*words)) continue;
+        const Engine::Rect covered = Engine::Intersection(InkOnScreen(*words), touch);
+        EXPECT_FALSE(covered.width > 4 && covered.height > 4) << state << ": " << words->GetText();
     }
 }
 
@@ -846,15 +863,6 @@ std::vector<Engine::Rect> FacesOnScreen() {
     return faces;
 }
 
-// Whether the words show: nothing about them is clear.
-bool IsSeen(const Engine::Text& words) {
-    float alpha = words.GetColor().a;
-    for (const Engine::SceneObject* part = &words.GetSceneObject(); part; part = part->Parent()) {
-        for (const auto& group : part->GetComponents<Engine::CanvasGroup>()) alpha *= group->Alpha();
-    }
-    return words.IsActiveAndEnabled() && alpha > 0 && !words.GetText().empty();
-}
-
 bool IsOneLine(const Engine::Text& words) {
     const auto pens = words.PenPositions();
     return std::ranges::all_of(pens, [&](const Vector2& pen) { return std::abs(pen.y - pens.front().y) < 1; });
@@ -898,8 +906,8 @@ std::vector<Engine::Rect> HandOnScreen() {
 
 // Once the finger shows what to do, its hand lies neither over Pip's words, nor over the care screen's line, nor over
 // the words of the dialog that it points into, nor over a guest's face: each time a tap's tip touches down for a while
-// and lifts again, also as the view brings its target in, and where a swipe's press begins; or in every frame, as
-// while it swells after a tap that did not do what it shows.
+// and lifts again, also as the view brings its target in, and where a swipe's press begins and where it lingers after
+// its stroke; or in every frame, as while it swells after a tap that did not do what it shows.
 void ExpectTheHandHidesNeitherWordsNorFaces(Testing::Driver& game, const std::string& state,
                                             bool inEveryFrame = false) {
     constexpr float Watch = 2.5f;
@@ -918,9 +926,13 @@ void ExpectTheHandHidesNeitherWordsNorFaces(Testing::Driver& game, const std::st
     };
     std::set<std::string> hidden;
     bool isPhotographed = false;
+    bool hasPressed = false;
     for (float watched = 0; watched < Watch && !finger->IsHiding(); watched += Testing::Driver::FrameTime) {
         const bool isPressing = finger->FingerAnimator().GetCurrentStateInfo().IsName("Pressing");
-        if (inEveryFrame || isPressing || Testing::Driver::Shows("TutorialFinger/Ripple")) {
+        const bool isLingering = hasPressed && finger->FingerAnimator().GetCurrentStateInfo().IsName("Hovering");
+        const bool isStroking = hasPressed && !isLingering;
+        if (inEveryFrame || isLingering ||
+            (!isStroking && (isPressing || Testing::Driver::Shows("TutorialFinger/Ripple")))) {
             const std::size_t before = hidden.size();
             for (const char* words : {"Canvas/Hints/Bubble/Words", "Care/Say/Label"}) {
                 if (Testing::Driver::Shows(words) && hides(InkOnScreen(words))) hidden.insert(words);
@@ -955,8 +967,9 @@ void ExpectTheHandHidesNeitherWordsNorFaces(Testing::Driver& game, const std::st
                                             Kavo::Localization::Localizer::CurrentLanguage(), state));
                 isPhotographed = true;
             }
-            if (isPressing) break;
+            if (isLingering) break;
         }
+        hasPressed |= isPressing;
         game.RunFrames();
     }
     EXPECT_THAT(hidden, IsEmpty()) << state;
@@ -986,7 +999,7 @@ TEST_P(FirstDayOnEachShape, TheGuideLeavesInViewWhatItIsAbout) {
         for (const auto& [lesson, button] : buttons) {
             if (state != fmt::format("Show how to {}", lesson)) continue;
             game->WaitUntil("the finger touches down", [] { return Testing::Driver::Shows("TutorialFinger/Ripple"); });
-            ExpectTouchesBesideTheWords(button);
+            ExpectTouchesBesideTheWords(*Testing::Thing(button).Find(), state);
         }
         if (state == "Show how to collect the reward") {
             ExpectHandLeavesInView(std::vector<std::string>{"Chain1/Name", "Chain1/Progress/Label", "Chain0/Name"},
@@ -1001,6 +1014,7 @@ TEST_P(FirstDayOnEachShape, TheGuideLeavesInViewWhatItIsAbout) {
         if (state == "Show how to build") {
             game->WaitUntil("the finger touches down", [] { return Testing::Driver::Shows("TutorialFinger/Ripple"); });
             ExpectHandLeavesInView(LevelNames(), state);
+            ExpectTouchesBesideTheWords(*UI::Dialogs::UITutorialFinger::Instance()->Target(), state);
         }
         // How much food there is, and how much a purchase brings, are what the shop's lessons are about.
         if (state == "Show how to open the shop") {
@@ -1041,10 +1055,12 @@ TEST_P(HandOnEachShape, TheHandHidesNeitherPipsWordsNorAFace) {
     }
     Keeper keeper(*game);
     keeper.ReturnToDisplay();
-    const auto learn = [&](std::string_view lesson) {
+    // A child often taps the tool before dragging it, and the screen answers the tap.
+    const auto learn = [&](std::string_view lesson, std::string_view tappedFirst = {}) {
         const std::string state = fmt::format("Show how to {}", lesson);
         game->WaitUntil(state, [&] { return game->TutorialState() == state; });
         ASSERT_TRUE(game->WaitForLesson());
+        if (!tappedFirst.empty()) game->Tap(std::string(tappedFirst));
         ExpectTheHandHidesNeitherWordsNorFaces(*game, state);
         game->DoLesson();
     };
@@ -1063,6 +1079,17 @@ TEST_P(HandOnEachShape, TheHandHidesNeitherPipsWordsNorAFace) {
     ExpectTheHandHidesNeitherWordsNorFaces(*game, "Show how to show a new house");
     game->Tap("World/Cat/Left");
     learn("open the house");
+    keeper.ReturnToDisplay();
+    // The new house's first guest is a cat, whose grooming ends on it.
+    const Keeper::Pen catPen =
+        Record().Buildings().LoadOrCreateRecord("cat")->FindFirst([](const auto& pen) { return !pen->IsEmpty(); });
+    ASSERT_TRUE(catPen);
+    keeper.Open(catPen);
+    keeper.DoChores(catPen);
+    learn("groom", "Care/Groom/Item");
+    game->Tap("Progress/Back");
+    game->Tap("Care/Back");
+    game->WaitForMenu("HUD");
     keeper.ReturnToDisplay();
     keeper.DoAllChores();
     keeper.EndDay();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/animation/animator.hpp"
@@ -109,6 +110,9 @@ constexpr float LiftedScale = 1.1f;
 constexpr std::array<Engine::Rect, 2> HandShape = {Engine::Rect{0.26f, 0.58f, 0.26f, 0.42f},
                                                    Engine::Rect{0.05f, 0, 0.9f, 0.6f}};
 constexpr float RimInset = 10;
+// The ripple's ring is brightest just after the tip touches down, at this share of its size, and hides what lies under
+// it as the hand does: the price or the word on a button stays clear of it.
+constexpr float TouchRingScale = 0.4f;
 // Along a long side it lands a quarter of the way in, where a wide button still is while it pops in.
 constexpr float RimShare = 0.25f;
 
@@ -142,6 +146,16 @@ std::vector<Engine::Rect> FacesOnScreen() {
 }
 
 bool HidesSomeOf(const Engine::Rect& overlap) { return overlap.width > HiddenSide && overlap.height > HiddenSide; }
+
+// Where a stroke that ends on a guest touches it: the middle of its body, below the face that the child looks at.
+std::optional<Engine::Vector2> BodyOnScreen(const SceneObject& object) {
+    const Handle<Engine::Camera> camera = Engine::Camera::Main();
+    const auto guest = object.GetComponentInParent<GameLogic::Animals::AbstractAnimalAgent>();
+    if (!camera || !guest) return std::nullopt;
+    const Engine::Rect drawn = ModelsOnScreen(guest->GetSceneObject(), *camera);
+    if (drawn.width <= 0) return std::nullopt;
+    return Engine::Vector2(drawn.Center().x, drawn.y + (1 - FaceShare) * drawn.height / 2);
+}
 
 }  // namespace
 
@@ -197,7 +211,7 @@ void UITutorialFinger::ShowSwipe(Handle<SceneObject> start, Handle<SceneObject> 
     if (!currentTarget) return;
 
     const Vector3 from = PointOver(*start, true);
-    const Vector3 to = PointOver(*target, useTargetCenter);
+    const Vector3 to = PointOverBody(*target).value_or(PointOver(*target, useTargetCenter));
     BeginGesture(*start, from, angle);
     Turn(angle);
     ShowInternal();
@@ -376,9 +390,9 @@ Engine::Rect UITutorialFinger::Covers(const Engine::Graphic& graphic) const {
 
 // The words and the small pictures in view, other than what the hand rests on and what holds it, that the hand or its
 // ripple covers: that thing's own words, and what lies around it in its window or over every window, as the guide's
-// words do. A tap's hand, as its finger and its palm, covers them where it touches down and where it lifts to. A
-// swipe's hand rests on where it starts, as the thing to carry; its ripple shows only under the moving press, so it
-// hides nothing there.
+// words do. A tap's hand, as its finger and its palm, covers them where it touches down and where it lifts to, and its
+// ripple's ring where it touches. A swipe's hand rests on where it starts, as the thing to carry; its ripple shows only
+// under the moving press, so it hides nothing there.
 int UITutorialFinger::CountCovered() const {
     std::vector<std::tuple<Engine::Rect, bool>> hand;
     for (const SceneObject* part : finger->Children()) {
@@ -386,8 +400,15 @@ int UITutorialFinger::CountCovered() const {
         if (isRipple && !isTapping) continue;
         const auto rect = Engine::RectTransform::Of(part);
         if (!rect) continue;
-        if (isRipple || !isTapping) {
-            hand.emplace_back(AtTouch(*rect, rect->GetRect()), isRipple);
+        if (isRipple) {
+            const Engine::Rect ripple = AtTouch(*rect, rect->GetRect());
+            const Engine::Vector2 ring = TouchRingScale * rect->GetRect().Size();
+            hand.emplace_back(ripple, true);
+            hand.emplace_back(Engine::Rect::FromPositionSize(ripple.Center() - ring / 2.0f, ring), false);
+            continue;
+        }
+        if (!isTapping) {
+            hand.emplace_back(AtTouch(*rect, rect->GetRect()), false);
             continue;
         }
         for (const Engine::Rect& share : HandShape) {
@@ -480,6 +501,12 @@ bool UITutorialFinger::IsFingerInView() const {
         }
     }
     return true;
+}
+
+std::optional<Vector3> UITutorialFinger::PointOverBody(const SceneObject& object) const {
+    const std::optional<Engine::Vector2> body = BodyOnScreen(object);
+    if (!body) return std::nullopt;
+    return Kavo::Extensions::Vector3Extension::ScreenToPointOnRectTransform(*body, *GetRectTransform());
 }
 
 Vector3 UITutorialFinger::PointOver(const SceneObject& object, bool useCenter) const {

@@ -49,6 +49,8 @@ public:
     Engine::Animator& FingerAnimator() const;
     // What it taps, or where its swipe ends; none while it shows nothing.
     Engine::Handle<Engine::SceneObject> Target() const { return currentTarget; }
+    // Where the hand rests: what it taps, or where its swipe starts.
+    Engine::Handle<Engine::SceneObject> RestingOn() const { return restingOn; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -80,6 +82,7 @@ private:
     bool IsFingerInView() const;
     Engine::Vector3 ShiftToRim(const Engine::SceneObject& target) const;
     Engine::Vector3 PointOver(const Engine::SceneObject& object, bool useCenter) const;
+    std::optional<Engine::Vector3> PointOverBody(const Engine::SceneObject& object) const;
     Engine::Coroutine Swipe(Engine::Vector3 from, Engine::Vector3 to, float time, int iterations);
     void StartStroke(Engine::Vector3 from, Engine::Vector3 to, float time);
     void Lift() const;

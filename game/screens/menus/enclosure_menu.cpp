@@ -94,6 +94,13 @@ bool IsViewAtRest() {
     return !camera || !camera->MovesByItself();
 }
 
+// A lesson's finger that strokes from the tool already shows where it goes, and the line would lie across its stroke.
+bool IsShownByTheFinger(const Engine::SceneObject& tool) {
+    const auto finger = Dialogs::UITutorialFinger::Instance();
+    const Handle<Engine::SceneObject> start = finger && finger->IsActive() ? finger->RestingOn() : nullptr;
+    return start && tool.IsChildOf(*start);
+}
+
 }  // namespace
 
 void UIMinigameEnclosure::Describe(Engine::Type<UIMinigameEnclosure>& type) {
@@ -322,7 +329,7 @@ void UIMinigameEnclosure::HandleItemTap(Item item, std::string_view hint) {
     if (item->IsDraggable()) {
         Hop(item);
         Kavo::Audio::AudioManager::Play(tapSFX);
-        Say(hint);
+        if (!IsShownByTheFinger(item->GetSceneObject())) Say(hint);
     } else {
         Shake(item);
         Kavo::Audio::AudioManager::Play(dropItemFailSFX);
