@@ -1150,7 +1150,7 @@ TEST_F(FirstDay, PipSpeaksToBothGuestsOfAPen) {
     });
     EXPECT_FALSE(lineShown) << "the care screen's line came with Pip's words";
     EXPECT_EQ(Testing::Thing("Canvas/Hints/Bubble/Words").Find()->GetComponent<Engine::Text>()->GetText(),
-              "Satt und sauber bleiben deine Gäste gesund, doch froh macht sie ein Leckerli: kaufen wir eins!");
+              "Satt und sauber bleiben deine Gäste gesund, doch ein Leckerli macht sie froh: kaufen wir eins!");
     Learn("buy a treat");
     game->WaitFor("Shop/Buy");
     game->Tap("Shop/Buy");
@@ -1159,7 +1159,7 @@ TEST_F(FirstDay, PipSpeaksToBothGuestsOfAPen) {
     ASSERT_TRUE(game->WaitForLesson());
     game->Photograph("give two guests a treat");
     EXPECT_EQ(Testing::Thing("Canvas/Hints/Bubble/Words").Find()->GetComponent<Engine::Text>()->GetText(),
-              "Satt und sauber bleiben deine Gäste gesund, doch froh macht sie ein Leckerli!");
+              "Satt und sauber bleiben deine Gäste gesund, doch ein Leckerli macht sie froh!");
 }
 
 // The care lessons of the later days, on every shape: every lesson checks that its words leave the guests in view.
@@ -1571,8 +1571,7 @@ TEST_P(SadFaceAfterTheChores, IsExplainedByTheLessonThatComes) {
         }
         return !said.empty();
     });
-    EXPECT_THAT(said, testing::StartsWith("Satt und sauber bleibt dein Gast gesund, doch froh macht"))
-        << game->TutorialState();
+    EXPECT_THAT(said, testing::StartsWith("Satt und sauber bleibt dein Gast gesund, doch ")) << game->TutorialState();
     EXPECT_THAT(game->TutorialState(), testing::EndsWith("how to " + lesson));
     game->Photograph(lesson + " after the chores");
 }
