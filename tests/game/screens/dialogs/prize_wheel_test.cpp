@@ -376,8 +376,6 @@ TEST_F(PrizeWheel, OffersGoodsOnlyForTheOpenHouses) {
     game.Record().UnlockBuildings(AnimalType::Cat);
     game.player.ResetSpinTime();
     Open();
-    game.RunSeconds(0.5f);
-    game.Photograph("the wheel with the cat house open");
     EXPECT_EQ(Prizes().size(), 8u);
     EXPECT_EQ(Eaters<FoodComponent>(Prizes()), (std::multiset{AnimalType::Cat, AnimalType::Dog}));
     EXPECT_EQ(Eaters<TreatComponent>(Prizes()), (std::multiset{AnimalType::Cat, AnimalType::Dog}));
