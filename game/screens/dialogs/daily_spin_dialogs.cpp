@@ -1,26 +1,18 @@
 #include "game/screens/dialogs/daily_spin_dialogs.hpp"
 
-#include <algorithm>
-#include <iterator>
-#include <optional>
-
-#include "engine/core/flags.hpp"
 #include "engine/core/time.hpp"
 #include "framework/foundation/collections/weighted_random_list.hpp"
 #include "framework/foundation/extensions/list_extension.hpp"
 #include "framework/foundation/extensions/number_extension.hpp"
 #include "framework/foundation/extensions/string_extension.hpp"
 #include "framework/interface/widgets/localize_label.hpp"
-#include "game/model/items/item_components.hpp"
 #include "game/model/player/local_player.hpp"
-#include "game/model/player/player_record.hpp"
 #include "game/model/player/save_batch.hpp"
 #include "game/model/quests/quest_manager.hpp"
 #include "game/screens/dialogs/dialog_tools.hpp"
 #include "game/screens/dialogs/spinning_wheel.hpp"
 #include "game/screens/extensions.hpp"
 #include "game/screens/messages/rewards.hpp"
-#include "game/world/animals/animal_type.hpp"
 
 namespace Nestwell::UI::Dialogs {
 namespace {
@@ -41,23 +33,6 @@ void GrantPrize(std::shared_ptr<ItemRecord> prize) {
     const SaveBatch batch;
     player.Record()->AddItem(std::move(prize));
     player.OnDailySpin();
-}
-
-// Coins are of use to anyone, and food or a treat once a house whose guests eat it is open. Before the player has a
-// record, everything is.
-bool IsOfUse(const WeightedRandomItemSettings& entry, std::optional<AnimalType> openHouses) {
-    const auto edible = entry.ItemSettings()->GetComponent<GameLogic::Items::AbstractEdibleComponent>();
-    return !edible || !openHouses || Engine::HasAny(edible->AnimalType(), *openHouses);
-}
-
-std::vector<WeightedRandomItemSettings> OfUse(const std::vector<WeightedRandomItemSettings>& entries) {
-    LocalPlayer& player = LocalPlayer::Instance();
-    const auto openHouses =
-        player.IsInitialized() ? std::optional(player.Record()->UnlockedAnimalTypes()) : std::nullopt;
-    std::vector<WeightedRandomItemSettings> ofUse;
-    std::ranges::copy_if(entries, std::back_inserter(ofUse),
-                         [&](const auto& entry) { return IsOfUse(entry, openHouses); });
-    return ofUse;
 }
 
 }  // namespace
@@ -103,12 +78,8 @@ void UIDailySpinDialog::PerformDefaultAction() {
 void UIDailySpinDialog::DrawItems() {
     items.clear();
     for (const RewardSetup& group : rewards) {
-        const std::vector<WeightedRandomItemSettings> ofUse = OfUse(group.collectibles);
-        if (ofUse.empty()) continue;
-        // No entry comes twice within a group, unless fewer than its count are of use.
-        Kavo::Math::WeightedRandomList remaining(ofUse);
+        Kavo::Math::WeightedRandomList<WeightedRandomItemSettings> remaining(group.collectibles);
         for (int drawn = 0; drawn < group.count; ++drawn) {
-            if (remaining.empty()) remaining = Kavo::Math::WeightedRandomList(ofUse);
             if (const auto entry = remaining.GetAndRemoveItem(Engine::Random::Value())) {
                 items.push_back(entry->ItemSettings());
             }

@@ -1,16 +1,12 @@
-#include <set>
-
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics2d/rigidbody_2d.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "game/model/items/item_components.hpp"
 #include "game/model/items/item_record.hpp"
 #include "game/model/quests/quest_manager.hpp"
 #include "game/screens/dialogs/daily_spin_dialogs.hpp"
 #include "game/screens/dialogs/spinning_wheel.hpp"
-#include "game/world/animals/animal_type.hpp"
 #include "tests/game/screens/dialogs/dialog_game.hpp"
 
 namespace Nestwell::UI::Dialogs {
@@ -28,16 +24,6 @@ TEST(SpinningWheel, TheSlotAtTheTopWins) {
     for (const auto& [rotation, slotCount, slot] : {Case{100.5f, 8, 2}, {350.5f, 8, 0}, {90.4f, 6, 2}, {30.9f, 6, 0}}) {
         EXPECT_EQ(UISpinningWheel::SlotAtTop(rotation, slotCount), slot) << rotation;
     }
-}
-
-// Who eats the prizes of a kind, such as food.
-template <class Edible>
-std::multiset<AnimalType> Eaters(const std::vector<Handle<ItemSettings>>& prizes) {
-    std::multiset<AnimalType> kinds;
-    for (const auto& prize : prizes) {
-        if (const auto edible = prize->GetComponent<Edible>()) kinds.insert(edible->AnimalType());
-    }
-    return kinds;
 }
 
 class PrizeWheel : public testing::Test {
@@ -357,28 +343,6 @@ TEST_F(PrizeWheel, AQuickFlingOnceRoundSpinsItTheWayItWent) {
             wheel->Initialize({}, 1, {});
         }
     }
-}
-
-// Food and treats on the wheel are for the guests of the open houses only; with a single house open, the wheel offers
-// its goods twice rather than fewer prizes.
-TEST_F(PrizeWheel, OffersGoodsOnlyForTheOpenHouses) {
-    Open();
-    EXPECT_EQ(Prizes().size(), 8u);
-    EXPECT_EQ(Eaters<FoodComponent>(Prizes()), (std::multiset{AnimalType::Dog, AnimalType::Dog}));
-    EXPECT_EQ(Eaters<TreatComponent>(Prizes()), (std::multiset{AnimalType::Dog, AnimalType::Dog}));
-
-    Turn(0, 15, 5);
-    LetGo();
-    game.WaitUntil("the wheel stops", [&] { return !wheel->IsSpinning(); });
-    game.WaitFor("Dialogs/Reward/Collect");
-    game.PressBackKey();
-    game.WaitUntilGone("Dialogs/Reward");
-    game.Record().UnlockBuildings(AnimalType::Cat);
-    game.player.ResetSpinTime();
-    Open();
-    EXPECT_EQ(Prizes().size(), 8u);
-    EXPECT_EQ(Eaters<FoodComponent>(Prizes()), (std::multiset{AnimalType::Cat, AnimalType::Dog}));
-    EXPECT_EQ(Eaters<TreatComponent>(Prizes()), (std::multiset{AnimalType::Cat, AnimalType::Dog}));
 }
 
 TEST_F(PrizeWheel, TheWaitingNoticeGivesWayToTheWheel) {
