@@ -127,7 +127,7 @@ TEST_F(FirstTap, TheToysLineSpeaksToBothGuestsOfThePen) {
               "Watch one of your guests play!");
 }
 
-// Fed and clean, the guests are well but still sad: the line says what makes them happy, once a day.
+// Fed and clean, the guests are healthy but still sad: the line says what makes them happy, once a day.
 TEST_F(FirstTap, TheCareScreenExplainsASadFaceOnceADay) {
     pen->SetFoodBowlState(BowlState::Filled);
     pen->SetWaterBowlState(BowlState::Filled);
@@ -138,7 +138,7 @@ TEST_F(FirstTap, TheCareScreenExplainsASadFaceOnceADay) {
         return line ? line->GetComponent<Engine::Text>()->GetText() : "";
     };
     Visit();
-    EXPECT_EQ(says(), "Fed and clean, your guests are well. Treats, cuddles and pampering make them happy!");
+    EXPECT_EQ(says(), "Fed and clean keeps your guests healthy, but treats, cuddles and pampering make them happy!");
     game.Tap("Care/Back");
     game.WaitForMenu("HUD");
     Visit();
@@ -160,7 +160,7 @@ TEST_F(FirstTap, TheCareScreenExplainsASadFaceAsTheLastChoreLeavesItSad) {
     game.Drag("Care/Water/Item", pen->GetEnclosure()->WaterBowl()->GetSceneObject());
     EXPECT_EQ(says(), "") << "while the pen is dirty";
     game.Drag("Care/Clean/Item", pen->GetEnclosure()->Dirt());
-    EXPECT_EQ(says(), "Fed and clean, your guests are well. Treats, cuddles and pampering make them happy!");
+    EXPECT_EQ(says(), "Fed and clean keeps your guests healthy, but treats, cuddles and pampering make them happy!");
     game.Tap("Care/Back");
     game.WaitForMenu("HUD");
     Visit();
@@ -212,7 +212,7 @@ TEST_P(LastChore, LeavesTheSadFaceExplained) {
             EXPECT_FALSE(Driver::Shows("TutorialMessage/Bubble")) << "over Pip's words";
         }
     }
-    EXPECT_EQ(said, "Fed and clean, your guests are well. Treats, cuddles and pampering make them happy!");
+    EXPECT_EQ(said, "Fed and clean keeps your guests healthy, but treats, cuddles and pampering make them happy!");
 }
 
 std::string LastChoreName(const testing::TestParamInfo<LastChore::ParamType>& info) {

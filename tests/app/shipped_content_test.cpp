@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -27,6 +28,7 @@
 #include "framework/media/audio/audio_object.hpp"
 #include "game/model/assets.hpp"
 #include "game/model/guest_words.hpp"
+#include "game/model/items/item_components.hpp"
 #include "game/model/items/item_settings.hpp"
 #include "game/model/missions/mission_manager.hpp"
 #include "game/model/missions/mission_settings.hpp"
@@ -217,6 +219,19 @@ TEST_F(ShippedContent, HasEnoughCoatsForEachSpeciesThatGuestsOfAHouseSeldomLookA
     for (const auto& animal : AllAssets<AnimalSettings>()) models[animal->Type()].insert(animal->Model()->Name());
     EXPECT_EQ(models.size(), 8u);
     for (const auto& [kind, coats] : models) EXPECT_GE(coats.size(), CoatsEach) << Engine::NameOf(kind);
+}
+
+// A player with an empty purse and a hungry guest gets going again with the smallest find, whoever the guest is.
+TEST_F(ShippedContent, SellsEveryGuestsFoodForTheSmallestFind) {
+    int smallestFind = std::numeric_limits<int>::max();
+    for (const auto& item : AllAssets<ItemSettings>()) {
+        if (item->GetComponent<CoinComponent>()) smallestFind = std::min(smallestFind, item->Count() * item->Price());
+    }
+    for (const auto& item : AllAssets<ItemSettings>()) {
+        if (item->GetComponent<FoodComponent>()) {
+            EXPECT_LE(item->Price(), smallestFind) << item->Id();
+        }
+    }
 }
 
 // A coat is a picture over its species' one mesh, so that each coat more costs a picture and not a model.

@@ -263,7 +263,7 @@ TEST_F(FirstDay, TheFingerLeadsThroughAWholeDay) {
     ExpectNothingLocked();
 }
 
-// Once the pen is clean the guest is well but still sad, and Pip's cuddle lesson says what makes it happy: the care
+// Once the pen is clean the guest is healthy but still sad, and Pip's cuddle lesson says what makes it happy: the care
 // screen's own line about it does not flash first.
 TEST_F(FirstDay, TheCareScreenLeavesTheSadFaceToPip) {
     Start();
@@ -1150,7 +1150,7 @@ TEST_F(FirstDay, PipSpeaksToBothGuestsOfAPen) {
     });
     EXPECT_FALSE(lineShown) << "the care screen's line came with Pip's words";
     EXPECT_EQ(Testing::Thing("Canvas/Hints/Bubble/Words").Find()->GetComponent<Engine::Text>()->GetText(),
-              "Satt und sauber geht's deinen Gästen gut. Ein Leckerli macht sie froh: kaufen wir eins!");
+              "Satt und sauber bleiben deine Gäste gesund, doch ein Leckerli macht sie froh: kaufen wir eins!");
     Learn("buy a treat");
     game->WaitFor("Shop/Buy");
     game->Tap("Shop/Buy");
@@ -1159,7 +1159,7 @@ TEST_F(FirstDay, PipSpeaksToBothGuestsOfAPen) {
     ASSERT_TRUE(game->WaitForLesson());
     game->Photograph("give two guests a treat");
     EXPECT_EQ(Testing::Thing("Canvas/Hints/Bubble/Words").Find()->GetComponent<Engine::Text>()->GetText(),
-              "Satt und sauber geht's deinen Gästen gut. Ein Leckerli macht sie froh!");
+              "Satt und sauber bleiben deine Gäste gesund, doch ein Leckerli macht sie froh!");
 }
 
 // The care lessons of the later days, on every shape: every lesson checks that its words leave the guests in view.
@@ -1441,7 +1441,7 @@ TEST_F(FirstDay, TheFingerDoesNotPointThroughADialog) {
     EXPECT_TRUE(handIsSeen());
 }
 
-// A lesson that the player leaves for something else ends with a word from Pip, on the grounds as at the pen.
+// A lesson that the player turns down for something else ends with a word from Pip, on the grounds as at the pen.
 TEST_F(FirstDay, ALessonThatIsLeftEndsWithAWord) {
     const auto expectTheWord = [&](std::string_view left) {
         game->WaitFor("TutorialMessage/Bubble");
@@ -1461,6 +1461,20 @@ TEST_F(FirstDay, ALessonThatIsLeftEndsWithAWord) {
     ShowTheTreat(keeper);
     game->Tap("Care/Back");
     expectTheWord("the treat, for the grounds");
+}
+
+// A pen visited in the middle of a lesson on the grounds turns nothing down, so nothing answers it on the care screen.
+TEST_F(FirstDay, ALessonOnTheGroundsLeftForAPenEndsWithoutAWord) {
+    Keeper keeper = PastTheFirstDay();
+    ShowTheNewHouse();
+    keeper.Open(FirstPen());
+    bool said = false;
+    for (float waited = 0; waited < 4; waited += Testing::Driver::FrameTime, game->RunFrames(1)) {
+        said |= Testing::Driver::Shows("TutorialMessage/Bubble");
+    }
+    game->Photograph("the new house, for a pen");
+    EXPECT_TRUE(Testing::Driver::Shows("Care"));
+    EXPECT_FALSE(said);
 }
 
 // Opening any house's purchase, not only the one that the finger shows, is what the new house asks for: the lesson
@@ -1557,7 +1571,7 @@ TEST_P(SadFaceAfterTheChores, IsExplainedByTheLessonThatComes) {
         }
         return !said.empty();
     });
-    EXPECT_THAT(said, testing::StartsWith("Satt und sauber geht's deinem Gast gut.")) << game->TutorialState();
+    EXPECT_THAT(said, testing::StartsWith("Satt und sauber bleibt dein Gast gesund, doch ")) << game->TutorialState();
     EXPECT_THAT(game->TutorialState(), testing::EndsWith("how to " + lesson));
     game->Photograph(lesson + " after the chores");
 }

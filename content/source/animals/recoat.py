@@ -3,6 +3,7 @@
 
     recoat.py               every species
     recoat.py cat dog       only these
+    recoat.py cat:siamese   this coat again, as `species.py` has it now, and any that the model lacks
 
 The mesh, its unwrapping and its clips are read back from the species' built model; each new coat is a material with its
 own texture, added to the model. Needs numpy and Pillow.
@@ -118,13 +119,33 @@ def with_coat(document, binary, name, coat, texture):
     return document, binary
 
 
-def recoat(name):
+def with_picture_replaced(document, binary, coat, texture):
+    """The model with the coat's picture painted anew, in the place of the old one in the buffer."""
+    document = json.loads(json.dumps(document))
+    material = next(material for material in document["materials"] if material["name"] == coat)
+    image = document["images"][document["textures"][material["pbrMetallicRoughness"]["baseColorTexture"]["index"]]["source"]]
+    view = document["bufferViews"][image["bufferView"]]
+    start, old_span = view["byteOffset"], view["byteLength"] + (-view["byteLength"] % 4)
+    picture = jpeg(texture)
+    padded = picture + bytes(-len(picture) % 4)
+    binary = binary[:start] + padded + binary[start + old_span:]
+    shift = len(padded) - old_span
+    for other in document["bufferViews"]:
+        if other["byteOffset"] > start:
+            other["byteOffset"] += shift
+    view["byteLength"] = len(picture)
+    document["buffers"][0]["byteLength"] = len(binary)
+    return document, binary
+
+
+def recoat(name, again=()):
     figure = SPECIES[name]()
     path = CONTENT / f"models/animals/{name}.glb"
     document, binary = read_glb(path)
     built = [material["name"] for material in document["materials"]]
     missing = [coat for coat in figure.coats if coat not in built]
-    if not missing:
+    repainted = [coat for coat in again if coat in built]
+    if not missing and not repainted:
         return
     model = model_of(figure, document, binary)
     coats = paint_coats(figure, model)
@@ -132,14 +153,22 @@ def recoat(name):
     shipped = Image.open(io.BytesIO(picture_of(document, binary, built[0])))
     error = np.abs(stored - np.asarray(shipped, np.float32) / 255).mean()
     print(f"{name}: {built[0]} painted again differs by {error * 255:.1f} of 255 on average", flush=True)
-    textures = [coats[coat] for coat in missing]
-    for coat, texture, portrait in zip(missing, textures, portraits(figure, model, textures)):
-        document, binary = with_coat(document, binary, name, coat, texture)
+    painted = missing + repainted
+    textures = [coats[coat] for coat in painted]
+    for coat, texture, portrait in zip(painted, textures, portraits(figure, model, textures)):
+        if coat in built:
+            document, binary = with_picture_replaced(document, binary, coat, texture)
+        else:
+            document, binary = with_coat(document, binary, name, coat, texture)
         write_png(CONTENT / f"pictures/animals/{name}_{coat}.png", portrait)
         print(f"{name}: {coat}", flush=True)
     write_glb(path, document, binary)
 
 
 if __name__ == "__main__":
-    for species in sys.argv[1:] or SPECIES:
-        recoat(species)
+    asked = {}
+    for argument in sys.argv[1:]:
+        species, _, coat = argument.partition(":")
+        asked.setdefault(species, []).extend([coat] if coat else [])
+    for species in asked or SPECIES:
+        recoat(species, asked.get(species, ()))

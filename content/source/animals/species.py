@@ -231,7 +231,9 @@ def cat():
                 fur="fff6e6", orange="f7a044", dark="66565c", iris="48a0e0", collar="a477e0")
     figure.coat("tuxedo", Marking("white", union(ball((0, 1.2, 0.9), (0.6, 0.7, 0.5)), below(0.3), ball((0, 1.8, 1.1), (0.35, 0.3, 0.3)))),
                 fur="48424e", white="fffaf4", light="fffaf4", iris="e8c030", collar="f2c02c")
-    figure.coat("siamese", Marking("point", union(ball((0, 2.0, 1.0), (0.8, 0.65, 0.5)), below(0.35), ball((0, 2.3, -1.6), 0.6)), 0.2),
+    points = union(ball((0, 2.0, 1.0), (0.8, 0.65, 0.5)), paired(ball((0.68, 2.95, 0.42), (0.4, 0.42, 0.35))), below(0.35),
+                   ball((0, 2.3, -1.6), 0.6))
+    figure.coat("siamese", Marking("point", points, 0.2),
                 fur="f5ead8", point="7a5a4a", ear="7a5a4a", light="fffaf0", iris="4a90e8", collar="e05060")
     figure.coat("black", fur="4a4652", light="5a5662", iris="f0c030", collar="40c080")
     figure.coat("cream", Marking("stripe", tabby_stripes()), fur="f8dcb0", stripe="e2b07a", light="fffaf0", iris="58a8e0", collar="e05090")
