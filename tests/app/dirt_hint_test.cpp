@@ -158,7 +158,9 @@ TEST_P(DirtHint, ATapOnPipWhereHeStandsOutOfTheCardLeadsToThePen) {
     const auto& spawnpoints = GameLogic::World::CollectiblesManager::Instance()->Spawnpoints();
     for (const bool atTheFoot : {false, true}) {
         SCOPED_TRACE(atTheFoot ? "at the foot" : "in its usual place");
+        auto& camera = *Camera::CameraController::Instance();
         if (atTheFoot) {
+            camera.SetCameraState(camera.InitialState());
             for (const auto& spawnpoint : spawnpoints) {
                 GameLogic::World::CollectiblesManager::SpawnCollectible(
                     player, spawnpoint.Position(), spawnpoint.Rotation(), FindAsset<ItemSettings>("coins"), false);
@@ -166,6 +168,10 @@ TEST_P(DirtHint, ATapOnPipWhereHeStandsOutOfTheCardLeadsToThePen) {
         } else {
             player.Record()->SetNextCollectibleSpawn(Engine::DateTime::Now() + Engine::TimeSpan::FromDays(1));
             for (const auto& find : std::vector(player.Record()->Collectibles())) player.Collect(find);
+            // The open houses low on the screen, clear of the words' usual place.
+            camera.FocusPosition(ModelsOf(*Thing("World/Dog").Find()).center, false, 0.5f,
+                                 Engine::Vector2(0.5f, 0.15f));
+            game.RunSeconds(1);
         }
         game.RunFrames(3);
         for (const float moment : {0.1f, 1.0f, 2.0f, 2.9f}) {
@@ -215,6 +221,66 @@ TEST_P(DirtHint, LeavesTheHouseItNamesInView) {
     EXPECT_FALSE(words.Overlaps(OnScreen(ModelsOf(house))));
 }
 
+// With another open house where its words usually stand, high on the screen, and the one that it names elsewhere, it
+// stands at the foot of the grounds and leaves every open house in view.
+TEST_P(DirtHint, LeavesTheOtherOpenHousesInView) {
+    player.Record()->SetNextCollectibleSpawn(Engine::DateTime::Now() + Engine::TimeSpan::FromDays(1));
+    for (const auto& find : std::vector(player.Record()->Collectibles())) player.Collect(find);
+    player.Record()->Buildings().LoadOrCreateRecord("hamster")->SetUnlocked(true);
+    game.RunFrames(3);
+    const auto onScreen = [](const char* house) { return OnScreen(ModelsOf(*Thing(house).Find())); };
+    const std::vector<const char*> open = {"World/Dog", "World/Cat", "World/Hamster"};
+    const auto cardOf = [] {
+        return UI::Dialogs::OnScreen(*Engine::RectTransform::Of(&*Thing("TutorialMessage/Bubble").Find()));
+    };
+    // Where the words would stand in each of their places, from where they stand as they first show.
+    game.Tap("HUD/NextDay");
+    game.WaitFor("TutorialMessage/Bubble");
+    const Engine::Rect card = cardOf();
+    const Engine::Transform& shownIn = *Thing("TutorialMessage/Bubble").Find()->GetTransform().Parent();
+    const auto cardIn = [&](const char* place) {
+        const auto centreOf = [](const Engine::SceneObject& object) {
+            return UI::Dialogs::OnScreen(*Engine::RectTransform::Of(&object)).Center();
+        };
+        return Engine::Rect::FromPositionSize(
+            card.Min() + centreOf(*Thing(place).Find()) - centreOf(shownIn.GetSceneObject()), card.Size());
+    };
+    const Engine::Rect usual = cardIn("TutorialMessage/Place");
+    const Engine::Rect atTheFoot = cardIn("TutorialMessage/ClearOfFinds");
+    game.WaitUntilGone("TutorialMessage/Bubble");
+
+    // A view with the dog or the hamster house under the usual place of the words and no open house at the foot.
+    const Engine::Vector2 window = Engine::Screen::Size();
+    const auto clearAtTheFoot = [&] {
+        return std::ranges::none_of(open, [&](const char* house) { return onScreen(house).Overlaps(atTheFoot); });
+    };
+    const char* underTheWords = nullptr;
+    for (const char* other : {"World/Dog", "World/Hamster"}) {
+        for (const float zoom : {0.5f, 0.25f, 0.75f, 0.0f, 1.0f}) {
+            for (const float across : {0.5f, 0.3f, 0.7f}) {
+                if (underTheWords) break;
+                const Engine::Vector2 spot = usual.PointAt({across, 0.5f});
+                Camera::CameraController::Instance()->FocusPosition(ModelsOf(*Thing(other).Find()).center, false, zoom,
+                                                                    spot / window);
+                game.RunSeconds(0.6f);
+                const Engine::Rect covered = Engine::Intersection(usual, onScreen(other));
+                if (!covered.IsEmpty() && covered.width * covered.height > 0.2f * usual.width * usual.height &&
+                    clearAtTheFoot() && !onScreen("World/Cat").Overlaps(usual)) {
+                    underTheWords = other;
+                }
+            }
+        }
+    }
+    ASSERT_NE(underTheWords, nullptr) << "no view has another house under the words and none at the foot";
+
+    game.Tap("HUD/NextDay");
+    game.WaitFor("TutorialMessage/Bubble");
+    game.RunSeconds(0.5f);
+    game.Photograph(fmt::format("dirt hint over another house {}", Shape()));
+    const Engine::Rect words = cardOf();
+    for (const char* house : open) EXPECT_FALSE(words.Overlaps(onScreen(house))) << house << " under " << underTheWords;
+}
+
 // Wherever the view rests, the words keep their place while they show: they do not jump back and forth as the finds bob
 // and the guests stroll, which would take them from under the finger that reaches for them.
 TEST_P(DirtHint, ItsWordsStayPutWhileTheViewRests) {
@@ -228,7 +294,8 @@ TEST_P(DirtHint, ItsWordsStayPutWhileTheViewRests) {
         for (const float zoom : {0.0f, 0.5f, 1.0f}) {
             SCOPED_TRACE(fmt::format("{:.1f} of the way from the dogs to the cats, zoomed {}", along, zoom));
             Camera::CameraController::Instance()->FocusPosition(dog + (cat - dog) * along, false, zoom);
-            game.RunFrames(3);
+            // Until the view has come back within its bounds.
+            game.RunSeconds(1);
             Testing::Tap(Driver::PointOf("HUD/NextDay"));
             const Engine::Transform* shownIn = nullptr;
             for (float shown = 0; shown < 2.9f; shown += Testing::TestApplication::FrameTime) {

@@ -30,6 +30,7 @@
 #include "game/screens/menus/main_menu.hpp"
 #include "game/screens/messages/floating_messages.hpp"
 #include "game/world/animals/animal_agent.hpp"
+#include "game/world/camera/camera_controller.hpp"
 
 namespace Nestwell::UI::Dialogs {
 namespace {
@@ -609,7 +610,7 @@ Engine::Coroutine UITutorialMessage::UpdateQueue() {
 void UITutorialMessage::ShowNext() {
     currentMessage = messageQueue.Dequeue();
     const float time = currentMessage->Time;
-    TakePlace();
+    TakePlace(true);
     ShowInternal();
     // "Tap here" is read as the card springs up, and a tap then must not go unanswered.
     SetInteractable(true);
@@ -620,10 +621,10 @@ void UITutorialMessage::ShowNext() {
     }
 }
 
-void UITutorialMessage::TakePlace() {
+void UITutorialMessage::TakePlace(bool asItShows) {
     Engine::Transform& bubble = background->GetTransform();
     if (!usualPlace) usualPlace = bubble.Parent();
-    const Engine::Handle<Engine::Transform> place = PlaceOverADialog().value_or(PlaceOverTheGrounds());
+    const Engine::Handle<Engine::Transform> place = PlaceOverADialog().value_or(PlaceOverTheGrounds(asItShows));
     if (bubble.Parent() != place) bubble.SetParent(place, false);
 }
 
@@ -664,12 +665,19 @@ bool UITutorialMessage::MayLeaveItsUsualPlace() const {
     return clearOfFindsPlace && IsTheGroundsDisplayShown() && !(finger && finger->IsActive());
 }
 
-Handle<Engine::Transform> UITutorialMessage::PlaceOverTheGrounds() const {
+Handle<Engine::Transform> UITutorialMessage::PlaceOverTheGrounds(bool asItShows) const {
     const auto bubble = Engine::RectTransform::Of(&*background);
     if (!bubble || !MayLeaveItsUsualPlace()) return usualPlace;
+    const Handle<Engine::Transform> current = background->GetTransform().Parent();
+    const auto camera = Camera::CameraController::Instance();
+    // Words that jumped as houses glide under them would leave from under the finger that reaches for them.
+    if (!asItShows && camera && !camera->IsSettled() && (current == usualPlace || current == clearOfFindsPlace)) {
+        return current;
+    }
     std::vector<Engine::Rect> subjects;
     if (currentMessage && currentMessage->About) subjects.push_back(SubjectOnScreen(*currentMessage->About));
-    return PlaceOnTheGrounds(background->GetTransform(), *bubble, usualPlace, clearOfFindsPlace, subjects);
+    return PlaceOnTheGrounds(background->GetTransform(), *bubble, usualPlace, clearOfFindsPlace, subjects,
+                             OpenHousesOnScreen());
 }
 
 void UITutorialMessage::LateUpdate() {
@@ -677,7 +685,7 @@ void UITutorialMessage::LateUpdate() {
     if (!currentMessage || IsHiding()) return;
     if (IsTitleShown()) return CancelAllMessages();
     if (HasOutlivedItsDialog(*currentMessage)) return HideIfShown();
-    TakePlace();
+    TakePlace(false);
 }
 
 // Words about a dialog, such as the answer to a tap on one of its prices, go as the dialog goes: by a purchase or by

@@ -147,13 +147,14 @@ private:
     void ShowNext();
     void HideIfShown();
     void HandleBackgroundClickEvent();
-    void TakePlace();
+    void TakePlace(bool asItShows);
     std::optional<Engine::Handle<Engine::Transform>> PlaceOverADialog() const;
     static bool IsTitleShown();
     static bool HasOutlivedItsDialog(const Message& message);
     bool MayLeaveItsUsualPlace() const;
-    // The usual place, or the foot of the grounds while that hides less of the finds and of what the words name.
-    Engine::Handle<Engine::Transform> PlaceOverTheGrounds() const;
+    // The usual place, or the foot of the grounds while that hides less of the finds, of what the words name and then
+    // of the open houses. Once shown, the words keep their place while the view moves.
+    Engine::Handle<Engine::Transform> PlaceOverTheGrounds(bool asItShows) const;
 
     Engine::Handle<Engine::Text> messageText;
     Engine::Handle<Engine::SceneObject> background;
@@ -162,7 +163,7 @@ private:
     // Laid over the place that the dialog beneath names for the words, if it names one.
     Engine::Handle<Engine::Transform> overItsDialogPlace;
     Engine::Handle<Engine::Transform> usualPlace;
-    // Where it lies instead while a find lies under its usual place, so that every find on view can be tapped.
+    // Where it lies instead while it would hide less there, so that every find on view can be tapped.
     Engine::Handle<Engine::Transform> clearOfFindsPlace;
 
     std::shared_ptr<Message> currentMessage;

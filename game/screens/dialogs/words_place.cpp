@@ -51,19 +51,6 @@ bool HidesAFind(const Engine::Rect& onScreen) {
 
 float Area(const Engine::Rect& rect) { return rect.IsEmpty() ? 0 : rect.width * rect.height; }
 
-// The open houses, with their pens, where guests stay or are soon to come: what the child looks after, and so what
-// words leave in view where they can.
-std::vector<Engine::Rect> OpenHousesOnScreen() {
-    const Engine::Handle<Engine::Camera> camera = Engine::Camera::Main();
-    std::vector<Engine::Rect> houses;
-    if (!camera) return houses;
-    for (const auto& house : Engine::FindComponents<GameLogic::World::Buildings::AbstractBuilding>()) {
-        const auto record = house->Record();
-        if (record && record->IsUnlocked()) houses.push_back(ModelsOnScreen(house->GetSceneObject(), *camera));
-    }
-    return houses;
-}
-
 float HiddenOf(const Engine::Rect& card, std::span<const Engine::Rect> things) {
     float hidden = 0;
     for (const Engine::Rect& thing : things) hidden += Area(Engine::Intersection(card, thing));
@@ -126,6 +113,17 @@ Engine::Rect DrawnOnScreen(const Engine::RectTransform& rect) {
         if (picture->IsActiveAndEnabled() && place) drawn = Engine::Union(drawn, OnScreen(*place));
     }
     return drawn;
+}
+
+std::vector<Engine::Rect> OpenHousesOnScreen() {
+    const Engine::Handle<Engine::Camera> camera = Engine::Camera::Main();
+    std::vector<Engine::Rect> houses;
+    if (!camera) return houses;
+    for (const auto& house : Engine::FindComponents<GameLogic::World::Buildings::AbstractBuilding>()) {
+        const auto record = house->Record();
+        if (record && record->IsUnlocked()) houses.push_back(ModelsOnScreen(house->GetSceneObject(), *camera));
+    }
+    return houses;
 }
 
 Engine::Rect SubjectOnScreen(const Engine::SceneObject& subject) {

@@ -32,6 +32,10 @@ Engine::Rect DrawnOnScreen(const Engine::RectTransform& rect);
 // house and pens that it belongs to. Empty when it lies behind the camera.
 Engine::Rect SubjectOnScreen(const Engine::SceneObject& subject);
 
+// The open houses with their pens, an empty one too, where guests stay or are soon to come: what the child looks after,
+// and so what words leave in view where they can.
+std::vector<Engine::Rect> OpenHousesOnScreen();
+
 bool IsTheGroundsDisplayShown();
 
 // The place for `words`, which holds `card` and now stands in one of the two: it moves only to a place that hides
