@@ -169,9 +169,12 @@ void Keeper::BuildNextStageOf(const House& house) {
 void Keeper::EndDay() {
     const int today = Record().Days();
     game.Tap("HUD/NextDay");
-    // Each farewell of the night waits for the coins of the one before to land, while the display shows.
-    constexpr int MostFarewells = 8;
-    for (int farewell = 0; farewell < MostFarewells && Record().Days() == today; ++farewell) ReturnToDisplay();
+    // Each farewell of the night waits for the coins of the one before to land, while the display shows; a pen sees at
+    // most one farewell a night.
+    const std::ptrdiff_t mostFarewells = std::ssize(PensInUse());
+    for (std::ptrdiff_t farewell = 0; farewell <= mostFarewells && Record().Days() == today; ++farewell) {
+        ReturnToDisplay();
+    }
     if (Record().Days() != today + 1) throw std::runtime_error(fmt::format("Day {} does not end.", today));
 }
 
