@@ -70,8 +70,9 @@ bool Blocks(const Engine::MeshRenderer& renderer, const Engine::Ray& sight, floa
     return false;
 }
 
-// What the first view shows of a find: all of it, part of it, or none.
-enum class Sight { Whole, Part, None };
+// What a view shows of a find: all of it, part of it, nothing as it lies beyond the window, or nothing as it lies
+// behind another model.
+enum class Sight { Whole, Part, None, Hidden };
 
 // Its middle and points halfway to the edges of its outline, each in the window and not behind another model.
 Sight SightOf(const Collectible& find) {
@@ -80,7 +81,7 @@ Sight SightOf(const Collectible& find) {
     const Engine::Rect window = Engine::Rect::FromPositionSize({0, 0}, Engine::Screen::Size());
     const Engine::Bounds models = ModelsOf(find);
     if (models.extents == Vector3(0)) return Sight::None;
-    int seen = 0, points = 0;
+    int seen = 0, beyond = 0, points = 0;
     for (const Vector3& offset :
          {Vector3(0), Vector3(0.5f, 0, 0), Vector3(-0.5f, 0, 0), Vector3(0, 0.5f, 0), Vector3(0, -0.5f, 0)}) {
         const Vector3 point = models.center + offset * models.extents * 2.0f;
@@ -88,14 +89,19 @@ Sight SightOf(const Collectible& find) {
         const Engine::Ray sight(eye, glm::normalize(point - eye));
         const float distance = glm::length(point - eye);
         ++points;
-        if (onScreen.z <= 0 || !window.Contains(Engine::Vector2(onScreen))) continue;
+        if (onScreen.z <= 0 || !window.Contains(Engine::Vector2(onScreen))) {
+            ++beyond;
+            continue;
+        }
         const bool hidden = std::ranges::any_of(Engine::FindComponents<Engine::MeshRenderer>(), [&](const auto& other) {
             return other->IsActiveAndEnabled() && !other->GetSceneObject().IsChildOf(find.GetSceneObject()) &&
                    Blocks(*other, sight, distance);
         });
         if (!hidden) ++seen;
     }
-    return seen == points ? Sight::Whole : seen > 0 ? Sight::Part : Sight::None;
+    if (seen == points) return Sight::Whole;
+    if (beyond == points) return Sight::None;
+    return seen + beyond > 0 ? Sight::Part : Sight::Hidden;
 }
 
 using ScreenSize = std::pair<int, int>;
@@ -149,8 +155,9 @@ TEST_P(FindsInTheFirstView, ShowWholeAndClearOfTheControlsOrNotAtAll) {
         for (const auto& find : Engine::FindComponents<Collectible>()) {
             const Vector3 place = find->GetTransform().Position();
             const Sight sight = SightOf(*find);
-            if (sight == Sight::Part) halfSeen.push_back(fmt::format("the find at {}, {}", place.x, place.z));
-            if (sight == Sight::None) ++unseen;
+            if (sight == Sight::Part || sight == Sight::Hidden)
+                halfSeen.push_back(fmt::format("the find at {}, {}", place.x, place.z));
+            if (sight != Sight::Whole) ++unseen;
         }
         std::ranges::copy(FindsUnderControls(), std::back_inserter(covered));
     });
@@ -258,14 +265,14 @@ TEST_P(PensInTheFirstView, ShowEachPensBowlsAndMessClearOfTheControls) {
 INSTANTIATE_TEST_SUITE_P(, PensInTheFirstView, EveryShape(), ShapeName);
 
 // The parameter is the screen's size.
-class FindsCollectedOnEveryShape : public FindsInTheFirstView {
+class FindsOnTheGrounds : public FindsInTheFirstView {
 protected:
     void SetUp() override { StartWithNoFinds(); }
 };
 
 // A find that lies just below a counter or Home, as on the path before the reception, sends its words up where they
 // hide neither these nor any other of them, and stay in the window, all the way up.
-TEST_P(FindsCollectedOnEveryShape, RaiseTheirWordsClearOfTheCountersAndHome) {
+TEST_P(FindsOnTheGrounds, RaiseTheirWordsClearOfTheCountersAndHome) {
     constexpr const char* Controls[] = {"HUD/Status/Coins", "HUD/Status/Day", "HUD/Home"};
     const auto drawn = [](const char* control) {
         return UI::Dialogs::DrawnOnScreen(*Engine::RectTransform::Of(&*Testing::Thing(control).Find()));
@@ -323,7 +330,59 @@ TEST_P(FindsCollectedOnEveryShape, RaiseTheirWordsClearOfTheCountersAndHome) {
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, FindsCollectedOnEveryShape, EveryShape(), ShapeName);
+// No house, at any of its levels, hides a find from the first view or from a view zoomed in on it, wholly or in part:
+// one behind a house's arch can still be tapped, but a child does not see it there. The houses are built up together,
+// a level at a time, from their plots for sale to their last level.
+TEST_P(FindsOnTheGrounds, LieWhereNoHouseAtAnyLevelHidesThem) {
+    player.AddCredits(1000000, true);
+    auto& camera = *Camera::CameraController::Instance();
+    std::set<std::string> faults;
+    const auto look = [&](const std::string& houses) {
+        Camera::CameraController::Initialize(player);
+        game.RunSeconds(1);
+        LayFindsInBatches(game, [&](size_t) {
+            const auto finds = Engine::FindComponents<Collectible>();
+            const auto check = [&](const Collectible& find, std::string_view view, bool mayLieBeyond) {
+                const Sight sight = SightOf(find);
+                if (sight == Sight::Whole || (sight == Sight::None && mayLieBeyond)) return;
+                const Vector3 place = find.GetTransform().Position();
+                faults.insert(fmt::format("with {}, the find at {}, {} is {} in {}", houses, place.x, place.z,
+                                          sight == Sight::Part ? "half seen" : "hidden", view));
+            };
+            for (const auto& find : finds) check(*find, "the first view", true);
+            for (const auto& find : finds) {
+                camera.FocusPosition(find->GetTransform().Position(), false, 0.0f);
+                game.RunFrames(2);
+                check(*find, "a view zoomed in on it", false);
+            }
+            Camera::CameraController::Initialize(player);
+            game.RunFrames(2);
+        });
+    };
+    look("every plot as at the start");
+    std::vector<std::shared_ptr<BuildingRecord>> houses;
+    for (const char* plot : {"dog", "cat", "hamster", "duck", "rat", "chinchilla", "pony", "alpaca"}) {
+        houses.push_back(player.Record()->Buildings().LoadOrCreateRecord(plot));
+        houses.back()->SetUnlocked(true);
+    }
+    game.RunFrames(3);
+    look("every house newly built");
+    for (int level = 1;; ++level) {
+        bool built = false;
+        for (const auto& house : houses) {
+            if (level > house->GetMaxLevel()) continue;
+            ASSERT_EQ(player.UpgradeBuilding(house, house->GetUpgradeState(level, true)), UpgradeError::None);
+            built = true;
+        }
+        if (!built) break;
+        game.RunFrames(3);
+        game.Photograph(fmt::format("every house at level {} {}x{}", level, GetParam().first, GetParam().second));
+        look(fmt::format("every house at level {}", level));
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, FindsOnTheGrounds, EveryShape(), ShapeName);
 
 // Each piece of a collect message ends its flight where the item went and is seen: on a display that counts it, or, for
 // stock that nothing on view counts, just above where the find lay. A piece that lands on a hidden menu shows nothing.
