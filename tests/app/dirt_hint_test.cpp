@@ -103,6 +103,20 @@ TEST_P(DirtHint, LeadsToTheDirtyPenItNamesOnlyOnceTapped) {
     game.Photograph(fmt::format("dirt hint tapped {}", Shape()));
 }
 
+// A tap beside the words that opens a dialog leaves the grounds, and the words about them go with the grounds rather
+// than stand over the dialog.
+TEST_P(DirtHint, GoesAsADialogOpensOverTheGrounds) {
+    game.Tap("HUD/NextDay");
+    game.WaitFor("TutorialMessage/Bubble");
+    game.Tap("HUD/Quests");
+    game.WaitFor("Quests/Close");
+    game.RunSeconds(1);
+    EXPECT_FALSE(Driver::Shows("TutorialMessage/Bubble"));
+    game.Tap("Quests/Close");
+    game.WaitForMenu("HUD");
+    EXPECT_EQ(OpenPen(), nullptr);
+}
+
 // The view glides from the pens just left to the one the message names, and the close-up names its guests once they are
 // in view.
 TEST_P(DirtHint, ItsPenNamesItsGuestsOnlyOnceTheyAreInView) {

@@ -644,12 +644,16 @@ void LayOver(Engine::RectTransform& follower, const Engine::Transform& place) {
 
 // Of the dialogs that take the back key, as this one does too, the first that is open beneath it: its own place for
 // the words, or else the foot of the window.
-std::optional<Handle<Engine::Transform>> UITutorialMessage::PlaceOverADialog() const {
+Handle<Kavo::UI::Window::IModalDialog> UITutorialMessage::DialogBeneath() const {
     const auto manager = Kavo::UI::Window::MenuManager::Instance();
-    if (!manager || !overDialogPlace) return std::nullopt;
-    const auto beneath = manager->FindFirstModalDialog([this](Handle<Kavo::UI::Window::IModalDialog> dialog) {
+    if (!manager) return nullptr;
+    return manager->FindFirstModalDialog([this](Handle<Kavo::UI::Window::IModalDialog> dialog) {
         return dialog && &dialog->Object() != &GetSceneObject() && dialog->IsActive() && dialog->UseBackButton();
     });
+}
+
+std::optional<Handle<Engine::Transform>> UITutorialMessage::PlaceOverADialog() const {
+    const auto beneath = overDialogPlace ? DialogBeneath() : nullptr;
     if (!beneath) return std::nullopt;
     const auto dialog = beneath->Object().GetComponent<DialogBase>();
     const auto follower =
@@ -684,17 +688,18 @@ void UITutorialMessage::LateUpdate() {
     DialogBase::LateUpdate();
     if (!currentMessage || IsHiding()) return;
     if (IsTitleShown()) return CancelAllMessages();
-    if (HasOutlivedItsDialog(*currentMessage)) return HideIfShown();
+    if (HasOutlivedWhatItIsAbout(*currentMessage)) return HideIfShown();
     TakePlace(false);
 }
 
 // Words about a dialog, such as the answer to a tap on one of its prices, go as the dialog goes: by a purchase or by
-// being closed.
-bool UITutorialMessage::HasOutlivedItsDialog(const Message& message) {
+// being closed. Words about a thing on the grounds go as a dialog opens over the grounds.
+bool UITutorialMessage::HasOutlivedWhatItIsAbout(const Message& message) const {
     if (!message.About.IsSet()) return false;
     if (!message.About) return true;
     const auto dialog = message.About->GetComponent<Kavo::UI::Window::ModalDialogBase>();
-    return dialog && (dialog->IsHiding() || !dialog->GetSceneObject().IsActiveInHierarchy());
+    if (!dialog) return DialogBeneath() != nullptr;
+    return dialog->IsHiding() || !dialog->GetSceneObject().IsActiveInHierarchy();
 }
 
 // Pip speaks during play: words that come as the game goes back to its title have nothing left to speak of.

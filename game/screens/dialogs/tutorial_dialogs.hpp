@@ -6,6 +6,7 @@
 
 #include "framework/foundation/collections/list_queue.hpp"
 #include "framework/foundation/pooling/object_pool.hpp"
+#include "framework/interface/window/window.hpp"
 #include "game/screens/dialogs/abstract_dialog.hpp"
 #include "game/screens/dialogs/fwd.hpp"
 
@@ -148,9 +149,10 @@ private:
     void HideIfShown();
     void HandleBackgroundClickEvent();
     void TakePlace(bool asItShows);
+    Engine::Handle<Kavo::UI::Window::IModalDialog> DialogBeneath() const;
     std::optional<Engine::Handle<Engine::Transform>> PlaceOverADialog() const;
     static bool IsTitleShown();
-    static bool HasOutlivedItsDialog(const Message& message);
+    bool HasOutlivedWhatItIsAbout(const Message& message) const;
     bool MayLeaveItsUsualPlace() const;
     // The usual place, or the foot of the grounds while that hides less of the finds, of what the words name and then
     // of the open houses. Once shown, the words keep their place while the view moves.
