@@ -2,6 +2,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -36,6 +37,7 @@
 #include "game/model/tutorial/tutorial_behaviour.hpp"
 #include "game/model/tutorial/tutorial_manager.hpp"
 #include "game/screens/dialogs/tutorial_dialogs.hpp"
+#include "game/screens/menus/locked_look.hpp"
 #include "game/world/animals/animal_agent.hpp"
 #include "game/world/animals/animal_record.hpp"
 #include "game/world/buildings/building.hpp"
@@ -380,8 +382,11 @@ const Engine::SceneObject& FaceOf(const Engine::SceneObject& control) {
     return control.GetComponent<Kavo::UI::Widgets::DragDropItem>() ? *control.Parent()->Parent() : control;
 }
 
-bool LooksGreyed(const Engine::SceneObject& face) {
-    return std::ranges::all_of(face.GetComponentsInChildren<Engine::Graphic>(), [](const auto& graphic) {
+// What the control tells, as a stock's count, stays as it is.
+bool LooksGreyed(const Engine::SceneObject& control, const Engine::SceneObject& face) {
+    const auto look = control.GetComponent<UI::LockedLook>();
+    return std::ranges::all_of(face.GetComponentsInChildren<Engine::Graphic>(), [&](const auto& graphic) {
+        if (look && look->IsKept(graphic->GetSceneObject())) return true;
         return graphic->Fade() * Engine::GroupState::Of(&graphic->GetSceneObject()).alpha < 0.6f;
     });
 }
@@ -487,7 +492,7 @@ TEST_F(FirstDay, EveryControlInReachTakesItsTapOrLooksLockedAndIsAnswered) {
             std::vector<LockedTap> lockedTaps;
             for (const auto& [control, isLocked] : ControlsInReach()) {
                 if (!isLocked || ShowsItsTick(*control)) continue;
-                EXPECT_TRUE(LooksGreyed(FaceOf(*control))) << control->Path() << " at " << where;
+                EXPECT_TRUE(LooksGreyed(*control, FaceOf(*control))) << control->Path() << " at " << where;
                 const bool isTool = &FaceOf(*control) != &*control;
                 lockedTaps.push_back({Testing::Driver::PointOf(control), isTool ? nullptr : control});
             }
@@ -783,21 +788,42 @@ bool IsSeen(const Engine::Text& words) {
     return words.IsActiveAndEnabled() && alpha > 0 && !words.GetText().empty();
 }
 
-// Where the finger's ripple spreads, on the button, and where its ring shines as the tip touches down, beside the
-// button's words and price.
-void ExpectTouchesBesideTheWords(const Engine::SceneObject& button, std::string_view state) {
-    constexpr float BrightRing = 0.4f;
+// Where the finger's ring shines brightly as it spreads from the touch, while half or more of it shows.
+std::optional<Engine::Rect> BrightRingOnScreen() {
+    constexpr float Bright = 0.5f;
     const Testing::Thing ripple("TutorialFinger/Ripple");
-    const Testing::Thing screen("TutorialFinger");
-    const float scale = OnScreen(screen).width / Engine::RectTransform::Of(&*screen.Find())->GetRect().width;
-    const Vector2 ring = BrightRing * scale * Engine::RectTransform::Of(&*ripple.Find())->GetRect().Size();
-    const Engine::Rect touch = Engine::Rect::FromPositionSize(OnScreen(ripple).Center() - ring / 2.0f, ring);
-    EXPECT_TRUE(OnScreen(*Engine::RectTransform::Of(&button)).Contains(touch.Center())) << state;
+    if (!Testing::Driver::Shows(ripple)) return std::nullopt;
+    const auto group = ripple.Find()->GetComponent<Engine::CanvasGroup>();
+    if (group && group->Alpha() < Bright) return std::nullopt;
+    return OnScreen(ripple);
+}
+
+bool HidesSomeOf(const Engine::Rect& covering, const Engine::Rect& what) {
+    const Engine::Rect covered = Engine::Intersection(covering, what);
+    return covered.width > 4 && covered.height > 4;
+}
+
+// The words that the ring lies on, of the button that the finger taps, or of the dialog that holds it.
+std::set<std::string> WordsUnderTheRing(const Engine::SceneObject& button, const Engine::Rect& ring) {
+    std::set<std::string> hidden;
     for (const auto& words : button.GetComponentsInChildren<Engine::Text>()) {
-        if (!IsSeen(*words)) continue;
-        const Engine::Rect covered = Engine::Intersection(InkOnScreen(*words), touch);
-        EXPECT_FALSE(covered.width > 4 && covered.height > 4) << state << ": " << words->GetText();
+        if (IsSeen(*words) && HidesSomeOf(ring, InkOnScreen(*words))) hidden.insert(words->GetText());
     }
+    return hidden;
+}
+
+// Where the finger's ripple spreads, on the button, and where its ring shines brightly through one tap, beside the
+// button's words and price.
+void ExpectTouchesBesideTheWords(Testing::Driver& game, const Engine::SceneObject& button, std::string_view state) {
+    constexpr float OneTap = 1.1f;
+    const Testing::Thing ripple("TutorialFinger/Ripple");
+    EXPECT_TRUE(OnScreen(*Engine::RectTransform::Of(&button)).Contains(OnScreen(ripple).Center())) << state;
+    std::set<std::string> hidden;
+    for (float watched = 0; watched < OneTap; watched += Testing::Driver::FrameTime) {
+        if (const auto ring = BrightRingOnScreen()) hidden.merge(WordsUnderTheRing(button, *ring));
+        game.RunFrames();
+    }
+    EXPECT_THAT(hidden, IsEmpty()) << state;
 }
 
 // The hand, at rest or as it taps, lies over none of these words.
@@ -836,8 +862,11 @@ bool IsUnderADialog(Vector2 point) {
            hits.front().sceneObject->GetComponentInParent<Kavo::UI::Window::ModalDialogBase>();
 }
 
-// Where the guests in view show their faces: the upper part of what their models cover on the screen.
+// Where the guests in view show their faces: the upper part of what their models cover on the screen. A guest under a
+// dialog counts while the finger points beside the dialog, as in a close-up, whose screen takes the strokes.
 std::vector<Engine::Rect> FacesOnScreen() {
+    const auto target = UI::Dialogs::UITutorialFinger::Instance()->Target();
+    const bool isBesideDialogs = target && !target->GetComponentInParent<Kavo::UI::Window::ModalDialogBase>();
     constexpr float FaceShare = 0.4f;
     const Engine::Rect screen =
         Engine::Rect::FromPositionSize({}, Vector2(Engine::Screen::Width(), Engine::Screen::Height()));
@@ -857,7 +886,8 @@ std::vector<Engine::Rect> FacesOnScreen() {
         if (corners.empty()) continue;
         const Engine::Bounds around = Engine::Bounds::Around(corners);
         const Engine::Rect drawn = Engine::Rect::FromMinMax(Vector2(around.Min()), Vector2(around.Max()));
-        if (around.Min().z <= 0 || !drawn.Overlaps(screen) || IsUnderADialog(drawn.Center())) continue;
+        if (around.Min().z <= 0 || !drawn.Overlaps(screen)) continue;
+        if (!isBesideDialogs && IsUnderADialog(drawn.Center())) continue;
         faces.push_back(Engine::Rect::FromMinMax({drawn.x, drawn.YMax() - FaceShare * drawn.height}, drawn.Max()));
     }
     return faces;
@@ -868,9 +898,9 @@ bool IsOneLine(const Engine::Text& words) {
     return std::ranges::all_of(pens, [&](const Vector2& pen) { return std::abs(pen.y - pens.front().y) < 1; });
 }
 
-// The names, prices and levels of the dialog that the finger points into, other than the words of what it taps, which
-// lie beside it, as a button's price does. Where every side of a button has words close by, as a quest's, the hand may
-// lie over a few letters of a paragraph.
+// The names, prices and levels of the dialog that the finger points into, and all the words beside what it taps, as a
+// quest's own words, other than the words on what it taps. Where every side of a button has words close by, as a
+// quest's, the hand may lie over a few letters of another row's paragraph.
 std::vector<const Engine::Text*> WordsOfTheDialogPointedInto() {
     const auto target = UI::Dialogs::UITutorialFinger::Instance()->Target();
     const auto dialog = target ? target->GetComponentInParent<Kavo::UI::Window::ModalDialogBase>() : nullptr;
@@ -878,7 +908,9 @@ std::vector<const Engine::Text*> WordsOfTheDialogPointedInto() {
     const Engine::SceneObject& holder = target->Parent() ? *target->Parent() : *target;
     std::vector<const Engine::Text*> words;
     for (const auto& each : dialog->GetComponentsInChildren<Engine::Text>()) {
-        if (IsSeen(*each) && IsOneLine(*each) && !each->GetSceneObject().IsChildOf(holder)) words.push_back(&*each);
+        const Engine::SceneObject& object = each->GetSceneObject();
+        const bool isBeside = object.IsChildOf(holder) && !object.IsChildOf(*target);
+        if (IsSeen(*each) && !object.IsChildOf(*target) && (isBeside || IsOneLine(*each))) words.push_back(&*each);
     }
     return words;
 }
@@ -927,10 +959,24 @@ void ExpectTheHandHidesNeitherWordsNorFaces(Testing::Driver& game, const std::st
     std::set<std::string> hidden;
     bool isPhotographed = false;
     bool hasPressed = false;
+    std::optional<Vector2> pressedAt;
     for (float watched = 0; watched < Watch && !finger->IsHiding(); watched += Testing::Driver::FrameTime) {
         const bool isPressing = finger->FingerAnimator().GetCurrentStateInfo().IsName("Pressing");
         const bool isLingering = hasPressed && finger->FingerAnimator().GetCurrentStateInfo().IsName("Hovering");
         const bool isStroking = hasPressed && !isLingering;
+        // The ring shines where the press begins, before the stroke carries it on.
+        const Vector2 touch = OnScreen("TutorialFinger/Ripple").Center();
+        if (isPressing && !pressedAt) pressedAt = touch;
+        const bool isAtThePress = isPressing && glm::distance(*pressedAt, touch) < 2;
+        if (const auto ring = BrightRingOnScreen(); ring && (!isStroking || isAtThePress)) {
+            if (const auto target = finger->Target()) {
+                for (const std::string& words : WordsUnderTheRing(*target, *ring))
+                    hidden.insert("the ring on " + words);
+            }
+            for (const Engine::Rect& face : FacesOnScreen()) {
+                if (HidesSomeOf(*ring, face)) hidden.insert("the ring on a guest's face");
+            }
+        }
         if (inEveryFrame || isLingering ||
             (!isStroking && (isPressing || Testing::Driver::Shows("TutorialFinger/Ripple")))) {
             const std::size_t before = hidden.size();
@@ -999,7 +1045,7 @@ TEST_P(FirstDayOnEachShape, TheGuideLeavesInViewWhatItIsAbout) {
         for (const auto& [lesson, button] : buttons) {
             if (state != fmt::format("Show how to {}", lesson)) continue;
             game->WaitUntil("the finger touches down", [] { return Testing::Driver::Shows("TutorialFinger/Ripple"); });
-            ExpectTouchesBesideTheWords(*Testing::Thing(button).Find(), state);
+            ExpectTouchesBesideTheWords(*game, *Testing::Thing(button).Find(), state);
         }
         if (state == "Show how to collect the reward") {
             ExpectHandLeavesInView(std::vector<std::string>{"Chain1/Name", "Chain1/Progress/Label", "Chain0/Name"},
@@ -1014,7 +1060,7 @@ TEST_P(FirstDayOnEachShape, TheGuideLeavesInViewWhatItIsAbout) {
         if (state == "Show how to build") {
             game->WaitUntil("the finger touches down", [] { return Testing::Driver::Shows("TutorialFinger/Ripple"); });
             ExpectHandLeavesInView(LevelNames(), state);
-            ExpectTouchesBesideTheWords(*UI::Dialogs::UITutorialFinger::Instance()->Target(), state);
+            ExpectTouchesBesideTheWords(*game, *UI::Dialogs::UITutorialFinger::Instance()->Target(), state);
         }
         // How much food there is, and how much a purchase brings, are what the shop's lessons are about.
         if (state == "Show how to open the shop") {
@@ -1041,6 +1087,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, FirstDayOnEachShape,
                          testing::Combine(testing::Values(Vector2(1280, 720), Vector2(1024, 768), Vector2(720, 1280),
                                                           Vector2(768, 1024), Vector2(1080, 1920)),
                                           testing::Values("English", "German")));
+INSTANTIATE_TEST_SUITE_P(Windows, FirstDayOnEachShape,
+                         testing::Values(std::tuple(Vector2(1022, 574), "English"),
+                                         std::tuple(Vector2(718, 1255), "German")));
 
 // Every lesson that shows a finger, on the first day and the later ones, at the shapes where the hand was seen over
 // Pip's words or a guest's face.
@@ -1108,6 +1157,11 @@ TEST_P(HandOnEachShape, TheHandHidesNeitherPipsWordsNorAFace) {
 INSTANTIATE_TEST_SUITE_P(Shapes, HandOnEachShape,
                          testing::Combine(testing::Values(Vector2(1024, 768), Vector2(720, 1280), Vector2(1366, 768)),
                                           testing::Values("English", "German")));
+// A window under a window manager loses its title bar and borders to it: the inner shapes of a 1024x768 screen in
+// English, and of a 720x1280 screen in German.
+INSTANTIATE_TEST_SUITE_P(Windows, HandOnEachShape,
+                         testing::Values(std::tuple(Vector2(1022, 574), "English"),
+                                         std::tuple(Vector2(718, 1255), "German")));
 
 TEST_F(FirstDay, LaterLessonsComeOnceEachWhenTheyFirstMakeSense) {
     Keeper keeper = PastTheFirstDay();

@@ -66,8 +66,8 @@ constexpr int GuidesWordsUnderHand = OwnWordsUnderHand;
 constexpr int DialogsWordsUnderHand = OwnWordsUnderHand;
 constexpr int FaceUnderHand = OwnWordsUnderHand;
 constexpr float FaceShare = 0.4f;
-// Pip's words and picture, a dialog's words and a face are hidden as soon as the hand lies over a few pixels of them,
-// however long the line is.
+// Pip's words and picture, a dialog's words, the words beside what the hand rests on and a face are hidden as soon as
+// the hand lies over a few pixels of them, however long the line is: a few letters of a quest's words are a word lost.
 constexpr float HiddenSide = 4;
 // How far letters reach below and above their baseline, in font sizes.
 constexpr float Descent = 0.25f;
@@ -111,8 +111,8 @@ constexpr float LiftedScale = 1.1f;
 constexpr std::array<Engine::Rect, 2> HandShape = {Engine::Rect{0.26f, 0.58f, 0.26f, 0.42f},
                                                    Engine::Rect{0.05f, 0, 0.9f, 0.6f}};
 constexpr float RimInset = 10;
-// The ripple's ring is brightest just after the tip touches down, at this share of its size, and hides what lies under
-// it as the hand does: the price or the word on a button stays clear of it.
+// The ripple's ring shines only while it is small, up to this share of its size, and hides what lies under it as the
+// hand does: the price or the word on a button stays clear of it. Larger, it has faded.
 constexpr float TouchRingScale = 0.4f;
 // Along a long side it lands a quarter of the way in, where a wide button still is while it pops in.
 constexpr float RimShare = 0.25f;
@@ -449,7 +449,7 @@ int UITutorialFinger::CountCovered() const {
             const float partArea = part.width * part.height;
             if (!isWords && area > LargestCoveredPicture * partArea && !(isGuides && !isBackdrop)) return false;
             const Engine::Rect overlap = Engine::Intersection(part, rect);
-            if ((isGuides || isDialogs) && HidesSomeOf(overlap)) return true;
+            if ((isGuides || isDialogs || isOwn) && HidesSomeOf(overlap)) return true;
             return overlap.width > 0 && overlap.height > 0 &&
                    overlap.width * overlap.height >= CoveredShare * std::min(area, partArea);
         };

@@ -1,5 +1,6 @@
 #include "game/screens/menus/locked_look.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/type.hpp"
@@ -18,7 +19,7 @@ constexpr float FadeSeconds = 0.2f;
 }  // namespace
 
 void LockedLook::Describe(Engine::Type<LockedLook>& type) {
-    type.Base<CachedComponent>().Field("face", &LockedLook::face);
+    type.Base<CachedComponent>().Field("face", &LockedLook::face).Field("kept", &LockedLook::kept);
 }
 
 void LockedLook::OnEnable() { Show(IsLocked(), 0); }
@@ -46,12 +47,17 @@ const Engine::SceneObject& LockedLook::Face() const { return face ? *face : GetS
 void LockedLook::Show(bool locked, float seconds) {
     showsLocked = locked;
     for (const auto& graphic : Face().GetComponentsInChildren<Engine::Graphic>(true)) {
+        if (IsKept(graphic->GetSceneObject())) continue;
         graphic->CrossFadeAlpha(locked ? LockedAlpha : 1, seconds, true);
     }
     if (locked) return StillSparkles();
     for (const auto& sparkles : std::exchange(stilled, {})) {
         if (sparkles && sparkles->IsActiveAndEnabled()) sparkles->Play(false);
     }
+}
+
+bool LockedLook::IsKept(const Engine::SceneObject& object) const {
+    return std::ranges::any_of(kept, [&](const auto& each) { return each && object.IsChildOf(*each); });
 }
 
 // Only what sparkles on and on: a burst that answers a change still shows that change.

@@ -12,13 +12,15 @@ namespace Nestwell::UI {
 // locked does not look as if a tap would do something, nor do sparkles that play on it for as long as they are
 // active. A lock that a dialog over the screen puts on it is not shown, as the dialog's shade shows that, nor the one
 // that its menu or dialog puts on it while it slides in or out. `face` is what the child sees of the control, when
-// that is more than the control: the plate and the name of an item on the tray.
+// that is more than the control: the plate and the name of an item on the tray. What the control tells, as the count
+// of a stock, is `kept` as it is: greyed, it would sink behind the picture that it lies over.
 class LockedLook final : public Kavo::General::CachedComponent {
 public:
     static void Describe(Engine::Type<LockedLook>& type);
 
     void OnEnable() override;
     void LateUpdate() override;
+    bool IsKept(const Engine::SceneObject& object) const;
 
 private:
     bool IsLocked() const;
@@ -28,6 +30,7 @@ private:
     void StillSparkles();
 
     Engine::Handle<Engine::SceneObject> face;
+    std::vector<Engine::Handle<Engine::SceneObject>> kept;
     bool showsLocked = false;
     // Those stopped here, which play again once the control is free.
     std::vector<Engine::Handle<Engine::ParticleSystem>> stilled;
