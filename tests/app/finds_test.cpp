@@ -356,7 +356,7 @@ TEST_P(FindsOnTheGrounds, LieWhereNoHouseAtAnyLevelHidesThem) {
                 check(*find, "a view zoomed in on it", false);
             }
             Camera::CameraController::Initialize(player);
-            game.RunFrames(2);
+            game.RunSeconds(1);
         });
     };
     look("every plot as at the start");
