@@ -146,7 +146,13 @@ TEST_F(FirstTap, TheCareScreenExplainsASadFaceOnceADay) {
 }
 
 // The child asks why as the last of food, water and cleaning is done and the face stays sad: the line answers then too.
+// Here the face is the saddest one, which a foundling comes in with.
 TEST_F(FirstTap, TheCareScreenExplainsASadFaceAsTheLastChoreLeavesItSad) {
+    for (const auto& guest : pen->Guests()) {
+        while (guest->AddRemoveSatisfaction(-1)) {
+        }
+    }
+    ASSERT_EQ(pen->GetAverageSatisfaction(), 1);
     pen->SetFoodBowlState(BowlState::Filled);
     pen->SetWaterBowlState(BowlState::Empty);
     pen->SetDirty(true);
