@@ -1,5 +1,6 @@
 #include <ranges>
 #include <set>
+#include <tuple>
 
 #include "engine/input/screen.hpp"
 #include "engine/physics/collider.hpp"
@@ -29,9 +30,11 @@
 #include "game/world/collectibles/collectible.hpp"
 #include "game/world/collectibles/collectible_record.hpp"
 #include "game/world/collectibles/collectibles_manager.hpp"
+#include "game/world/spawnpoint.hpp"
 #include "tests/app/finds_on_screen.hpp"
 #include "tests/app/keeper.hpp"
 #include "tests/support/driver.hpp"
+#include "tests/support/temporary_folder.hpp"
 
 namespace Nestwell {
 namespace {
@@ -436,6 +439,57 @@ TEST(FindsCollected, EveryKindLandsWhereItIsSeen) {
         if (landed.empty()) lost.push_back(fmt::format("nothing of {} flew", kind));
     }
     EXPECT_THAT(lost, testing::IsEmpty());
+}
+
+// Finds lie in a saved game, dropped by their pose on spawn points, and the game is quit in the middle of the first
+// day's lessons and loaded again; more come while those lie. No two lie on one place, where one tap would pay for the
+// first and leave the second to pay again.
+TEST(FindsAfterARestart, NeverLieTwoToAPlace) {
+    constexpr int Dropped = 4;
+    Testing::TemporaryFolder store;
+    const auto play = [&](const auto& whilePlaying) {
+        Testing::Driver game({.dataFolder = store.Path(), .printedLevel = std::nullopt}, 1280, 720);
+        game.Tap("MainMenu/Play");
+        game.WaitUntilGone("MainMenu");
+        whilePlaying(game, *LocalPlayer::Instance().Record());
+    };
+    const auto spawnpoints = [] { return CollectiblesManager::Instance()->Spawnpoints(); };
+    const auto expectNoPickOfADroppedPlace = [&](std::string_view when) {
+        for (int pick = 0; pick < 50; ++pick) {
+            const Spawnpoint* free = CollectiblesManager::Instance()->GetRandomFreeSpawnpoint(LocalPlayer::Instance());
+            ASSERT_NE(free, nullptr) << when;
+            for (int taken = 0; taken < Dropped; ++taken) {
+                ASSERT_NE(free->Guid(), spawnpoints()[taken].Guid()) << "a dropped find's place " << when;
+            }
+        }
+    };
+    const auto expectOnePerPlace = [] {
+        std::set<std::tuple<float, float, float>> places;
+        for (const auto& find : Engine::FindComponents<Collectible>()) {
+            const Vector3 at = find->GetTransform().Position();
+            EXPECT_TRUE(places.emplace(at.x, at.y, at.z).second) << "two finds at one place";
+        }
+    };
+    play([&](Testing::Driver& game, PlayerRecord& record) {
+        while (game.WaitForLesson() && game.TutorialState() != "Show how to leave the pen") game.DoLesson();
+        record.SetNextCollectibleSpawn(Engine::DateTime::Now() + Engine::TimeSpan::FromDays(1));
+        for (const auto& find : std::vector(record.Collectibles())) LocalPlayer::Instance().Collect(find);
+        for (int place = 0; place < Dropped; ++place) {
+            const Spawnpoint& spawnpoint = spawnpoints()[place];
+            CollectiblesManager::SpawnCollectible(LocalPlayer::Instance(), spawnpoint.Position(), spawnpoint.Rotation(),
+                                                  FindAsset<ItemSettings>("gift"), false);
+        }
+        game.RunFrames(2);
+        ASSERT_EQ(record.Collectibles().size(), Dropped);
+        expectNoPickOfADroppedPlace("as they are dropped");
+    });
+    play([&](Testing::Driver& game, PlayerRecord& record) {
+        expectNoPickOfADroppedPlace("once loaded");
+        record.SetNextCollectibleSpawn(Engine::DateTime::Now());
+        game.RunFrames(2);
+        EXPECT_EQ(record.Collectibles().size(), Dropped + 1);
+        expectOnePerPlace();
+    });
 }
 
 }  // namespace

@@ -127,8 +127,8 @@ TEST_F(FirstTap, TheToysLineSpeaksToBothGuestsOfThePen) {
               "Watch one of your guests play!");
 }
 
-// Fed and clean, the guests are healthy but still sad: the line says what makes them happy, once a day.
-TEST_F(FirstTap, TheCareScreenExplainsASadFaceOnceADay) {
+// Fed and clean, the guests are healthy but still sad: the line says what makes them happy, once at every visit.
+TEST_F(FirstTap, TheCareScreenExplainsASadFaceOnceAtEveryVisit) {
     pen->SetFoodBowlState(BowlState::Filled);
     pen->SetWaterBowlState(BowlState::Filled);
     pen->SetDirty(false);
@@ -139,14 +139,23 @@ TEST_F(FirstTap, TheCareScreenExplainsASadFaceOnceADay) {
     };
     Visit();
     EXPECT_EQ(says(), "Fed and clean keeps your guests healthy, but treats, cuddles and pampering make them happy!");
+    game.RunSeconds(4);
+    EXPECT_EQ(says(), "") << "twice in one visit";
     game.Tap("Care/Back");
     game.WaitForMenu("HUD");
     Visit();
-    EXPECT_EQ(says(), "") << "twice on one day";
+    EXPECT_EQ(says(), "Fed and clean keeps your guests healthy, but treats, cuddles and pampering make them happy!")
+        << "at the next visit";
 }
 
 // The child asks why as the last of food, water and cleaning is done and the face stays sad: the line answers then too.
+// Here the face is the saddest one, which a foundling comes in with.
 TEST_F(FirstTap, TheCareScreenExplainsASadFaceAsTheLastChoreLeavesItSad) {
+    for (const auto& guest : pen->Guests()) {
+        while (guest->AddRemoveSatisfaction(-1)) {
+        }
+    }
+    ASSERT_EQ(pen->GetAverageSatisfaction(), 1);
     pen->SetFoodBowlState(BowlState::Filled);
     pen->SetWaterBowlState(BowlState::Empty);
     pen->SetDirty(true);
@@ -164,7 +173,8 @@ TEST_F(FirstTap, TheCareScreenExplainsASadFaceAsTheLastChoreLeavesItSad) {
     game.Tap("Care/Back");
     game.WaitForMenu("HUD");
     Visit();
-    EXPECT_EQ(says(), "") << "twice on one day";
+    EXPECT_EQ(says(), "Fed and clean keeps your guests healthy, but treats, cuddles and pampering make them happy!")
+        << "at the next visit, while the face stays sad";
 }
 
 // Whichever chore is done last, and whatever is over the screen as it is done, the line comes: once Pip's words or

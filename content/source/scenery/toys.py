@@ -103,12 +103,12 @@ def play_ball(m, mover):
     return _striped_ball(mover, 0.32, [CORAL, WHITE, BLUE, WHITE, CORAL])
 
 
+# It stands beside the water bowl, so it is neither blue nor hollow: a purple bone held up off a yellow mat.
 def squeaky_bone(m, mover):
-    m.ball((0, 0.06, 0), (0.55, 0.12, 0.55), SKY, 14, -20)
-    m.hoop((0, 0.1, 0), 0.52, 0.1, BLUE, 16, True, 7)
-    with mover.at(y=0.32, pitch=50, yaw=-15, scale=0.8):
-        emblems.bone(mover, CREAM)
-    return 0, 0.32, 0
+    _mat(m, YELLOW, 0.48)
+    with mover.at(y=0.36, pitch=10, roll=20):
+        emblems.bone(mover, PURPLE)
+    return 0, 0.36, 0
 
 
 def hurdle(m, mover):

@@ -201,6 +201,7 @@ void UIMinigameEnclosure::Listen(bool isListening) {
     }
     if (isListening) {
         UpdateData();
+        explained.clear();
         ExplainASadFaceSoon();
         ShowPenParts(IsViewAtRest(), 0);
     }
@@ -392,10 +393,10 @@ void UIMinigameEnclosure::ExplainASadFaceSoon() {
 }
 
 // Food, water and a clean pen keep a guest well but do not make it happy, which a child who sees its face stay sad
-// after them forgets from one day to the next. So the line says it again, once a day for each guest: as the screen
-// opens on a guest that is well, or as the last of those chores is done and the face stays sad. While Pip teaches or
-// speaks, his words come first, and the line would only flash before them or hide under them: it waits for them, and
-// for a window over the screen to close. A lesson that begins then says the same before it points.
+// after them asks about again and again. So the line says it once for each guest at every visit: as the screen opens on
+// a guest that is well, or as the last of those chores is done and the face stays sad. While Pip teaches or speaks, his
+// words come first, and the line would only flash before them or hide under them: it waits for them, and for a window
+// over the screen to close. A lesson that begins then says the same before it points.
 void UIMinigameEnclosure::ExplainASadFace() {
     const auto enclosure = CurrentEnclosure();
     if (!enclosure || enclosure->IsEmpty()) return;
@@ -405,21 +406,16 @@ void UIMinigameEnclosure::ExplainASadFace() {
     constexpr int HappySatisfaction = 3;
     if (!isWell || enclosure->Record()->GetAverageSatisfaction() >= HappySatisfaction) return;
 
-    const int today = LocalPlayer::Instance().Record()->Days();
     const auto guests = enclosure->Record()->Guests();
-    const auto toldToday = [&](const auto& guest) {
-        const auto told = explainedOn.find(guest);
-        return told != explainedOn.end() && told->second == today;
-    };
-    if (std::ranges::all_of(guests, toldToday)) return;
+    if (std::ranges::all_of(guests, [&](const auto& guest) { return explained.contains(guest); })) return;
     if (!Say("Care.Well.Hint")) return ExplainASadFaceSoon();
     isExplainingASadFace = true;
-    for (const auto& guest : guests) explainedOn[guest] = today;
+    explained.insert(guests.begin(), guests.end());
 }
 
 void UIMinigameEnclosure::ExplainASadFaceAgainSoon() {
     if (const auto enclosure = CurrentEnclosure()) {
-        for (const auto& guest : enclosure->Record()->Guests()) explainedOn.erase(guest);
+        for (const auto& guest : enclosure->Record()->Guests()) explained.erase(guest);
     }
     ExplainASadFaceSoon();
 }

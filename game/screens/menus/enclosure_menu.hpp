@@ -1,8 +1,8 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "engine/render/sprite.hpp"
@@ -129,8 +129,8 @@ private:
     Engine::Handle<Engine::Tween> answer;
     // Whether the line explains a sad face, which Pip's lesson, once it begins, says instead.
     bool isExplainingASadFace = false;
-    // The day on which each guest's sad face was last explained.
-    std::map<std::weak_ptr<AnimalRecord>, int, std::owner_less<>> explainedOn;
+    // The guests whose sad face has been explained since the screen opened.
+    std::set<std::weak_ptr<AnimalRecord>, std::owner_less<>> explained;
     // When the line looks again whether a sad face is to be explained: a lesson that a chore makes due begins a moment
     // after it, and while Pip teaches or speaks the line waits for him.
     std::optional<float> sadFaceExplainedAt;

@@ -1,6 +1,9 @@
 #include "game/world/collectibles/collectibles_manager.hpp"
 
+#include <algorithm>
+
 #include "engine/core/log.hpp"
+#include "engine/math/vector.hpp"
 #include "framework/foundation/extensions/list_extension.hpp"
 #include "framework/foundation/pooling/scene_object_pool.hpp"
 #include "game/model/game_settings.hpp"
@@ -65,9 +68,16 @@ const Spawnpoint* CollectiblesManager::TryGetSpawnpoint(std::string_view spawnpo
     return FindSpawnpoint(spawnpoints, spawnpointGuid);
 }
 
+// A find placed by its pose, or kept at its saved pose once its spawn point has gone, takes that place too: a second
+// one there would hide under it and pay again.
 const Spawnpoint* CollectiblesManager::GetRandomFreeSpawnpoint(IPlayer& player) const {
-    return PickSpawnpoint(spawnpoints, [&player](const Spawnpoint& spawnpoint) {
-        return !player.Record()->TryGetCollectible(spawnpoint.Guid());
+    constexpr float SamePlace = 0.01f;
+    const auto& finds = player.Record()->Collectibles();
+    return PickSpawnpoint(spawnpoints, [&](const Spawnpoint& spawnpoint) {
+        return !player.Record()->TryGetCollectible(spawnpoint.Guid()) &&
+               std::ranges::none_of(finds, [&](const auto& find) {
+                   return glm::distance(find->Position(), spawnpoint.Position()) < SamePlace;
+               });
     });
 }
 

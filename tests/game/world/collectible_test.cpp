@@ -39,7 +39,9 @@ TEST_F(CollectibleTest, TheGroundsFillUpWithTheWallClockAndATapMakesRoom) {
 
 TEST(FewSpawnpointsTest, EvenCenturiesAreCaughtUpAtOnce) {
     Testing::SmallGame game;
-    game.AddFile("scenes/World.yaml", "objects: [{name: Finds, CollectiblesManager: {spawnpoints: [{}, {}]}}]");
+    game.AddFile(
+        "scenes/World.yaml",
+        "objects: [{name: Finds, CollectiblesManager: {spawnpoints: [{position: [0, 0, 0]}, {position: [2, 0, 0]}]}}]");
     game.Start();
     game.Record().SetNextCollectibleSpawn(DateTime());
     game.RunFrames();
