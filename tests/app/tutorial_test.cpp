@@ -862,8 +862,9 @@ bool IsUnderADialog(Vector2 point) {
            hits.front().sceneObject->GetComponentInParent<Kavo::UI::Window::ModalDialogBase>();
 }
 
-// Where the guests in view show their faces: the upper part of what their models cover on the screen. A guest under a
-// dialog counts while the finger points beside the dialog, as in a close-up, whose screen takes the strokes.
+// Where the guests in view show their faces: the upper part of what their figures cover on the screen, without the
+// thoughts and drips around them. A guest under a dialog counts while the finger points beside the dialog, as in a
+// close-up, whose screen takes the strokes.
 std::vector<Engine::Rect> FacesOnScreen() {
     const auto target = UI::Dialogs::UITutorialFinger::Instance()->Target();
     const bool isBesideDialogs = target && !target->GetComponentInParent<Kavo::UI::Window::ModalDialogBase>();
@@ -874,7 +875,8 @@ std::vector<Engine::Rect> FacesOnScreen() {
     for (const auto& guest : Engine::FindComponents<GameLogic::Animals::AbstractAnimalAgent>()) {
         if (!guest->IsActiveAndEnabled()) continue;
         std::vector<Engine::Vector3> corners;
-        for (const auto& renderer : guest->GetComponentsInChildren<Engine::Renderer>()) {
+        const auto figure = guest->GetSceneObject().FindChild("Figure");
+        for (const auto& renderer : figure->GetComponentsInChildren<Engine::Renderer>()) {
             if (!renderer->IsActiveAndEnabled()) continue;
             const Engine::Bounds box = renderer->GetBounds();
             for (int corner = 0; corner < 8; ++corner) {
