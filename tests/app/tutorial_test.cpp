@@ -917,6 +917,22 @@ std::vector<const Engine::Text*> WordsOfTheDialogPointedInto() {
     return words;
 }
 
+// The names of the care screen's tools in view, other than that of the tool that the finger starts from: a child reads
+// them to find the one it is shown.
+std::vector<const Engine::Text*> NamesOfTheOtherTools() {
+    const auto resting = UI::Dialogs::UITutorialFinger::Instance()->RestingOn();
+    std::vector<const Engine::Text*> names;
+    if (!Testing::Driver::Shows("Care")) return names;
+    for (const auto& words : Testing::Thing("Care").Find()->GetComponentsInChildren<Engine::Text>()) {
+        const Engine::SceneObject* tool = words->GetSceneObject().Parent();
+        if (words->Name() != "Name" || !IsSeen(*words) || !tool || IsUnderADialog(InkOnScreen(*words).Center()))
+            continue;
+        if (resting && resting->IsChildOf(*tool)) continue;
+        names.push_back(&*words);
+    }
+    return names;
+}
+
 // Where the hand's finger and its palm lie on the screen, as the picture has them: the rectangle around a turned hand
 // is far wider than its finger.
 std::vector<Engine::Rect> HandOnScreen() {
@@ -1009,6 +1025,12 @@ void ExpectTheHandHidesNeitherWordsNorFaces(Testing::Driver& game, const std::st
             }
             for (const Engine::Rect& face : FacesOnScreen()) {
                 if (hidesAFace(face)) hidden.insert("a guest's face");
+            }
+            for (const Engine::Text* name : NamesOfTheOtherTools()) {
+                for (const Engine::Rect& part : HandOnScreen()) {
+                    const Engine::Rect covered = Engine::Intersection(part, InkOnScreen(*name));
+                    if (covered.width > 4 && covered.height > 4) hidden.insert(name->GetText());
+                }
             }
             if (!isPhotographed || hidden.size() > before) {
                 game.Photograph(fmt::format("{}x{} {} {}", Engine::Screen::Width(), Engine::Screen::Height(),
