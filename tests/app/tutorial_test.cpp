@@ -862,8 +862,9 @@ bool IsUnderADialog(Vector2 point) {
            hits.front().sceneObject->GetComponentInParent<Kavo::UI::Window::ModalDialogBase>();
 }
 
-// Where the guests in view show their faces: the upper part of what their models cover on the screen. A guest under a
-// dialog counts while the finger points beside the dialog, as in a close-up, whose screen takes the strokes.
+// Where the guests in view show their faces: the upper part of what their figures cover on the screen, without the
+// thoughts and drips around them. A guest under a dialog counts while the finger points beside the dialog, as in a
+// close-up, whose screen takes the strokes.
 std::vector<Engine::Rect> FacesOnScreen() {
     const auto target = UI::Dialogs::UITutorialFinger::Instance()->Target();
     const bool isBesideDialogs = target && !target->GetComponentInParent<Kavo::UI::Window::ModalDialogBase>();
@@ -874,7 +875,8 @@ std::vector<Engine::Rect> FacesOnScreen() {
     for (const auto& guest : Engine::FindComponents<GameLogic::Animals::AbstractAnimalAgent>()) {
         if (!guest->IsActiveAndEnabled()) continue;
         std::vector<Engine::Vector3> corners;
-        for (const auto& renderer : guest->GetComponentsInChildren<Engine::Renderer>()) {
+        const auto figure = guest->GetSceneObject().FindChild("Figure");
+        for (const auto& renderer : figure->GetComponentsInChildren<Engine::Renderer>()) {
             if (!renderer->IsActiveAndEnabled()) continue;
             const Engine::Bounds box = renderer->GetBounds();
             for (int corner = 0; corner < 8; ++corner) {
@@ -913,6 +915,22 @@ std::vector<const Engine::Text*> WordsOfTheDialogPointedInto() {
         if (IsSeen(*each) && !object.IsChildOf(*target) && (isBeside || IsOneLine(*each))) words.push_back(&*each);
     }
     return words;
+}
+
+// The names of the care screen's tools in view, other than that of the tool that the finger starts from: a child reads
+// them to find the one it is shown.
+std::vector<const Engine::Text*> NamesOfTheOtherTools() {
+    const auto resting = UI::Dialogs::UITutorialFinger::Instance()->RestingOn();
+    std::vector<const Engine::Text*> names;
+    if (!Testing::Driver::Shows("Care")) return names;
+    for (const auto& words : Testing::Thing("Care").Find()->GetComponentsInChildren<Engine::Text>()) {
+        const Engine::SceneObject* tool = words->GetSceneObject().Parent();
+        if (words->Name() != "Name" || !IsSeen(*words) || !tool || IsUnderADialog(InkOnScreen(*words).Center()))
+            continue;
+        if (resting && resting->IsChildOf(*tool)) continue;
+        names.push_back(&*words);
+    }
+    return names;
 }
 
 // Where the hand's finger and its palm lie on the screen, as the picture has them: the rectangle around a turned hand
@@ -1007,6 +1025,12 @@ void ExpectTheHandHidesNeitherWordsNorFaces(Testing::Driver& game, const std::st
             }
             for (const Engine::Rect& face : FacesOnScreen()) {
                 if (hidesAFace(face)) hidden.insert("a guest's face");
+            }
+            for (const Engine::Text* name : NamesOfTheOtherTools()) {
+                for (const Engine::Rect& part : HandOnScreen()) {
+                    const Engine::Rect covered = Engine::Intersection(part, InkOnScreen(*name));
+                    if (covered.width > 4 && covered.height > 4) hidden.insert(name->GetText());
+                }
             }
             if (!isPhotographed || hidden.size() > before) {
                 game.Photograph(fmt::format("{}x{} {} {}", Engine::Screen::Width(), Engine::Screen::Height(),

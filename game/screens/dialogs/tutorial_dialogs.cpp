@@ -66,6 +66,11 @@ constexpr int GuidesWordsUnderHand = OwnWordsUnderHand;
 constexpr int DialogsWordsUnderHand = OwnWordsUnderHand;
 constexpr int FaceUnderHand = OwnWordsUnderHand;
 constexpr float FaceShare = 0.4f;
+// Where a stroke touches a guest, in shares of its figure from the lower left corner, below the face that the child
+// looks at: one that ends on the guest ends in the middle of its body, and a cuddle runs across its chest.
+constexpr Engine::Vector2 MiddleOfTheBody{0.5f, (1 - FaceShare) / 2};
+constexpr Engine::Vector2 ChestsLeft{0.3f, 0.42f};
+constexpr Engine::Vector2 ChestsRight{0.7f, 0.42f};
 // Pip's words and picture, a dialog's words, the words beside what the hand rests on and a face are hidden as soon as
 // the hand lies over a few pixels of them, however long the line is: a few letters of a quest's words are a word lost.
 constexpr float HiddenSide = 4;
@@ -130,6 +135,12 @@ Engine::Rect OnScreen(const Engine::Transform& space, const Engine::Rect& area) 
     return AroundOnScreen(corners);
 }
 
+// The guest as drawn: its figure, without the thoughts, drips and shadow that its other models put around it.
+Engine::Rect FigureOnScreen(const GameLogic::Animals::AbstractAnimalAgent& guest, const Engine::Camera& camera) {
+    const Handle<SceneObject> figure = guest.GetSceneObject().FindChild("Figure");
+    return ModelsOnScreen(figure ? *figure : guest.GetSceneObject(), camera);
+}
+
 // The faces of the guests that the main camera shows.
 std::vector<Engine::Rect> FacesOnScreen() {
     const Handle<Engine::Camera> camera = Engine::Camera::Main();
@@ -139,7 +150,7 @@ std::vector<Engine::Rect> FacesOnScreen() {
     std::vector<Engine::Rect> faces;
     for (const auto& guest : Engine::FindComponents<GameLogic::Animals::AbstractAnimalAgent>()) {
         if (!guest->IsActiveAndEnabled()) continue;
-        const Engine::Rect drawn = ModelsOnScreen(guest->GetSceneObject(), *camera);
+        const Engine::Rect drawn = FigureOnScreen(*guest, *camera);
         if (drawn.width <= 0 || !drawn.Overlaps(screen)) continue;
         faces.push_back(Engine::Rect::FromMinMax({drawn.x, drawn.YMax() - FaceShare * drawn.height}, drawn.Max()));
     }
@@ -148,14 +159,14 @@ std::vector<Engine::Rect> FacesOnScreen() {
 
 bool HidesSomeOf(const Engine::Rect& overlap) { return overlap.width > HiddenSide && overlap.height > HiddenSide; }
 
-// Where a stroke that ends on a guest touches it: the middle of its body, below the face that the child looks at.
-std::optional<Engine::Vector2> BodyOnScreen(const SceneObject& object) {
+// The point of the guest's figure that `share` gives, for a stroke that touches it.
+std::optional<Engine::Vector2> BodyOnScreen(const SceneObject& object, Engine::Vector2 share) {
     const Handle<Engine::Camera> camera = Engine::Camera::Main();
     const auto guest = object.GetComponentInParent<GameLogic::Animals::AbstractAnimalAgent>();
     if (!camera || !guest) return std::nullopt;
-    const Engine::Rect drawn = ModelsOnScreen(guest->GetSceneObject(), *camera);
+    const Engine::Rect drawn = FigureOnScreen(*guest, *camera);
     if (drawn.width <= 0) return std::nullopt;
-    return Engine::Vector2(drawn.Center().x, drawn.y + (1 - FaceShare) * drawn.height / 2);
+    return drawn.Min() + share * drawn.Size();
 }
 
 }  // namespace
@@ -211,8 +222,12 @@ void UITutorialFinger::ShowSwipe(Handle<SceneObject> start, Handle<SceneObject> 
     currentTarget = start ? target : nullptr;
     if (!currentTarget) return;
 
-    const Vector3 from = PointOver(*start, true);
-    const Vector3 to = PointOverBody(*target).value_or(PointOver(*target, useTargetCenter));
+    // A stroke from a guest to itself runs across its chest, as a cuddle does.
+    const bool isACuddle = start == target;
+    const Vector3 from =
+        PointOverBody(*start, isACuddle ? ChestsLeft : MiddleOfTheBody).value_or(PointOver(*start, true));
+    const Vector3 to =
+        PointOverBody(*target, isACuddle ? ChestsRight : MiddleOfTheBody).value_or(PointOver(*target, useTargetCenter));
     BeginGesture(*start, from, angle);
     Turn(angle);
     ShowInternal();
@@ -504,8 +519,8 @@ bool UITutorialFinger::IsFingerInView() const {
     return true;
 }
 
-std::optional<Vector3> UITutorialFinger::PointOverBody(const SceneObject& object) const {
-    const std::optional<Engine::Vector2> body = BodyOnScreen(object);
+std::optional<Vector3> UITutorialFinger::PointOverBody(const SceneObject& object, Engine::Vector2 share) const {
+    const std::optional<Engine::Vector2> body = BodyOnScreen(object, share);
     if (!body) return std::nullopt;
     return Kavo::Extensions::Vector3Extension::ScreenToPointOnRectTransform(*body, *GetRectTransform());
 }

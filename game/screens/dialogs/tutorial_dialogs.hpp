@@ -83,7 +83,7 @@ private:
     bool IsFingerInView() const;
     Engine::Vector3 ShiftToRim(const Engine::SceneObject& target) const;
     Engine::Vector3 PointOver(const Engine::SceneObject& object, bool useCenter) const;
-    std::optional<Engine::Vector3> PointOverBody(const Engine::SceneObject& object) const;
+    std::optional<Engine::Vector3> PointOverBody(const Engine::SceneObject& object, Engine::Vector2 share) const;
     Engine::Coroutine Swipe(Engine::Vector3 from, Engine::Vector3 to, float time, int iterations);
     void StartStroke(Engine::Vector3 from, Engine::Vector3 to, float time);
     void Lift() const;
