@@ -453,7 +453,9 @@ TEST(FindsAfterARestart, NeverLieTwoToAPlace) {
         game.WaitUntilGone("MainMenu");
         whilePlaying(game, *LocalPlayer::Instance().Record());
     };
-    const auto spawnpoints = [] { return CollectiblesManager::Instance()->Spawnpoints(); };
+    const auto spawnpoints = []() -> const std::vector<Spawnpoint>& {
+        return CollectiblesManager::Instance()->Spawnpoints();
+    };
     const auto expectNoPickOfADroppedPlace = [&](std::string_view when) {
         for (int pick = 0; pick < 50; ++pick) {
             const Spawnpoint* free = CollectiblesManager::Instance()->GetRandomFreeSpawnpoint(LocalPlayer::Instance());
