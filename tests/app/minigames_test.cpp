@@ -669,6 +669,21 @@ TEST_P(TrayLine, ShowsOnlyAfterATapUntilItsChoreIsDone) {
     EXPECT_FALSE(LineShows()) << "The line still asks for the food.";
 }
 
+// Food or a treat that has run out is not there to drag: a tap on it opens the shop, as its drop would.
+TEST_P(TrayLine, ATapOnWhatHasRunOutOpensTheShop) {
+    Open(Unlock("dog")->FindFirst([](const auto&) { return true; }));
+    for (const auto& [item, stock] :
+         {std::pair("Care/Food/Item", "food-dog"), std::pair("Care/Treat/Item", "treat-dog")}) {
+        SCOPED_TRACE(item);
+        ASSERT_EQ(player.GetNumberOfItems(FindAsset<ItemSettings>(stock)), 0);
+        game.Tap(item);
+        game.WaitFor("Shop/Close");
+        EXPECT_FALSE(LineShows());
+        game.Tap("Shop/Close");
+        game.WaitUntilGone("Dialogs/Shop");
+    }
+}
+
 TEST_F(Visit, AClosedEnclosureCanBeLookedAtAndLeft) {
     game.Tap("World/Dog/Right");
     game.WaitFor("Care/Upgrade");

@@ -330,12 +330,23 @@ void UIMinigameEnclosure::HandleItemTap(Item item, std::string_view hint) {
     if (item->IsDraggable()) {
         Hop(item);
         Kavo::Audio::AudioManager::Play(tapSFX);
+        // With none in stock there is nothing to drag: the tap opens the shop, as a drop would.
+        const Handle<ItemSettings> stock = StockOf(item);
+        if (stock && LocalPlayer::Instance().GetNumberOfItems(stock) == 0) return UIShopDialog::Instance()->Show(stock);
         if (!IsShownByTheFinger(item->GetSceneObject())) Say(hint);
     } else {
         Shake(item);
         Kavo::Audio::AudioManager::Play(dropItemFailSFX);
         Say("Care.Done.Hint");
     }
+}
+
+Handle<ItemSettings> UIMinigameEnclosure::StockOf(Item item) const {
+    const auto enclosure = CurrentEnclosure();
+    if (!enclosure) return nullptr;
+    if (item == foodDragDrop) return FoodOf(*enclosure);
+    if (item == treatDragDrop) return TreatOf(*enclosure);
+    return nullptr;
 }
 
 void UIMinigameEnclosure::Hop(Item item) {

@@ -59,6 +59,8 @@ private:
     void HighlightTargets(DragTargetType kind, bool show);
 
     void HandleItemTap(Item item, std::string_view hint);
+    // What the item gives from the player's stock: the pen's food or treat, or nothing.
+    Engine::Handle<ItemSettings> StockOf(Item item) const;
     void Hop(Item item);
     void Shake(Item item);
     // False while the guide speaks, when the line stays put away.

@@ -154,6 +154,7 @@ TEST_F(CareScreen, ATapOnAnItemIsAnsweredWithWhereToDragIt) {
         const auto line = Thing("Care/Say").Find();
         return line ? line->GetTransform().LocalScale().x : 0;
     };
+    Give("dog-food");
     const Vector2 food = game.WaitFor("Care/Food/Item");
     Lift("Care/Food/Item");
     Release();
