@@ -222,16 +222,26 @@ void UITutorialFinger::ShowSwipe(Handle<SceneObject> start, Handle<SceneObject> 
     currentTarget = start ? target : nullptr;
     if (!currentTarget) return;
 
-    // A stroke from a guest to itself runs across its chest, as a cuddle does.
-    const bool isACuddle = start == target;
-    const Vector3 from =
-        PointOverBody(*start, isACuddle ? ChestsLeft : MiddleOfTheBody).value_or(PointOver(*start, true));
-    const Vector3 to =
-        PointOverBody(*target, isACuddle ? ChestsRight : MiddleOfTheBody).value_or(PointOver(*target, useTargetCenter));
-    BeginGesture(*start, from, angle);
+    swipeEnds = {start, currentTarget, useTargetCenter};
+    BeginGesture(*start, SwipePoint(0), angle);
     Turn(angle);
     ShowInternal();
-    swipeRoutine = Routine::Create(Swipe(from, to, time, iterations));
+    swipeRoutine = Routine::Create(Swipe(time, iterations));
+}
+
+// A stroke from a guest to itself runs across its chest, as a cuddle does. On a guest the stroke's ends are found
+// anew in every frame, for a guest may step or turn while the hand strokes it; elsewhere they are where they were.
+Vector3 UITutorialFinger::SwipeEnd(const SceneObject& end, bool isStart) const {
+    const bool isACuddle = swipeEnds.start == swipeEnds.target;
+    const Engine::Vector2 share = !isACuddle ? MiddleOfTheBody : isStart ? ChestsLeft : ChestsRight;
+    return PointOverBody(end, share).value_or(PointOver(end, isStart || swipeEnds.useTargetCenter));
+}
+
+// The point that the hand has reached on its stroke, from 0 at the start to 1 at the end.
+Vector3 UITutorialFinger::SwipePoint(float progress) {
+    if (swipeEnds.start) swipeFrom = SwipeEnd(*swipeEnds.start, true);
+    if (swipeEnds.target) swipeTo = SwipeEnd(*swipeEnds.target, false);
+    return glm::mix(swipeFrom, swipeTo, progress);
 }
 
 void UITutorialFinger::CancelSwipeAnimation() {
@@ -531,23 +541,34 @@ Vector3 UITutorialFinger::PointOver(const SceneObject& object, bool useCenter) c
     return Vector3Extension::WorldToPointOnRectTransform(point, object.Layer(), *GetRectTransform());
 }
 
-Engine::Coroutine UITutorialFinger::Swipe(Vector3 from, Vector3 to, float time, int iterations) {
+Engine::Coroutine UITutorialFinger::Swipe(float time, int iterations) {
     const bool isEndless = iterations == 0 || iterations == -1;
     for (int pass = 0; isEndless || pass <= iterations; ++pass) {
         Lift();
-        co_yield Engine::WaitForSeconds(HoverTime);
+        co_yield Hold(0, HoverTime);
         FingerAnimator().SetTrigger("SwipeStart");
-        co_yield Engine::WaitForSeconds(PressTime);
-        StartStroke(from, to, time);
-        co_yield Engine::WaitForSeconds(time + LingerTime);
-        finger->GetTransform().SetPosition(from);
+        co_yield Hold(0, PressTime);
+        StartStroke(time);
+        co_yield Engine::WaitForSeconds(time);
+        co_yield Hold(1, LingerTime);
+        finger->GetTransform().SetPosition(SwipePoint(0));
     }
 }
 
-void UITutorialFinger::StartStroke(Vector3 from, Vector3 to, float time) {
+// Keeps the hand at a point of its stroke for some seconds of game time.
+Engine::Coroutine UITutorialFinger::Hold(float progress, float seconds) {
+    for (float held = 0; held < seconds; held += Engine::Time::DeltaTime()) {
+        finger->GetTransform().SetPosition(SwipePoint(progress));
+        co_yield Engine::NextFrame();
+    }
+}
+
+void UITutorialFinger::StartStroke(float time) {
     const Handle<Engine::Transform> transform = finger->GetTransform();
+    const auto atStart = [] { return 0.0f; };
+    const auto stroke = [this](float progress) { finger->GetTransform().SetPosition(SwipePoint(progress)); };
     fingerTween = Engine::Tween::Start(transform, time)
-                      .Add(Engine::Tweened::Path(transform, Engine::CatmullRomSpline({from, to})))
+                      .Add(Engine::Tweened::Value<float>(Bind(transform, atStart), Bind(this, stroke), 1))
                       .OnComplete(Bind(this, &UITutorialFinger::Lift));
 }
 
