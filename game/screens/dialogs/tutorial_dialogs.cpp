@@ -222,30 +222,33 @@ void UITutorialFinger::ShowSwipe(Handle<SceneObject> start, Handle<SceneObject> 
     currentTarget = start ? target : nullptr;
     if (!currentTarget) return;
 
-    swipeEnds = {start, currentTarget, useTargetCenter};
-    BeginGesture(*start, SwipePoint(0), angle);
+    swipeEnds = {start, currentTarget};
+    swipeFrom = PointOver(*start, true);
+    swipeTo = PointOver(*currentTarget, useTargetCenter);
+    const Vector3 from = SwipePoint(0);
+    strokesAGuest = from != PointOver(*start, true) || swipeTo != PointOver(*currentTarget, useTargetCenter);
+    BeginGesture(*start, from, angle);
     Turn(angle);
     ShowInternal();
     swipeRoutine = Routine::Create(Swipe(time, iterations));
 }
 
-// A stroke from a guest to itself runs across its chest, as a cuddle does. On a guest the stroke's ends are found
-// anew in every frame, for a guest may step or turn while the hand strokes it; elsewhere they are where they were.
-Vector3 UITutorialFinger::SwipeEnd(const SceneObject& end, bool isStart) const {
-    const bool isACuddle = swipeEnds.start == swipeEnds.target;
-    const Engine::Vector2 share = !isACuddle ? MiddleOfTheBody : isStart ? ChestsLeft : ChestsRight;
-    return PointOverBody(end, share).value_or(PointOver(end, isStart || swipeEnds.useTargetCenter));
-}
-
-// The point that the hand has reached on its stroke, from 0 at the start to 1 at the end.
+// The point that the hand has reached on its stroke, from 0 at the start to 1 at the end. An end on a guest is found
+// anew in every frame, for a guest may step or turn while the hand strokes it; a stroke from a guest to itself runs
+// across its chest, as a cuddle does. Any other end stays where it was shown, as a tool does that lifts when tapped.
 Vector3 UITutorialFinger::SwipePoint(float progress) {
-    if (swipeEnds.start) swipeFrom = SwipeEnd(*swipeEnds.start, true);
-    if (swipeEnds.target) swipeTo = SwipeEnd(*swipeEnds.target, false);
+    const bool isACuddle = swipeEnds.start == swipeEnds.target;
+    const auto onBody = [this](const Handle<SceneObject>& end, Engine::Vector2 share) {
+        return end ? PointOverBody(*end, share) : std::nullopt;
+    };
+    swipeFrom = onBody(swipeEnds.start, isACuddle ? ChestsLeft : MiddleOfTheBody).value_or(swipeFrom);
+    swipeTo = onBody(swipeEnds.target, isACuddle ? ChestsRight : MiddleOfTheBody).value_or(swipeTo);
     return glm::mix(swipeFrom, swipeTo, progress);
 }
 
 void UITutorialFinger::CancelSwipeAnimation() {
     KillAndForget(swipeRoutine);
+    isStroking = false;
     if (std::exchange(fingerTween, nullptr)) Engine::Tween::KillAll(finger->GetTransform());
 }
 
@@ -549,27 +552,38 @@ Engine::Coroutine UITutorialFinger::Swipe(float time, int iterations) {
         FingerAnimator().SetTrigger("SwipeStart");
         co_yield Hold(0, PressTime);
         StartStroke(time);
-        co_yield Engine::WaitForSeconds(time);
-        co_yield Hold(1, LingerTime);
+        co_yield Hold(1, time + LingerTime);
         finger->GetTransform().SetPosition(SwipePoint(0));
     }
 }
 
-// Keeps the hand at a point of its stroke for some seconds of game time.
+// Waits for some seconds of game time, and meanwhile keeps the hand on a guest that it strokes at a point of the
+// stroke, unless the stroke is under way.
 Engine::Coroutine UITutorialFinger::Hold(float progress, float seconds) {
+    if (!strokesAGuest) co_return co_yield Engine::WaitForSeconds(seconds);
     for (float held = 0; held < seconds; held += Engine::Time::DeltaTime()) {
-        finger->GetTransform().SetPosition(SwipePoint(progress));
+        if (!isStroking) finger->GetTransform().SetPosition(SwipePoint(progress));
         co_yield Engine::NextFrame();
     }
 }
 
 void UITutorialFinger::StartStroke(float time) {
     const Handle<Engine::Transform> transform = finger->GetTransform();
-    const auto atStart = [] { return 0.0f; };
-    const auto stroke = [this](float progress) { finger->GetTransform().SetPosition(SwipePoint(progress)); };
-    fingerTween = Engine::Tween::Start(transform, time)
-                      .Add(Engine::Tweened::Value<float>(Bind(transform, atStart), Bind(this, stroke), 1))
-                      .OnComplete(Bind(this, &UITutorialFinger::Lift));
+    Engine::Tween& tween = Engine::Tween::Start(transform, time);
+    if (strokesAGuest) {
+        const auto atStart = [] { return 0.0f; };
+        const auto stroke = [this](float progress) { finger->GetTransform().SetPosition(SwipePoint(progress)); };
+        tween.Add(Engine::Tweened::Value<float>(Bind(transform, atStart), Bind(this, stroke), 1));
+    } else {
+        tween.Add(Engine::Tweened::Path(transform, Engine::CatmullRomSpline({swipeFrom, swipeTo})));
+    }
+    isStroking = true;
+    fingerTween = tween.OnComplete(Bind(this, &UITutorialFinger::EndStroke));
+}
+
+void UITutorialFinger::EndStroke() {
+    isStroking = false;
+    Lift();
 }
 
 void UITutorialFinger::Lift() const { FingerAnimator().SetTrigger("SwipeRelease"); }

@@ -84,11 +84,11 @@ private:
     Engine::Vector3 ShiftToRim(const Engine::SceneObject& target) const;
     Engine::Vector3 PointOver(const Engine::SceneObject& object, bool useCenter) const;
     std::optional<Engine::Vector3> PointOverBody(const Engine::SceneObject& object, Engine::Vector2 share) const;
-    Engine::Vector3 SwipeEnd(const Engine::SceneObject& end, bool isStart) const;
     Engine::Vector3 SwipePoint(float progress);
     Engine::Coroutine Swipe(float time, int iterations);
     Engine::Coroutine Hold(float progress, float seconds);
     void StartStroke(float time);
+    void EndStroke();
     void Lift() const;
 
     Engine::Handle<Engine::SceneObject> finger;
@@ -114,10 +114,11 @@ private:
     Engine::Handle<Engine::Tween> fingerTween;
     struct SwipeEnds {
         Engine::Handle<Engine::SceneObject> start, target;
-        bool useTargetCenter = false;
     } swipeEnds;
-    // Where the swipe's ends were last seen, kept once one of them is gone.
+    // Where the swipe's ends were last found, kept once one of them is gone.
     Engine::Vector3 swipeFrom{}, swipeTo{};
+    bool strokesAGuest = false;
+    bool isStroking = false;
 };
 
 // Shows short messages one after the other, each until its time is up or it is tapped.
