@@ -452,12 +452,12 @@ Answer AnswerTo(Testing::Driver& game, const std::function<void()>& act, const B
         }
     };
     const auto swells = [](const Engine::Handle<Engine::SceneObject>& object, float scale) {
-        return object && object->GetTransform().LocalScale().x > scale;
+        return object && std::max(object->GetTransform().LocalScale().x, object->GetTransform().LocalScale().y) > scale;
     };
     // The close-up's own line is larger on a tall screen.
     const Engine::Handle<Engine::SceneObject> ownWords =
         Testing::Driver::Shows("Petting/Hint") ? Testing::Thing("Petting/Hint").Find() : nullptr;
-    const float ownWordsSize = ownWords ? ownWords->GetTransform().LocalScale().x : 1;
+    const float ownWordsSize = ownWords ? ownWords->GetTransform().LocalScale().y : 1;
     const auto wordsBounce = [&] {
         const auto hints = Testing::Thing("Canvas/Hints").Find();
         const auto words = hints->Children().empty() ? nullptr : hints->Children().front();
