@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/application.hpp"
@@ -47,27 +48,42 @@ void SetMultipleDragDropInteractable(Widget a, Widget b, Widget c, Widget d, Wid
     for (const Widget& object : {a, b, c, d, e}) SetDragDropInteractable(object, interactable);
 }
 
-// The shake of the last locked button that was tapped, settled before the next one starts.
+// The shakes of the last locked buttons that were tapped, settled before the next ones start.
 struct LockedButtonAnswer {
-    Handle<Engine::Tween> shake;
+    std::vector<Handle<Engine::Tween>> shakes;
 };
 
+// Adds the locked button that a hit belongs to, if any. False when the hit takes the tap: on a button that is not
+// locked, or on a tool, which the care screen answers itself.
+bool AddLockedButton(SceneObject* hit, std::vector<SceneObject*>& locked) {
+    for (SceneObject* object = hit; object; object = object->Parent()) {
+        if (object->GetComponent<DragDropItem>()) return false;
+        const auto listener = object->GetComponent<PointerEventListener>();
+        if (!listener) continue;
+        if (listener->IsActiveAndEnabled() && listener->IsInteractable()) return false;
+        if (std::ranges::find(locked, object) == locked.end()) locked.push_back(object);
+        return true;
+    }
+    return true;
+}
+
 // A tap on a button that a lesson has locked is answered on the button itself, as well as by the lesson: it shakes
-// "not now". A button switched off altogether is locked too.
+// "not now". A button switched off altogether is locked too. Every locked button under the pointer shakes, down to
+// one that takes the tap: a screen's own button beneath a dialog's would otherwise stand still where the other was.
 void ShakeLockedButtonAtPointer() {
     const std::vector<Engine::PointerHit> hits =
         Engine::Raycaster::HitsAt(Engine::Vector2(Engine::Input::MousePosition()));
-    if (hits.empty()) return;
-    for (SceneObject* object = hits.front().sceneObject.Get(); object; object = object->Parent()) {
-        // The care screen answers a tap on a tool itself.
-        if (object->GetComponent<DragDropItem>()) return;
-        const auto listener = object->GetComponent<PointerEventListener>();
-        if (!listener) continue;
-        if (listener->IsActiveAndEnabled() && listener->IsInteractable()) return;
-        Handle<Engine::Tween>& shake = Engine::Service<LockedButtonAnswer>().shake;
-        Extensions::TransformExtension::Settle(shake);
-        shake = Extensions::TransformExtension::ShakeNo(object->GetTransform());
-        return;
+    std::vector<SceneObject*> locked;
+    for (const Engine::PointerHit& hit : hits) {
+        // Only what lies with the first, as the interface does, and not the world beneath it.
+        if (!hit.sceneObject || hit.sceneObject->Layer() != hits.front().sceneObject->Layer()) break;
+        if (!AddLockedButton(hit.sceneObject.Get(), locked)) break;
+    }
+    std::vector<Handle<Engine::Tween>>& shakes = Engine::Service<LockedButtonAnswer>().shakes;
+    for (Handle<Engine::Tween>& shake : shakes) Extensions::TransformExtension::Settle(shake);
+    shakes.clear();
+    for (SceneObject* const object : locked) {
+        shakes.push_back(Extensions::TransformExtension::ShakeNo(object->GetTransform()));
     }
 }
 

@@ -423,6 +423,7 @@ struct Answer {
     bool soon = false;
     bool later = false;
     bool shook = false;
+    bool wordsBounced = false;
 };
 
 struct LockedTap {
@@ -431,39 +432,54 @@ struct LockedTap {
     Engine::Handle<Engine::SceneObject> button;
 };
 
+using Buttons = std::vector<Engine::Handle<Engine::SceneObject>>;
+
 // Whether Pip's words or his finger swell soon after what the hand did, and are still at it a second later: not the end
-// of the answer to a tap before; and whether the button given, if any, shakes soon: so far from side to side that a
-// still picture shows it off its place, as a round button that only turns would not be.
-Answer AnswerTo(Testing::Driver& game, const std::function<void()>& act,
-                const Engine::Handle<Engine::SceneObject>& button = nullptr) {
-    const auto onScreen = [&] { return OnScreen(*Engine::RectTransform::Of(&*button)); };
-    const Engine::Rect rest = button ? onScreen() : Engine::Rect();
-    const auto shakes = [&] {
-        const float reach = std::min(rest.width, rest.height) / 10;
-        return !button || std::abs(onScreen().Center().x - rest.Center().x) > reach;
+// of the answer to a tap before; whether the buttons given shake soon, each: so far from side to side that a still
+// picture shows it off its place, as a round button that only turns would not be; and whether the words that the
+// lesson shows, Pip's or the screen's own, bounce soon.
+Answer AnswerTo(Testing::Driver& game, const std::function<void()>& act, const Buttons& buttons = {}) {
+    const auto onScreen = [](const Engine::Handle<Engine::SceneObject>& button) {
+        return OnScreen(*Engine::RectTransform::Of(&*button));
+    };
+    std::vector<Engine::Rect> rest;
+    for (const auto& button : buttons) rest.push_back(onScreen(button));
+    std::vector<bool> shaken(buttons.size(), false);
+    const auto shake = [&] {
+        for (std::size_t each = 0; each < buttons.size(); ++each) {
+            const float reach = std::min(rest[each].width, rest[each].height) / 10;
+            shaken[each] = shaken[each] || std::abs(onScreen(buttons[each]).Center().x - rest[each].Center().x) > reach;
+        }
     };
     const auto swells = [](const Engine::Handle<Engine::SceneObject>& object, float scale) {
-        return object && object->GetTransform().LocalScale().x > scale;
+        return object && std::max(object->GetTransform().LocalScale().x, object->GetTransform().LocalScale().y) > scale;
     };
-    const auto answers = [&] {
+    // The close-up's own line is larger on a tall screen.
+    const Engine::Handle<Engine::SceneObject> ownWords =
+        Testing::Driver::Shows("Petting/Hint") ? Testing::Thing("Petting/Hint").Find() : nullptr;
+    const float ownWordsSize = ownWords ? ownWords->GetTransform().LocalScale().y : 1;
+    const auto wordsBounce = [&] {
         const auto hints = Testing::Thing("Canvas/Hints").Find();
         const auto words = hints->Children().empty() ? nullptr : hints->Children().front();
-        return swells(words, 1.04f) || swells(Testing::Thing("TutorialFinger/Finger").Find(), 1.08f);
+        return swells(words, 1.04f) || swells(ownWords, ownWordsSize * 1.04f);
     };
+    const auto answers = [&] { return wordsBounce() || swells(Testing::Thing("TutorialFinger/Finger").Find(), 1.08f); };
     act();
     Answer answer;
     for (float waited = 0; waited < 1.4f; waited += Testing::TestApplication::FrameTime) {
         if (waited < 0.7f) answer.soon |= answers();
+        if (waited < 0.7f) answer.wordsBounced |= wordsBounce();
         if (waited > 0.9f) answer.later |= answers();
-        if (waited < 0.5f) answer.shook |= shakes();
+        if (waited < 0.5f) shake();
         game.RunFrames(1);
     }
+    answer.shook = std::ranges::all_of(shaken, std::identity());
     return answer;
 }
 
 bool AnswersATap(Testing::Driver& game, const LockedTap& tap) {
     const Answer answer = AnswerTo(
-        game, [&tap] { Testing::Tap(tap.point); }, tap.button);
+        game, [&tap] { Testing::Tap(tap.point); }, tap.button ? Buttons{tap.button} : Buttons{});
     return answer.soon && answer.later && answer.shook;
 }
 
@@ -526,9 +542,16 @@ TEST_F(FirstDay, TheStrokeLessonAnswersATapOnItsLockedBackButNoStroke) {
     game->RunSeconds(0.3f);
     const Vector2 back = Testing::Driver::PointOf("Progress/Back");
     const Vector2 middle = Engine::Screen::Size() / 2.0f;
+    // The close-up's own Back lies under the dialog's: each shakes, or the still one would stand in the other's place.
+    Buttons backs;
+    for (const char* each : {"Progress/Back", "Petting/Back"}) {
+        if (Testing::Driver::Shows(each)) backs.push_back(Testing::Thing(each).Find());
+    }
     const Answer toTap = AnswerTo(
-        *game, [&] { Testing::Tap(back); }, Testing::Thing("Progress/Back").Find());
-    EXPECT_TRUE(toTap.soon && toTap.later && toTap.shook) << "a tap on the locked Back";
+        *game, [&] { Testing::Tap(back); }, backs);
+    EXPECT_TRUE(toTap.soon && toTap.later) << "a tap on the locked Back";
+    EXPECT_TRUE(toTap.shook) << "every Back there shakes";
+    EXPECT_TRUE(toTap.wordsBounced) << "the words of the lesson bounce";
     EXPECT_TRUE(Testing::Driver::Shows("Progress"));
     game->WaitUntil("the finger shows again", [&] { return game->TutorialState() == "Show how to stroke"; });
     const std::map<std::string, std::function<void()>> strokes = {
