@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/math/bounds.hpp"
 #include "engine/math/rect.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/pointer/physics_raycaster.hpp"
 #include "engine/render/renderer.hpp"
 #include "game/actions/groups.hpp"
@@ -68,6 +69,26 @@ void MoveToAnimal(CameraMove& move, float time, const AnyInstance& animal) {
 void MoveToEnclosure(CameraMove& move, float time, const AnyInstance& value) {
     const auto record = value.Exactly<EnclosureRecord>();
     if (const auto enclosure = record ? record->GetEnclosure() : nullptr) move.ToPoint(time, enclosure->Camera());
+}
+
+// Both pens whole, in the camera's present turn: what a build-up brought to one, and the guests of the other, whom a
+// close-up of the one would cut at its edge. The box of a pen holds its guests and toys.
+void MoveToEnclosures(CameraMove& move, float time, const AnyInstance& first, const AnyInstance& second,
+                      Engine::Rect fitInside) {
+    std::optional<Engine::Bounds> box;
+    for (const auto& value : {first, second}) {
+        const auto record = value.Exactly<EnclosureRecord>();
+        const auto enclosure = record ? record->GetEnclosure() : nullptr;
+        const auto collider = enclosure ? enclosure->GetComponent<Engine::Collider>() : nullptr;
+        if (!collider) continue;
+        if (box) {
+            box->Encapsulate(collider->GetBounds());
+        } else {
+            box = collider->GetBounds();
+        }
+    }
+    if (!box || fitInside.width <= 0 || fitInside.height <= 0) return;
+    move.ToPose(time, move.Camera()->PositionFraming(*box, fitInside), move.Camera()->GetTransform().Rotation());
 }
 
 void MoveToInteractableObject(CameraMove& move, float time, const AnyInstance& record) {
@@ -147,6 +168,8 @@ void RegisterCameraActions(Engine::TypeRegistry& types) {
     move.Function("Move", time, In<Vector3>("worldPosition"), In<Quaternion>("worldRotation"), &CameraMove::ToPose);
     move.Function("MoveToAnimal", time, In<AnyInstance>("animal"), &MoveToAnimal);
     move.Function("MoveToEnclosure", time, In<AnyInstance>("enclosure"), &MoveToEnclosure);
+    move.Function("MoveToEnclosures", time, In<AnyInstance>("enclosure"), In<AnyInstance>("otherEnclosure"),
+                  Plain<Engine::Rect>("fitInside", Engine::Rect{0.05f, 0.05f, 0.9f, 0.9f}), &MoveToEnclosures);
     move.Function("MoveToInteractableObject", time, In<AnyInstance>("interactableRecord"), &MoveToInteractableObject);
     move.Function("MoveToSceneObject", time, In<SceneObject>("sceneObject"), Plain<float>("distance", 5),
                   &MoveToSceneObject);

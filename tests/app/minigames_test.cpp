@@ -220,9 +220,7 @@ std::optional<Engine::Bounds> FenceOf(const Enclosure& pen) {
     return ModelBoundsOf(Thing(fmt::format("{}/{}Pen", object.Parent()->Path(), object.Name())));
 }
 
-// The corners of the box around the fences.
-std::vector<Vector3> FenceOnScreen(const Enclosure& pen) {
-    const std::optional<Engine::Bounds> box = FenceOf(pen);
+std::vector<Vector3> CornersOnScreen(const std::optional<Engine::Bounds>& box) {
     std::vector<Vector3> corners;
     if (!box) return corners;
     for (int corner = 0; corner < 8; ++corner) {
@@ -231,6 +229,9 @@ std::vector<Vector3> FenceOnScreen(const Enclosure& pen) {
     }
     return corners;
 }
+
+// The corners of the box around the fences.
+std::vector<Vector3> FenceOnScreen(const Enclosure& pen) { return CornersOnScreen(FenceOf(pen)); }
 
 using ScreenSize = std::pair<int, int>;
 
@@ -439,11 +440,33 @@ TEST_P(SatisfactionMessages, RiseAboveTheGuestInEveryCloseUp) {
 INSTANTIATE_TEST_SUITE_P(, SatisfactionMessages, testing::Values(ScreenSize(1024, 768), ScreenSize(720, 1280)),
                          [](const auto& test) { return fmt::format("{}x{}", test.param.first, test.param.second); });
 
-bool IsWhollyOnScreen(const Enclosure& pen) {
+bool IsWhollyOnScreen(const std::vector<Vector3>& corners) {
     const Engine::Rect window = Engine::Rect::FromPositionSize({0, 0}, Engine::Screen::Size());
-    const std::vector<Vector3> fence = FenceOnScreen(pen);
-    return !fence.empty() && std::ranges::all_of(fence, [&](const Vector3& corner) {
+    return !corners.empty() && std::ranges::all_of(corners, [&](const Vector3& corner) {
         return corner.z > 0 && window.Contains(Engine::Vector2(corner));
+    });
+}
+
+bool IsWhollyOnScreen(const Enclosure& pen) { return IsWhollyOnScreen(FenceOnScreen(pen)); }
+
+// The names of the pen's guests that the picture cuts or leaves out.
+std::vector<std::string> GuestsNotWhollyOnScreen(const EnclosureRecord& pen) {
+    std::vector<std::string> cut;
+    for (const auto& guest : pen.Guests()) {
+        const Thing figure = guest->GetAnimalController()->AnimalAgent()->GetSceneObject();
+        if (!IsWhollyOnScreen(CornersOnScreen(ModelBoundsOf(figure)))) cut.push_back(guest->GetLocalizedName());
+    }
+    return cut;
+}
+
+// The view that shows what a build-up bought in the building's other pen: it has left the visit's close-up and come
+// to rest.
+void WaitForTheViewOfBothPens(Testing::Driver& game) {
+    const Vector3 closeUp = Engine::Camera::Main()->GetTransform().Position();
+    Vector3 last = closeUp;
+    game.WaitUntil("the view has come to rest over both pens", [&] {
+        const Vector3 now = Engine::Camera::Main()->GetTransform().Position();
+        return !Near(now, closeUp, 0.5f) && Near(now, std::exchange(last, now), 1e-5f);
     });
 }
 
@@ -482,16 +505,23 @@ protected:
         return building;
     }
 
-    // The view glides to the other pen and marks it, and then the visit goes on at its own pen.
+    // The view glides to the other pen and marks it, and then the visit goes on at its own pen. While it shows the
+    // other pen it keeps the visit's guests whole, rather than cut at the picture's edge.
     void ExpectTheOtherPenShown(const Enclosure& otherPen, std::string_view photograph) {
-        const Engine::Transform& otherPenCamera = otherPen.Camera()->GetTransform();
-        game.WaitUntil("the view has arrived at the other pen",
-                       [&] { return Near(CameraPosition(), otherPenCamera.Position(), 0.01f); });
-        EXPECT_TRUE(IsWhollyOnScreen(otherPen));
+        WaitForTheViewOfBothPens(game);
+        const auto expectBothPensWhole = [&](std::string_view when) {
+            SCOPED_TRACE(when);
+            EXPECT_TRUE(IsWhollyOnScreen(otherPen));
+            EXPECT_TRUE(IsWhollyOnScreen(*pen));
+            EXPECT_THAT(GuestsNotWhollyOnScreen(*enclosure), testing::IsEmpty());
+        };
+        game.Photograph(fmt::format("{}-arrived-{}", photograph, Shape()));
+        expectBothPensWhole("as the view arrives");
         game.WaitUntil("sparkles mark the other pen", [&] { return SparklesShowOver(otherPen); });
         EXPECT_TRUE(UI::Dialogs::UILevelUpDialog::Instance()->IsHiding()) << "The banner hides the sparkles.";
         game.RunSeconds(0.6f);
         game.Photograph(fmt::format("{}-{}", photograph, Shape()));
+        expectBothPensWhole("while the sparkles mark the other pen");
 
         game.WaitForMenu("Care");
         game.WaitUntil("the visit's pen is in view again",
@@ -629,7 +659,7 @@ TEST_P(PlateInView, ABuildUpNamesTheGuestsOnlyWhileTheirPenIsInView) {
     game.Tap("Dialogs/Upgrade/Buy");
     const std::string photograph = fmt::format("plate-out-of-view-after-build-up-{}", Shape());
     WatchThePlateUntil(
-        game, "the view has arrived at the new pen", [&] { return IsAt(*newPen); }, photograph);
+        game, "the view has arrived at the new pen", [&] { return IsWhollyOnScreen(*newPen); }, photograph);
     WatchThePlateUntil(
         game, "the view is back at the guests' pen", [&] { return IsAt(*pen); }, photograph);
     game.RunFrames(2);

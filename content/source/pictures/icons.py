@@ -58,6 +58,11 @@ def kibble(colour):
     return group(*(candy(colour, circle(x, y, 9), edge=1.5, depth=3) for x, y in spots))
 
 
+def upgrade_arrow(colour):
+    return group(candy(colour, path("M45 10Q50 5 55 10L86 44Q91 53 80 53H68V84Q68 91 61 91H39Q32 91 32 84V53H20Q9 53 14 44Z")),
+                 flat(WHITE, star(50, 43, 16)))
+
+
 def symbols():
     return {
         "coin": COIN,
@@ -78,8 +83,9 @@ def symbols():
                        candy(RED, turned(180, drop(50, 87, 9)), depth=2)),
         "lock": group(tube(SILVER, 10, path("M32 48V32A18 18 0 0 1 68 32V48")), candy(YELLOW, box(17, 42, 66, 49, 13)),
                       flat(COCOA, circle(50, 61, 7.5), box(46, 62, 8, 17, 4)), shine("M25 62V55Q25 50 31 50")),
-        "upgrade": group(candy(GREEN, path("M45 10Q50 5 55 10L86 44Q91 53 80 53H68V84Q68 91 61 91H39Q32 91 32 84V53H20Q9 53 14 44Z")),
-                         flat(WHITE, star(50, 43, 16))),
+        "upgrade": upgrade_arrow(GREEN),
+        # The grey of a price that the coins do not reach, for a level that cannot be bought yet.
+        "upgrade_grey": upgrade_arrow(GREY),
         "star": candy(YELLOW, star(50, 54, 53), depth=6) + shine("M41 36L48 22"),
         "star_empty": candy("#e6dccf", star(50, 54, 53)),
         "heart": candy("#ff6f91", heart(50, 51, 44), depth=7) + shine("M17 38Q18 26 30 24", 5),

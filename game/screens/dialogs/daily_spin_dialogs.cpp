@@ -60,6 +60,7 @@ void UIDailySpinDialog::Show() {
 
 void UIDailySpinDialog::OnAwake() {
     wheel->OnFinishedSpin.Add(this, &UIDailySpinDialog::HandleFinishedSpinEvent);
+    wheel->OnTaken.Add(this, &UIDailySpinDialog::AskForSpin);
     wheel->OnTooGentle.Add(this, &UIDailySpinDialog::HandleTooGentleEvent);
     if (hint) hintLabel = hint->GetComponent<Kavo::UI::Localization::LocalizeLabel>();
     if (hintLabel) askingKey = hintLabel->Key();
@@ -68,6 +69,12 @@ void UIDailySpinDialog::OnAwake() {
 
 void UIDailySpinDialog::UpdateDataInternal() {
     wheel->Initialize(items, radius, colors);
+    AskForSpin();
+}
+
+// A try too gentle is told so until the hand takes hold again: a spin is never shown beside the words of the try
+// before.
+void UIDailySpinDialog::AskForSpin() {
     if (hintLabel) hintLabel->SetKey(askingKey);
 }
 

@@ -39,6 +39,7 @@ private:
     void DrawItems();
     void HandleFinishedSpinEvent(Engine::Vector3 position, Engine::Handle<ItemSettings> item);
     // Says why it did not spin, until the wheel is set up again.
+    void AskForSpin();
     void HandleTooGentleEvent();
 
     std::vector<RewardSetup> rewards;

@@ -169,6 +169,7 @@ void UIMissionFinishDialog::UpdateDataInternal() {
 void UIMissionFinishDialog::PerformDefaultAction() {
     if (rewardRoutine) return;
     SetInteractable(false);
+    ShowCollectable(false);
     const Engine::Vector3 from = coinImage->GetTransform().Position();
     Rewards::ShowCoins(coinImage->GetSprite(), currentMission->GetReward(), singleRewardSound, from,
                        Bind(this, &UIMissionFinishDialog::Hide, nullptr), WayAroundTheCard(from));

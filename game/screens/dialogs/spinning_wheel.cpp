@@ -70,7 +70,7 @@ void UISpinningWheel::Initialize(const std::vector<Handle<ItemSettings>>& prizes
     items.clear();
     state = State::None;
     tick = 0;
-    Extensions::TransformExtension::Settle(wobble);
+    Extensions::TransformExtension::Settle(slip);
     Hold();
     if (cachedRigidbody) cachedRigidbody->SetRotation(0);
     GetTransform().SetRotation({});
@@ -82,13 +82,16 @@ void UISpinningWheel::Initialize(const std::vector<Handle<ItemSettings>>& prizes
     }
 }
 
-void UISpinningWheel::OnPointerDown(Engine::PointerEventData&) { lastMoveTime = Engine::Time::Now(); }
+void UISpinningWheel::OnPointerDown(Engine::PointerEventData&) {
+    lastMoveTime = Engine::Time::Now();
+    if (state == State::None) OnTaken();
+}
 
 // The hold is taken where the finger went down, so that the way to the drag threshold counts towards the speed: a
 // quick flick, or one in a slow frame, crosses the threshold and ends within the frame that follows the press.
 void UISpinningWheel::OnBeginDrag(Engine::PointerEventData& pointer) {
     if (state != State::None) return;
-    Extensions::TransformExtension::Settle(wobble);
+    Extensions::TransformExtension::Settle(slip);
     lastAngle = DirectionOf(GetTransform().Right());
     baseAngle = AngleAt(pointer.pressPosition) - lastAngle;
     velocity = 0;
@@ -150,7 +153,7 @@ void UISpinningWheel::ForgetOldTurns() {
 }
 
 void UISpinningWheel::AnswerTooGentle() {
-    Wobble();
+    SlipBack();
     OnTooGentle();
 }
 
@@ -199,18 +202,19 @@ void UISpinningWheel::Hold() const {
     cachedRigidbody->SetAngularVelocity(0);
 }
 
-// On in the way that it was turned, a moment there, and back.
-void UISpinningWheel::Wobble() {
+// Back against the way that it was turned, a moment there, and again to where it was let go: a wheel that went on
+// in the way of the turn, however little, would look like a spin that fails to pay.
+void UISpinningWheel::SlipBack() {
     constexpr float LeanTime = 0.25f;
-    constexpr float WobbleDegrees = 14;
-    const float way = velocity < 0 ? -1.0f : 1.0f;
-    Extensions::TransformExtension::Settle(wobble);
-    wobble = Engine::Tween::Start(GetTransform(), LeanTime,
-                                  {.ease = Engine::Ease::QuadOut,
-                                   .updateMode = Engine::UpdateMode::Unscaled,
-                                   .iterations = 2,
-                                   .loopType = Engine::LoopType::PingPong})
-                 .Add(Engine::Tweened::EulerAngles(GetTransform(), {0, 0, way * WobbleDegrees}, {.relative = true}));
+    constexpr float SlipDegrees = 14;
+    const float way = velocity < 0 ? 1.0f : -1.0f;
+    Extensions::TransformExtension::Settle(slip);
+    slip = Engine::Tween::Start(GetTransform(), LeanTime,
+                                {.ease = Engine::Ease::QuadOut,
+                                 .updateMode = Engine::UpdateMode::Unscaled,
+                                 .iterations = 2,
+                                 .loopType = Engine::LoopType::PingPong})
+               .Add(Engine::Tweened::EulerAngles(GetTransform(), {0, 0, way * SlipDegrees}, {.relative = true}));
 }
 
 void UISpinningWheel::FinishSpin() {

@@ -34,8 +34,9 @@ private:
 
 // Follows the finger and, let go fast enough, turns as a rigid body until its angular drag stops it. A flick is as fast
 // as its fastest moment in the last half second of its drag. The slot at the top wins. Let go too slowly, it
-// stays where it is with a wobble, as if it had wanted to go on. Angles are in degrees, counter-clockwise. A tap on the
-// paw in the middle spins it; a tap elsewhere is answered as a flick too gentle to spin it.
+// slips back a little against the turn and returns to where it was let go, so that it never seems to go on. Angles are
+// in degrees, counter-clockwise. A tap on the paw in the middle spins it; a tap elsewhere is answered as a flick too
+// gentle to spin it.
 class UISpinningWheel final : public Kavo::General::CachedComponent,
                               public Engine::IPointerClickHandler,
                               public Engine::IPointerDownHandler,
@@ -70,6 +71,8 @@ public:
 
     // With the winning slot's position in the world. A wheel without slots stops in silence.
     Engine::Multicast<Engine::Vector3, Engine::Handle<ItemSettings>> OnFinishedSpin;
+    // When a hand takes hold of it while it waits for a spin.
+    Engine::Multicast<> OnTaken;
     // When a drag has ended too slowly to spin it, or a tap has come in place of a drag.
     Engine::Multicast<> OnTooGentle;
 
@@ -87,7 +90,7 @@ private:
     void ForgetOldTurns();
     void Hold() const;
     void AnswerTooGentle();
-    void Wobble();
+    void SlipBack();
     void FinishSpin();
     void SoundTicker();
 
@@ -105,7 +108,7 @@ private:
     State state = State::None;
     int tick = 0;
     std::vector<Engine::Handle<UISpinningWheelItem>> items;
-    Engine::Handle<Engine::Tween> wobble;
+    Engine::Handle<Engine::Tween> slip;
 };
 
 }  // namespace Nestwell::UI::Dialogs

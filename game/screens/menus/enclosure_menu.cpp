@@ -124,6 +124,9 @@ void UIMinigameEnclosure::Describe(Engine::Type<UIMinigameEnclosure>& type) {
         .Field("defaultBackground", &Self::defaultBackground)
         .Field("disabledBackground", &Self::disabledBackground)
         .Field("newUpgradeIndicator", &Self::newUpgradeIndicator, Required)
+        .Field("upgradeIcon", &Self::upgradeIcon)
+        .Field("upgradeSprite", &Self::upgradeSprite)
+        .Field("upgradeOutOfReachSprite", &Self::upgradeOutOfReachSprite)
         .Field("infoAnimalNameText", &Self::infoAnimalNameText, Required)
         .Field("infoDaysText", &Self::infoDaysText, Required)
         .Field("levelText", &Self::levelText, Required)
@@ -283,7 +286,9 @@ void UIMinigameEnclosure::UpdateUpgradeIndicator() {
     if (!enclosure) return;
     const auto& building = BuildingOf(*enclosure);
     const Handle<UpgradeState> next = building->GetUpgradeState(building->GetCurrentLevel() + 1, true);
-    newUpgradeIndicator->SetActive(next && LocalPlayer::Instance().CanAfford(next->Costs()));
+    const bool canBuyNext = next && LocalPlayer::Instance().CanAfford(next->Costs());
+    newUpgradeIndicator->SetActive(canBuyNext);
+    if (upgradeIcon) upgradeIcon->SetSprite(canBuyNext ? upgradeSprite : upgradeOutOfReachSprite);
 }
 
 void UIMinigameEnclosure::ShowPrices() {

@@ -103,6 +103,11 @@ private:
     Engine::Handle<Engine::Sprite> defaultBackground;
     Engine::Handle<Engine::Sprite> disabledBackground;
     Engine::Handle<Engine::SceneObject> newUpgradeIndicator;
+    // The upgrade button's picture: bright while the next level can be bought, calm otherwise, as a price that the
+    // coins do not reach. The button still opens the levels, which say what the next one costs.
+    Engine::Handle<Engine::Image> upgradeIcon;
+    Engine::Handle<Engine::Sprite> upgradeSprite;
+    Engine::Handle<Engine::Sprite> upgradeOutOfReachSprite;
     Engine::Handle<Engine::Text> infoAnimalNameText;
     Engine::Handle<Engine::Text> infoDaysText;
     Engine::Handle<Engine::Text> levelText;

@@ -213,22 +213,35 @@ Engine::Rect ViewOf(const Engine::Camera& camera, const Engine::Bounds& box, flo
 
 // What the box takes of the picture shrinks about as the distance grows, so a few steps find the distance at which it
 // fills the rectangle.
-void CameraController::FocusInside(const Engine::Bounds& box, const Engine::Rect& viewport, bool smooth,
-                                   Engine::Callback<> completed) {
+float CameraController::DistanceFilling(const Engine::Bounds& box, const Engine::Rect& viewport) const {
     constexpr int Steps = 4;
     float distance = DistanceAt(0.5f);
     for (int step = 0; step < Steps; ++step) {
         const Engine::Rect seen = ViewOf(*camera, box, distance);
         distance *= std::max(seen.width / viewport.width, seen.height / viewport.height);
     }
-    const float wanted = distance / camera->FramingDistanceScale(keptAspect);
+    return distance;
+}
+
+void CameraController::FocusInside(const Engine::Bounds& box, const Engine::Rect& viewport, bool smooth,
+                                   Engine::Callback<> completed) {
+    const float wanted = DistanceFilling(box, viewport) / camera->FramingDistanceScale(keptAspect);
     const float zoom = std::clamp((wanted - minMaxZoom.min) / (minMaxZoom.max - minMaxZoom.min), 0.0f, 1.0f);
     const Vector2 drawnFromMiddle = ViewOf(*camera, box, DistanceAt(zoom)).Center() - 0.5f;
     FocusPosition(box.center, smooth, zoom, viewport.Center() - drawnFromMiddle, std::move(completed));
 }
 
+Vector3 CameraController::PositionFraming(const Engine::Bounds& box, const Engine::Rect& viewport) const {
+    const float distance = DistanceFilling(box, viewport);
+    const Vector2 drawnFromMiddle = ViewOf(*camera, box, distance).Center() - 0.5f;
+    return PositionAtDistance(box.center, distance, viewport.Center() - drawnFromMiddle);
+}
+
 Vector3 CameraController::PositionShowing(Vector3 worldPosition, float zoom, Vector2 viewportPoint) const {
-    const float distance = DistanceAt(zoom);
+    return PositionAtDistance(worldPosition, DistanceAt(zoom), viewportPoint);
+}
+
+Vector3 CameraController::PositionAtDistance(Vector3 worldPosition, float distance, Vector2 viewportPoint) const {
     const Vector3 cameraToPoint = camera->ViewportToWorldPoint({viewportPoint, distance}) - GetTransform().Position();
     return worldPosition - cameraToPoint;
 }

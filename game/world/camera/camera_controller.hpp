@@ -78,6 +78,9 @@ public:
     // Brings a box to the middle of a rectangle of the viewport, as near as the zoom's range lets it lie within it.
     void FocusInside(const Engine::Bounds& box, const Engine::Rect& viewport, bool smooth,
                      Engine::Callback<> completed = {});
+    // Where the camera, turned as it is now, shows the box whole in the middle of a rectangle of the viewport, as near
+    // as lets it lie within it, whatever the zoom's range.
+    Engine::Vector3 PositionFraming(const Engine::Bounds& box, const Engine::Rect& viewport) const;
     // Flies to a pose, or jumps there when the time is not positive.
     void Move(Engine::Vector3 worldPosition, Engine::Quaternion worldRotation, float time, Engine::Ease easeType,
               Engine::UpdateMode updateType, Engine::Callback<> onFinished = {});
@@ -104,6 +107,11 @@ private:
     void KeepToShownPoint();
     void ClampPosition(const Engine::Rect& bounds, bool atOnce);
     Engine::Vector3 PositionShowing(Engine::Vector3 worldPosition, float zoom, Engine::Vector2 viewportPoint) const;
+    // From the camera to the world position, along the line of sight.
+    Engine::Vector3 PositionAtDistance(Engine::Vector3 worldPosition, float distance,
+                                       Engine::Vector2 viewportPoint) const;
+    // From the box's middle, at which it fills the rectangle of the viewport.
+    float DistanceFilling(const Engine::Bounds& box, const Engine::Rect& viewport) const;
     float ZoomAtPresentDistance() const;
     // From the ground, along the line of sight.
     float DistanceAt(float zoom) const;

@@ -236,6 +236,21 @@ TEST_F(CareScreen, TheBuyButtonsLookOutOfReachWhileTheCoinsDoNotReachThePrice) {
     EXPECT_EQ(greyButtons(), "FoodTreat");
 }
 
+// As the price of the next level does in the levels' dialog, which the arrow still opens.
+TEST_F(CareScreen, TheUpgradeArrowLooksOutOfReachWhileTheNextLevelIs) {
+    const auto grey = Engine::Service<Engine::Content>().Load<Engine::Sprite>("pictures/icons/upgrade_grey.png");
+    const auto isCalm = [&] { return Get<Engine::Image>("Care/Upgrade/Icon").GetSprite() == grey; };
+    player.Record()->SetCredits(0);
+    EXPECT_TRUE(isCalm());
+    player.AddCredits(100, true);
+    EXPECT_FALSE(isCalm()) << "The next level costs 100.";
+    player.RemoveCredits(1);
+    EXPECT_TRUE(isCalm());
+
+    game.Tap("Care/Upgrade");
+    game.WaitFor("Dialogs/Upgrade");
+}
+
 TEST_F(CareScreen, CancellingASecondFingersDragLeavesTheFirstItsOwn) {
     using Engine::TouchPhase;
     using Engine::InputEvents::Finger;

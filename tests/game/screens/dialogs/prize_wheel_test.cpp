@@ -113,24 +113,28 @@ TEST_F(PrizeWheel, AFlingWinsThePrizeUnderThePointer) {
     EXPECT_TRUE(wheel->IsSpinning());
 }
 
-// A child's gentle flick, some 500 pixels a second along the rim, is below the spin's threshold. The wheel stays where
-// it was let go, but wobbles on the way it was turned, and the line swells and says to swing it faster, until the wheel
-// is shown again.
+// A child's gentle flick, some 500 pixels a second along the rim, is below the spin's threshold. The wheel slips back a
+// little against the way it was turned and returns to where it was let go, so that it never seems to go on, and the
+// line swells and says to swing it faster, until a hand takes hold again: a spin never shows those words.
 TEST_F(PrizeWheel, AFlickTooGentleToSpinIsAnswered) {
     Open();
     const std::string asking = game.TextOf("PrizeWheel/Hint");
     for (const float degreesAFrame : {2.0f, -4.0f}) {
         Turn(0, degreesAFrame, 8);
+        EXPECT_EQ(game.TextOf("PrizeWheel/Hint"), asking) << "while the hand holds it";
         const float letGo = Angle();
         Testing::Release();
-        float wobble = 0, swell = 1;
+        float onward = 0, back = 0, swell = 1;
         for (int frame = 0; frame < 20; ++frame) {
             game.RunFrames(1);
-            wobble = std::max(wobble, Engine::Math::DeltaAngle(letGo, Angle()) * Engine::Math::Sign(degreesAFrame));
+            const float turned = Engine::Math::DeltaAngle(letGo, Angle()) * Engine::Math::Sign(degreesAFrame);
+            onward = std::max(onward, turned);
+            back = std::max(back, -turned);
             swell = std::max(swell, HintSize());
         }
         EXPECT_FALSE(wheel->IsSpinning());
-        EXPECT_GT(wobble, 5) << "on the way it was turned";
+        EXPECT_GT(back, 5) << "against the way it was turned";
+        EXPECT_LT(onward, 0.5f) << "never on in the way it was turned";
         EXPECT_GT(swell, 1.12f);
         EXPECT_THAT(game.TextOf("PrizeWheel/Hint"), testing::HasSubstr("Faster"));
         game.RunSeconds(0.8f);
@@ -150,9 +154,18 @@ TEST_F(PrizeWheel, AFlickTooGentleToSpinIsAnswered) {
     Open();
     EXPECT_EQ(game.TextOf("PrizeWheel/Hint"), asking);
 
+    Turn(0, 2, 8);
+    Testing::Release();
+    game.RunSeconds(0.8f);
     Turn(0, 15, 5);
-    LetGo();
+    EXPECT_EQ(game.TextOf("PrizeWheel/Hint"), asking) << "once the hand takes hold again";
+    Testing::Release();
+    game.RunFrames(3);
     EXPECT_TRUE(wheel->IsSpinning());
+    while (wheel->IsSpinning()) {
+        ASSERT_EQ(game.TextOf("PrizeWheel/Hint"), asking) << "while it spins";
+        game.RunFrames(5);
+    }
 }
 
 // The paw in the middle spins the wheel, as a button would. A tap beside it, and a slow drag that the wheel follows for

@@ -45,6 +45,8 @@ protected:
         return count;
     }
 
+    float CollectBrightness() { return game.The<Engine::CanvasGroup>("Payout/Collect").Alpha(); }
+
     Testing::DialogGame game;
     std::shared_ptr<MissionRecord> stay;
     std::optional<MissionAcceptResult> answer;
@@ -87,11 +89,15 @@ TEST_F(StayDialogs, APayoutCountsUpBeforeItCanBeCollectedAndPaysOnce) {
         game.RunSeconds(0.45f);
         EXPECT_EQ(FullHearts(), hearts);
     }
+    for (int frame = 0; frame < 300 && CollectBrightness() < 1; ++frame) game.RunFrames(1);
+    EXPECT_EQ(game.TextOf("Payout/Coins"), std::to_string(reward)) << "counted up once Collect is tappable";
     game.RunSeconds(3);
     EXPECT_EQ(FullHearts(), 3);
     EXPECT_EQ(game.TextOf("Payout/Coins"), std::to_string(reward));
 
     game.Tap("Payout/Collect");
+    EXPECT_LT(CollectBrightness(), 1) << "Collect invites no second tap while the coins fly";
+    Testing::Tap(Testing::Driver::PointOf("Payout/Collect"));
     game.TapOutside();
     EXPECT_EQ(game.Record().Credits(), 0);
     game.WaitUntilGone("Payout");
@@ -183,8 +189,9 @@ TEST_F(StayDialogs, APayoutFillsItsHeartsInTimeOnStallingFrames) {
     UIMissionFinishDialog::Instance()->Show(stay, {});
     // Longer than the game's clock will follow, as under a slow renderer: 2.5 s of hearts must still take 2.5 s.
     constexpr float StallingFrame = 0.5f;
-    for (int frame = 0; frame < 6; ++frame) game.Step(StallingFrame);
+    for (int frame = 0; frame < 6 && CollectBrightness() < 1; ++frame) game.Step(StallingFrame);
     EXPECT_EQ(FullHearts(), 4);
+    EXPECT_EQ(game.TextOf("Payout/Coins"), std::to_string(stay->GetReward())) << "counted up once Collect is tappable";
 
     game.PressBackKey();
     game.WaitUntilGone("Payout");
