@@ -42,7 +42,9 @@
 #include "game/world/animals/animal_record.hpp"
 #include "game/world/buildings/building.hpp"
 #include "game/world/buildings/building_record.hpp"
+#include "game/world/buildings/enclosure.hpp"
 #include "game/world/buildings/enclosure_record.hpp"
+#include "game/world/buildings/interactable_object.hpp"
 #include "game/world/upgrades/building_statemachine.hpp"
 #include "tests/app/keeper.hpp"
 #include "tests/app/moving_in.hpp"
@@ -1462,6 +1464,52 @@ TEST_F(FirstDay, TheChoreMessageKeepsItsPlaceUntilItIsGone) {
     }
 }
 
+// Where a guest of a pen may stand: at its spots, and at its toys.
+std::vector<Engine::Vector3> SpotsOf(const GameLogic::World::Buildings::Enclosure& pen) {
+    std::vector<Engine::Vector3> spots;
+    for (const auto& spot : pen.Spawnpoints()) spots.push_back(spot.WorldPosition(pen.GetTransform()));
+    for (const auto& toy : pen.InteractableObjects()) {
+        if (toy && toy->IsActiveAndEnabled() && toy->UseSpawnpoint()) {
+            spots.push_back(toy->GetSpawnpoint().WorldPosition(toy->SpawnpointHolder()));
+        }
+    }
+    return spots;
+}
+
+// The guests may step anywhere in their pens while the hand shows how to drag the grounds: it rests, presses and
+// lingers off their faces whichever spot each pass finds them at.
+TEST_F(FirstDay, TheGroundsSwipeKeepsOffGuestsWhereverTheyStep) {
+    Keeper keeper = PastTheFirstDay("English", 1366, 768);
+    keeper.DoAllChores();
+    keeper.EndDay();
+    ASSERT_TRUE(game->WaitForLesson());
+    ASSERT_EQ(game->TutorialState(), "Show how to show a new house");
+    keeper.Open(FirstPen());
+    game->Tap("Care/Back");
+    game->WaitForMenu("HUD");
+    // Back from a restart, the view is on the dog house, its pens and their guests in the middle of the screen.
+    Start("English", 1366, 768);
+    Learn("spin the wheel");
+    Learn("flick the wheel");
+    game->WaitUntil(
+        "the wheel spins", [] { return Testing::Driver::Shows("Dialogs/Reward"); }, 20);
+    keeper.ReturnToDisplay();
+    const std::string lesson = "Show how to look round the grounds";
+    ASSERT_TRUE(game->WaitForLesson());
+    ASSERT_EQ(game->TutorialState(), lesson);
+    int placed = 0;
+    for (int spot = 0; spot < 3 && game->TutorialState() == lesson; ++spot) {
+        for (const auto& pen : Engine::FindComponents<GameLogic::World::Buildings::Enclosure>()) {
+            const std::vector<Engine::Vector3> spots = SpotsOf(*pen);
+            for (const auto& guest : pen->GetComponentsInChildren<GameLogic::Animals::AbstractAnimalAgent>()) {
+                guest->GetTransform().SetPosition(spots.at((spot + placed++) % spots.size()));
+            }
+        }
+        ExpectTheHandHidesNeitherWordsNorFaces(*game, fmt::format("{} with the guests at spot {}", lesson, spot));
+    }
+    EXPECT_GT(placed, 0);
+}
+
 // Words alone: they come, and go by themselves.
 void FirstDay::HearWords(std::string_view lesson) {
     const std::string state = fmt::format("Show how to {}", lesson);
@@ -1497,7 +1545,7 @@ TEST_F(FirstDay, TheGroundsAreTaughtFromTheThirdDay) {
     game->WaitUntil(
         "the wheel spins", [] { return Testing::Driver::Shows("Dialogs/Reward"); }, 20);
     keeper.ReturnToDisplay();
-    // The swipe begins on the first pen, and opens nothing.
+    // The swipe, copied, moves the view and opens nothing.
     Learn("look round the grounds");
     game->WaitUntil("the lesson is over", [&] { return game->TutorialState() == "Over"; });
     ASSERT_TRUE(Testing::Driver::Shows("HUD/NextDay"));
