@@ -50,7 +50,7 @@ constexpr float EdgeMargin = 8;
 // How often the hand looks again at what it hides, once it has turned.
 constexpr float LookAgainTime = 0.2f;
 // How far apart the places lie that a swipe between bare places may be moved to, in the interface's units.
-constexpr float ShiftStep = 16;
+constexpr float ShiftStep = 32;
 // A thing counts as covered when the hand lies over this much of it, or of the hand. A picture larger than the hand
 // by this much is a card or a backdrop, on which the hand may lie, unless it is Pip's.
 constexpr float CoveredShare = 0.15f;
