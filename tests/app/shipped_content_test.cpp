@@ -608,8 +608,13 @@ TEST_P(TheGrounds, SwayTheGateWhereverItIsTapped) {
     }
 }
 
-// The trees inside the fence all sway at a tap, whatever their leaves, as the pink ones do.
+// The trees inside the fence all sway at a tap, whatever their leaves, as the pink ones do. No finds lie out: the view
+// would glide to bring one clear of a counter between the drags that bring each tree into view.
 TEST_P(TheGrounds, SwayEveryTreeInsideTheFence) {
+    auto& player = LocalPlayer::Instance();
+    player.Record()->SetNextCollectibleSpawn(Engine::DateTime::Now() + Engine::TimeSpan::FromDays(1));
+    for (const auto& find : std::vector(player.Record()->Collectibles())) player.Collect(find);
+    game.RunFrames(2);
     constexpr Engine::Vector3 Trees[] = {{7.6f, 0, 19.5f}, {-32.5f, 0, -20}, {-9.5f, 0, -9.6f}, {20.5f, 0, 20.4f},
                                          {-7.6f, 0, 19},   {-5.5f, 0, 5.4f}, {26, 0, 4},        {-24, 0, 20.5f},
                                          {26, 0, 12},      {-20.5f, 0, 5.4f}};

@@ -237,10 +237,11 @@ def yard(m, paint, kerb):
 
 def _fair(m, style, half_width):
     """What the last level adds: an arch in the house's colours behind it, crowned with its animal's badge, and bunting."""
+    # Low enough that coins on the lawn behind the house show over the arch's shoulders; the badge still tops the tower.
     for i, colour in enumerate(style.fair):
-        radii = (half_width - 1.2 + 0.3 * i, 3.7 + 0.3 * i)
+        radii = (half_width - 1.2 + 0.3 * i, 2.9 + 0.3 * i)
         m.tube(upright(arc(radii, 0, 180, 13 if m.far else 19), 1.7), 0.19, colour, 4 if m.far else 5)
-    badge(m, 0, 4.55, 1.55, 1.25, style.emblem, WHITE, CREAM, 8)
+    badge(m, 0, 4.25, 1.55, 1.25, style.emblem, WHITE, CREAM, 8)
     for side in (-1, 1):
         x = side * half_width
         post(m, x, 1.6, 2.5, WHITE, 0.06)
