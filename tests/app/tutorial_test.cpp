@@ -42,7 +42,9 @@
 #include "game/world/animals/animal_record.hpp"
 #include "game/world/buildings/building.hpp"
 #include "game/world/buildings/building_record.hpp"
+#include "game/world/buildings/enclosure.hpp"
 #include "game/world/buildings/enclosure_record.hpp"
+#include "game/world/buildings/interactable_object.hpp"
 #include "game/world/upgrades/building_statemachine.hpp"
 #include "tests/app/keeper.hpp"
 #include "tests/app/moving_in.hpp"
@@ -888,30 +890,37 @@ bool IsUnderADialog(Vector2 point) {
 // Where the guests in view show their faces: the upper part of what their figures cover on the screen, without the
 // thoughts and drips around them. A guest under a dialog counts while the finger points beside the dialog, as in a
 // close-up, whose screen takes the strokes.
+constexpr float FaceShare = 0.4f;
+
+// What the guest's model covers on the screen; empty when it stands behind the camera.
+Engine::Rect FigureOnScreen(const GameLogic::Animals::AbstractAnimalAgent& guest) {
+    std::vector<Engine::Vector3> corners;
+    const auto figure = guest.GetSceneObject().FindChild("Figure");
+    for (const auto& renderer : figure->GetComponentsInChildren<Engine::Renderer>()) {
+        if (!renderer->IsActiveAndEnabled()) continue;
+        const Engine::Bounds box = renderer->GetBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Engine::Vector3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+            corners.push_back(Kavo::Extensions::Vector3Extension::WorldToScreenPoint(
+                box.center + side * box.extents, renderer->GetSceneObject().Layer()));
+        }
+    }
+    if (corners.empty()) return {};
+    const Engine::Bounds around = Engine::Bounds::Around(corners);
+    if (around.Min().z <= 0) return {};
+    return Engine::Rect::FromMinMax(Vector2(around.Min()), Vector2(around.Max()));
+}
+
 std::vector<Engine::Rect> FacesOnScreen() {
     const auto target = UI::Dialogs::UITutorialFinger::Instance()->Target();
     const bool isBesideDialogs = target && !target->GetComponentInParent<Kavo::UI::Window::ModalDialogBase>();
-    constexpr float FaceShare = 0.4f;
     const Engine::Rect screen =
         Engine::Rect::FromPositionSize({}, Vector2(Engine::Screen::Width(), Engine::Screen::Height()));
     std::vector<Engine::Rect> faces;
     for (const auto& guest : Engine::FindComponents<GameLogic::Animals::AbstractAnimalAgent>()) {
         if (!guest->IsActiveAndEnabled()) continue;
-        std::vector<Engine::Vector3> corners;
-        const auto figure = guest->GetSceneObject().FindChild("Figure");
-        for (const auto& renderer : figure->GetComponentsInChildren<Engine::Renderer>()) {
-            if (!renderer->IsActiveAndEnabled()) continue;
-            const Engine::Bounds box = renderer->GetBounds();
-            for (int corner = 0; corner < 8; ++corner) {
-                const Engine::Vector3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-                corners.push_back(Kavo::Extensions::Vector3Extension::WorldToScreenPoint(
-                    box.center + side * box.extents, renderer->GetSceneObject().Layer()));
-            }
-        }
-        if (corners.empty()) continue;
-        const Engine::Bounds around = Engine::Bounds::Around(corners);
-        const Engine::Rect drawn = Engine::Rect::FromMinMax(Vector2(around.Min()), Vector2(around.Max()));
-        if (around.Min().z <= 0 || !drawn.Overlaps(screen)) continue;
+        const Engine::Rect drawn = FigureOnScreen(*guest);
+        if (drawn.width <= 0 || !drawn.Overlaps(screen)) continue;
         if (!isBesideDialogs && IsUnderADialog(drawn.Center())) continue;
         faces.push_back(Engine::Rect::FromMinMax({drawn.x, drawn.YMax() - FaceShare * drawn.height}, drawn.Max()));
     }
@@ -1137,6 +1146,40 @@ INSTANTIATE_TEST_SUITE_P(Shapes, FirstDayOnEachShape,
 INSTANTIATE_TEST_SUITE_P(Windows, FirstDayOnEachShape,
                          testing::Values(std::tuple(Vector2(1022, 574), "English"),
                                          std::tuple(Vector2(718, 1255), "German")));
+
+// A guest may step aside while it is stroked: the hand strokes its chest where it stands now, below its face.
+TEST_F(FirstDay, TheStrokeFollowsTheChestOfAGuestThatSteps) {
+    Start("German", 718, 1255);
+    while (game->WaitForLesson() && game->TutorialState() != "Show how to stroke") game->DoLesson();
+    ASSERT_EQ(game->TutorialState(), "Show how to stroke");
+    const auto finger = UI::Dialogs::UITutorialFinger::Instance();
+    const auto isIn = [&](std::string_view pose) {
+        return finger->FingerAnimator().GetCurrentStateInfo().IsName(pose);
+    };
+    game->WaitUntil("the hand presses", [&] { return isIn("Pressing"); });
+    const auto guest = finger->Target()->GetComponentInParent<GameLogic::Animals::AbstractAnimalAgent>();
+    ASSERT_TRUE(guest);
+    // Half its width to the left over the stroke, a step in each frame.
+    Engine::Transform& place = guest->GetTransform();
+    const Engine::Vector3 aside = -Engine::Camera::Main()->GetTransform().Right();
+    const auto onScreen = [&](Engine::Vector3 point) {
+        return Vector2(Engine::Camera::Main()->WorldToScreenPoint(point));
+    };
+    const float pixelsPerUnit = glm::distance(onScreen(place.Position()), onScreen(place.Position() + aside));
+    const float stepPerFrame = FigureOnScreen(*guest).width / 2 / pixelsPerUnit / (1.4f / Testing::Driver::FrameTime);
+    int stroked = 0;
+    while (!isIn("Hovering") && stroked < 200) {
+        place.SetPosition(place.Position() + aside * stepPerFrame);
+        game->RunFrames(1);
+        const Engine::Rect figure = FigureOnScreen(*guest);
+        const Vector2 touch = OnScreen("TutorialFinger/Ripple").Center();
+        const Vector2 share = (touch - figure.Min()) / figure.Size();
+        EXPECT_TRUE(share.x > 0.2f && share.x < 0.8f && share.y > 0.2f && share.y < 1 - FaceShare)
+            << "the hand at " << share.x << "," << share.y << " of the guest, frame " << stroked;
+        ++stroked;
+    }
+    EXPECT_GT(stroked, 30);
+}
 
 // Every lesson that shows a finger, on the first day and the later ones, at the shapes where the hand was seen over
 // Pip's words or a guest's face.
@@ -1421,6 +1464,52 @@ TEST_F(FirstDay, TheChoreMessageKeepsItsPlaceUntilItIsGone) {
     }
 }
 
+// Where a guest of a pen may stand: at its spots, and at its toys.
+std::vector<Engine::Vector3> SpotsOf(const GameLogic::World::Buildings::Enclosure& pen) {
+    std::vector<Engine::Vector3> spots;
+    for (const auto& spot : pen.Spawnpoints()) spots.push_back(spot.WorldPosition(pen.GetTransform()));
+    for (const auto& toy : pen.InteractableObjects()) {
+        if (toy && toy->IsActiveAndEnabled() && toy->UseSpawnpoint()) {
+            spots.push_back(toy->GetSpawnpoint().WorldPosition(toy->SpawnpointHolder()));
+        }
+    }
+    return spots;
+}
+
+// The guests may step anywhere in their pens while the hand shows how to drag the grounds: it rests, presses and
+// lingers off their faces whichever spot each pass finds them at.
+TEST_F(FirstDay, TheGroundsSwipeKeepsOffGuestsWhereverTheyStep) {
+    Keeper keeper = PastTheFirstDay("English", 1366, 768);
+    keeper.DoAllChores();
+    keeper.EndDay();
+    ASSERT_TRUE(game->WaitForLesson());
+    ASSERT_EQ(game->TutorialState(), "Show how to show a new house");
+    keeper.Open(FirstPen());
+    game->Tap("Care/Back");
+    game->WaitForMenu("HUD");
+    // Back from a restart, the view is on the dog house, its pens and their guests in the middle of the screen.
+    Start("English", 1366, 768);
+    Learn("spin the wheel");
+    Learn("flick the wheel");
+    game->WaitUntil(
+        "the wheel spins", [] { return Testing::Driver::Shows("Dialogs/Reward"); }, 20);
+    keeper.ReturnToDisplay();
+    const std::string lesson = "Show how to look round the grounds";
+    ASSERT_TRUE(game->WaitForLesson());
+    ASSERT_EQ(game->TutorialState(), lesson);
+    int placed = 0;
+    for (int spot = 0; spot < 3 && game->TutorialState() == lesson; ++spot) {
+        for (const auto& pen : Engine::FindComponents<GameLogic::World::Buildings::Enclosure>()) {
+            const std::vector<Engine::Vector3> spots = SpotsOf(*pen);
+            for (const auto& guest : pen->GetComponentsInChildren<GameLogic::Animals::AbstractAnimalAgent>()) {
+                guest->GetTransform().SetPosition(spots.at((spot + placed++) % spots.size()));
+            }
+        }
+        ExpectTheHandHidesNeitherWordsNorFaces(*game, fmt::format("{} with the guests at spot {}", lesson, spot));
+    }
+    EXPECT_GT(placed, 0);
+}
+
 // Words alone: they come, and go by themselves.
 void FirstDay::HearWords(std::string_view lesson) {
     const std::string state = fmt::format("Show how to {}", lesson);
@@ -1456,7 +1545,7 @@ TEST_F(FirstDay, TheGroundsAreTaughtFromTheThirdDay) {
     game->WaitUntil(
         "the wheel spins", [] { return Testing::Driver::Shows("Dialogs/Reward"); }, 20);
     keeper.ReturnToDisplay();
-    // The swipe begins on the first pen, and opens nothing.
+    // The swipe, copied, moves the view and opens nothing.
     Learn("look round the grounds");
     game->WaitUntil("the lesson is over", [&] { return game->TutorialState() == "Over"; });
     ASSERT_TRUE(Testing::Driver::Shows("HUD/NextDay"));

@@ -49,6 +49,8 @@ constexpr std::array<float, 12> Turns = {0, -30, 30, -60, 60, -90, 90, -120, 120
 constexpr float EdgeMargin = 8;
 // How often the hand looks again at what it hides, once it has turned.
 constexpr float LookAgainTime = 0.2f;
+// How far apart the places lie that a swipe between bare places may be moved to, in the interface's units.
+constexpr float ShiftStep = 32;
 // A thing counts as covered when the hand lies over this much of it, or of the hand. A picture larger than the hand
 // by this much is a card or a backdrop, on which the hand may lie, unless it is Pip's.
 constexpr float CoveredShare = 0.15f;
@@ -135,12 +137,6 @@ Engine::Rect OnScreen(const Engine::Transform& space, const Engine::Rect& area) 
     return AroundOnScreen(corners);
 }
 
-// The guest as drawn: its figure, without the thoughts, drips and shadow that its other models put around it.
-Engine::Rect FigureOnScreen(const GameLogic::Animals::AbstractAnimalAgent& guest, const Engine::Camera& camera) {
-    const Handle<SceneObject> figure = guest.GetSceneObject().FindChild("Figure");
-    return ModelsOnScreen(figure ? *figure : guest.GetSceneObject(), camera);
-}
-
 // The faces of the guests that the main camera shows.
 std::vector<Engine::Rect> FacesOnScreen() {
     const Handle<Engine::Camera> camera = Engine::Camera::Main();
@@ -155,6 +151,11 @@ std::vector<Engine::Rect> FacesOnScreen() {
         faces.push_back(Engine::Rect::FromMinMax({drawn.x, drawn.YMax() - FaceShare * drawn.height}, drawn.Max()));
     }
     return faces;
+}
+
+// A place of the interface that shows nothing and belongs to no window, as the ends of a drag of the grounds are.
+bool IsABarePlace(const SceneObject& object) {
+    return Engine::RectTransform::Of(&object) && !object.GetComponentInChildren<Engine::Graphic>() && !WindowOf(object);
 }
 
 bool HidesSomeOf(const Engine::Rect& overlap) { return overlap.width > HiddenSide && overlap.height > HiddenSide; }
@@ -222,20 +223,90 @@ void UITutorialFinger::ShowSwipe(Handle<SceneObject> start, Handle<SceneObject> 
     currentTarget = start ? target : nullptr;
     if (!currentTarget) return;
 
-    // A stroke from a guest to itself runs across its chest, as a cuddle does.
-    const bool isACuddle = start == target;
-    const Vector3 from =
-        PointOverBody(*start, isACuddle ? ChestsLeft : MiddleOfTheBody).value_or(PointOver(*start, true));
-    const Vector3 to =
-        PointOverBody(*target, isACuddle ? ChestsRight : MiddleOfTheBody).value_or(PointOver(*target, useTargetCenter));
+    swipeEnds = {start, currentTarget};
+    swipeShift = {};
+    isAnywhere = IsABarePlace(*start) && IsABarePlace(*currentTarget);
+    swipeFrom = PointOver(*start, true);
+    swipeTo = PointOver(*currentTarget, useTargetCenter);
+    const Vector3 from = SwipePoint(0);
+    strokesAGuest = from != PointOver(*start, true) || swipeTo != PointOver(*currentTarget, useTargetCenter);
     BeginGesture(*start, from, angle);
     Turn(angle);
+    if (isAnywhere) PlaceSwipeOffGuests();
     ShowInternal();
-    swipeRoutine = Routine::Create(Swipe(from, to, time, iterations));
+    swipeRoutine = Routine::Create(Swipe(time, iterations));
+}
+
+// The point that the hand has reached on its stroke, from 0 at the start to 1 at the end. An end on a guest is found
+// anew in every frame, for a guest may step or turn while the hand strokes it; a stroke from a guest to itself runs
+// across its chest, as a cuddle does. Any other end stays where it was shown, as a tool does that lifts when tapped.
+Vector3 UITutorialFinger::SwipePoint(float progress) {
+    const bool isACuddle = swipeEnds.start == swipeEnds.target;
+    const auto onBody = [this](const Handle<SceneObject>& end, Engine::Vector2 share) {
+        return end ? PointOverBody(*end, share) : std::nullopt;
+    };
+    swipeFrom = onBody(swipeEnds.start, isACuddle ? ChestsLeft : MiddleOfTheBody).value_or(swipeFrom);
+    swipeTo = onBody(swipeEnds.target, isACuddle ? ChestsRight : MiddleOfTheBody).value_or(swipeTo);
+    return glm::mix(swipeFrom, swipeTo, progress) + swipeShift;
+}
+
+// A guest may step under the hand at any moment of a pass, so each pass is shown where the hand, its ring and its
+// stroke stay off every pen with guests and hide the least else, as near to where it was asked for as that allows.
+// Where no such place is on the screen, it keeps to where it was asked for.
+void UITutorialFinger::PlaceSwipeOffGuests() {
+    const std::vector<Engine::Rect> walks = GuestsWalksOnScreen();
+    const Engine::Vector2 reach = GetRectTransform()->GetRect().Size() / 2.0f;
+    std::vector<Engine::Vector2> shifts;
+    for (float x = -reach.x; x <= reach.x; x += ShiftStep) {
+        for (float y = -reach.y; y <= reach.y; y += ShiftStep) shifts.emplace_back(x, y);
+    }
+    std::ranges::stable_sort(shifts, {}, [](Engine::Vector2 shift) { return glm::length(shift); });
+    Vector3 best{};
+    int fewest = std::numeric_limits<int>::max();
+    for (const Engine::Vector2& shift : shifts) {
+        const Vector3 moved = GetTransform().TransformVector(Vector3(shift, 0));
+        const std::optional<int> covered = CoveredAlongSwipe(moved, walks);
+        if (!covered || *covered >= fewest) continue;
+        std::tie(best, fewest) = std::tuple(moved, *covered);
+        if (fewest == 0) break;
+    }
+    swipeShift = best;
+    finger->GetTransform().SetPosition(SwipePoint(0));
+}
+
+// What the hand hides where it rests and where it lingers with its stroke shifted so, or none where it leaves the
+// screen or reaches a guest's walk on its way, as it stands, presses, strokes or lingers.
+std::optional<int> UITutorialFinger::CoveredAlongSwipe(Vector3 shift, std::span<const Engine::Rect> walks) {
+    Engine::Rect swept;
+    for (const float end : {0.0f, 1.0f}) {
+        finger->GetTransform().SetPosition(glm::mix(swipeFrom, swipeTo, end) + shift);
+        for (const SceneObject* part : finger->Children()) {
+            const auto rect = Engine::RectTransform::Of(part);
+            if (!rect) continue;
+            std::vector<Engine::Rect> poses = {AtTouch(*rect, rect->GetRect()), AtLift(*rect, rect->GetRect())};
+            if (part == &*indicator) {
+                const Engine::Vector2 ring = TouchRingScale * rect->GetRect().Size();
+                poses = {Engine::Rect::FromPositionSize(poses.front().Center() - ring / 2.0f, ring)};
+            }
+            for (const Engine::Rect& pose : poses) {
+                const Engine::Rect onScreen = OnScreen(GetTransform(), pose);
+                swept = swept.width > 0 ? Engine::Union(swept, onScreen) : onScreen;
+            }
+        }
+    }
+    if (std::ranges::any_of(walks, [&](const Engine::Rect& walk) { return walk.Overlaps(swept); })) return std::nullopt;
+    int covered = 0;
+    for (const float end : {0.0f, 1.0f}) {
+        finger->GetTransform().SetPosition(glm::mix(swipeFrom, swipeTo, end) + shift);
+        if (!IsFingerInView()) return std::nullopt;
+        covered += CountCovered();
+    }
+    return covered;
 }
 
 void UITutorialFinger::CancelSwipeAnimation() {
     KillAndForget(swipeRoutine);
+    isStroking = false;
     if (std::exchange(fingerTween, nullptr)) Engine::Tween::KillAll(finger->GetTransform());
 }
 
@@ -531,24 +602,47 @@ Vector3 UITutorialFinger::PointOver(const SceneObject& object, bool useCenter) c
     return Vector3Extension::WorldToPointOnRectTransform(point, object.Layer(), *GetRectTransform());
 }
 
-Engine::Coroutine UITutorialFinger::Swipe(Vector3 from, Vector3 to, float time, int iterations) {
+Engine::Coroutine UITutorialFinger::Swipe(float time, int iterations) {
     const bool isEndless = iterations == 0 || iterations == -1;
     for (int pass = 0; isEndless || pass <= iterations; ++pass) {
+        if (isAnywhere) PlaceSwipeOffGuests();
         Lift();
-        co_yield Engine::WaitForSeconds(HoverTime);
+        co_yield Hold(0, HoverTime);
         FingerAnimator().SetTrigger("SwipeStart");
-        co_yield Engine::WaitForSeconds(PressTime);
-        StartStroke(from, to, time);
-        co_yield Engine::WaitForSeconds(time + LingerTime);
-        finger->GetTransform().SetPosition(from);
+        co_yield Hold(0, PressTime);
+        StartStroke(time);
+        co_yield Hold(1, time + LingerTime);
+        finger->GetTransform().SetPosition(SwipePoint(0));
     }
 }
 
-void UITutorialFinger::StartStroke(Vector3 from, Vector3 to, float time) {
+// Waits for some seconds of game time, and meanwhile keeps the hand on a guest that it strokes at a point of the
+// stroke, unless the stroke is under way.
+Engine::Coroutine UITutorialFinger::Hold(float progress, float seconds) {
+    if (!strokesAGuest) co_return co_yield Engine::WaitForSeconds(seconds);
+    for (float held = 0; held < seconds; held += Engine::Time::DeltaTime()) {
+        if (!isStroking) finger->GetTransform().SetPosition(SwipePoint(progress));
+        co_yield Engine::NextFrame();
+    }
+}
+
+void UITutorialFinger::StartStroke(float time) {
     const Handle<Engine::Transform> transform = finger->GetTransform();
-    fingerTween = Engine::Tween::Start(transform, time)
-                      .Add(Engine::Tweened::Path(transform, Engine::CatmullRomSpline({from, to})))
-                      .OnComplete(Bind(this, &UITutorialFinger::Lift));
+    Engine::Tween& tween = Engine::Tween::Start(transform, time);
+    if (strokesAGuest) {
+        const auto atStart = [] { return 0.0f; };
+        const auto stroke = [this](float progress) { finger->GetTransform().SetPosition(SwipePoint(progress)); };
+        tween.Add(Engine::Tweened::Value<float>(Bind(transform, atStart), Bind(this, stroke), 1));
+    } else {
+        tween.Add(Engine::Tweened::Path(transform, Engine::CatmullRomSpline({SwipePoint(0), SwipePoint(1)})));
+    }
+    isStroking = true;
+    fingerTween = tween.OnComplete(Bind(this, &UITutorialFinger::EndStroke));
+}
+
+void UITutorialFinger::EndStroke() {
+    isStroking = false;
+    Lift();
 }
 
 void UITutorialFinger::Lift() const { FingerAnimator().SetTrigger("SwipeRelease"); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -84,8 +85,13 @@ private:
     Engine::Vector3 ShiftToRim(const Engine::SceneObject& target) const;
     Engine::Vector3 PointOver(const Engine::SceneObject& object, bool useCenter) const;
     std::optional<Engine::Vector3> PointOverBody(const Engine::SceneObject& object, Engine::Vector2 share) const;
-    Engine::Coroutine Swipe(Engine::Vector3 from, Engine::Vector3 to, float time, int iterations);
-    void StartStroke(Engine::Vector3 from, Engine::Vector3 to, float time);
+    Engine::Vector3 SwipePoint(float progress);
+    void PlaceSwipeOffGuests();
+    std::optional<int> CoveredAlongSwipe(Engine::Vector3 shift, std::span<const Engine::Rect> walks);
+    Engine::Coroutine Swipe(float time, int iterations);
+    Engine::Coroutine Hold(float progress, float seconds);
+    void StartStroke(float time);
+    void EndStroke();
     void Lift() const;
 
     Engine::Handle<Engine::SceneObject> finger;
@@ -109,6 +115,16 @@ private:
     Job hideRoutine;
     Job swipeRoutine;
     Engine::Handle<Engine::Tween> fingerTween;
+    struct SwipeEnds {
+        Engine::Handle<Engine::SceneObject> start, target;
+    } swipeEnds;
+    // Where the swipe's ends were last found, kept once one of them is gone.
+    Engine::Vector3 swipeFrom{}, swipeTo{};
+    bool strokesAGuest = false;
+    // A swipe between bare places, as a drag of the grounds is, may be shown anywhere: it is shifted by this.
+    bool isAnywhere = false;
+    Engine::Vector3 swipeShift{};
+    bool isStroking = false;
 };
 
 // Shows short messages one after the other, each until its time is up or it is tapped.

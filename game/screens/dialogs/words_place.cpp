@@ -16,8 +16,12 @@
 #include "framework/interface/window/menu_manager.hpp"
 #include "game/screens/dialogs/tutorial_dialogs.hpp"
 #include "game/screens/menus/hud_menu.hpp"
+#include "game/world/animals/animal_agent.hpp"
 #include "game/world/buildings/building.hpp"
 #include "game/world/buildings/building_record.hpp"
+#include "game/world/buildings/enclosure.hpp"
+#include "game/world/buildings/furniture.hpp"
+#include "game/world/buildings/interactable_object.hpp"
 #include "game/world/collectibles/collectible.hpp"
 
 namespace Nestwell::UI::Dialogs {
@@ -47,6 +51,35 @@ bool HidesAFind(const Engine::Rect& onScreen) {
            std::ranges::any_of(Engine::FindComponents<GameLogic::World::Collectible>(), [&](const auto& find) {
                return find->IsActiveAndEnabled() && onScreen.Overlaps(TapBoxOnScreen(*find, *camera));
            });
+}
+
+Engine::Rect WithModelsOf(const Engine::Rect& around, const Engine::SceneObject& object, const Engine::Camera& camera) {
+    const Engine::Rect drawn = ModelsOnScreen(object, camera);
+    if (drawn.width <= 0) return around;
+    return around.width > 0 ? Engine::Union(around, drawn) : drawn;
+}
+
+// A pen's guests stand at its spots and go to its toys, between the bowls at its front and the toys at its back, and
+// their faces rise above where they stand by as much as the tallest of them. Empty for a pen without guests.
+Engine::Rect GuestsWalkOnScreen(const GameLogic::World::Buildings::Enclosure& pen, const Engine::Camera& camera) {
+    Engine::Rect walk;
+    Engine::Vector2 largest{};
+    for (const auto& guest : pen.GetComponentsInChildren<GameLogic::Animals::AbstractAnimalAgent>()) {
+        if (!guest->IsActiveAndEnabled()) continue;
+        const Engine::Rect figure = FigureOnScreen(*guest, camera);
+        if (figure.width <= 0) continue;
+        walk = walk.width > 0 ? Engine::Union(walk, figure) : figure;
+        largest = glm::max(largest, figure.Size());
+    }
+    if (walk.width <= 0) return {};
+    for (const auto& bowl : {pen.FoodBowl(), pen.WaterBowl()}) {
+        if (bowl) walk = WithModelsOf(walk, bowl->GetSceneObject(), camera);
+    }
+    for (const auto& toy : pen.InteractableObjects()) {
+        if (toy && toy->IsActiveAndEnabled()) walk = WithModelsOf(walk, toy->GetSceneObject(), camera);
+    }
+    const Engine::Vector2 aside(largest.x / 2, 0);
+    return Engine::Rect::FromMinMax(walk.Min() - aside, walk.Max() + aside + Engine::Vector2(0, largest.y));
 }
 
 float Area(const Engine::Rect& rect) { return rect.IsEmpty() ? 0 : rect.width * rect.height; }
@@ -93,6 +126,22 @@ Engine::Rect ModelsOnScreen(const Engine::SceneObject& object, const Engine::Cam
         if (renderer->IsActiveAndEnabled()) AddCorners(renderer->GetBounds(), camera, corners);
     }
     return AroundOnScreen(corners);
+}
+
+Engine::Rect FigureOnScreen(const GameLogic::Animals::AbstractAnimalAgent& guest, const Engine::Camera& camera) {
+    const Engine::Handle<Engine::SceneObject> figure = guest.GetSceneObject().FindChild("Figure");
+    return ModelsOnScreen(figure ? *figure : guest.GetSceneObject(), camera);
+}
+
+std::vector<Engine::Rect> GuestsWalksOnScreen() {
+    const Engine::Handle<Engine::Camera> camera = Engine::Camera::Main();
+    std::vector<Engine::Rect> walks;
+    if (!camera) return walks;
+    for (const auto& pen : Engine::FindComponents<GameLogic::World::Buildings::Enclosure>()) {
+        if (!pen->IsActiveAndEnabled()) continue;
+        if (const Engine::Rect walk = GuestsWalkOnScreen(*pen, *camera); walk.width > 0) walks.push_back(walk);
+    }
+    return walks;
 }
 
 Engine::Rect OnScreen(const Engine::RectTransform& rect) {

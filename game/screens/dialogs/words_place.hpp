@@ -10,6 +10,7 @@
 #include "engine/scene/transform.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "framework/foundation/general/cached_component.hpp"
+#include "game/world/fwd.hpp"
 
 // Where Pip's words stand while the grounds' own display shows: in their usual place near the top, or at the foot of
 // the grounds while at the top they would hide a find on view or what they are about.
@@ -20,6 +21,12 @@ Engine::Rect AroundOnScreen(const std::vector<Engine::Vector3>& points);
 
 // Around what the object's models draw, as the camera shows them.
 Engine::Rect ModelsOnScreen(const Engine::SceneObject& object, const Engine::Camera& camera);
+
+// The guest as drawn: its figure, without the thoughts, drips and shadow that its other models put around it.
+Engine::Rect FigureOnScreen(const GameLogic::Animals::AbstractAnimalAgent& guest, const Engine::Camera& camera);
+
+// Where the guests in view may stand as they go about their pens, their faces too: one for each pen with guests.
+std::vector<Engine::Rect> GuestsWalksOnScreen();
 
 // The rectangle that a part of the interface takes on the screen.
 Engine::Rect OnScreen(const Engine::RectTransform& rect);
