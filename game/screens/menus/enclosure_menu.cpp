@@ -286,7 +286,10 @@ void UIMinigameEnclosure::UpdateUpgradeIndicator() {
     if (!enclosure) return;
     const auto& building = BuildingOf(*enclosure);
     const Handle<UpgradeState> next = building->GetUpgradeState(building->GetCurrentLevel() + 1, true);
-    const bool canBuyNext = next && LocalPlayer::Instance().CanAfford(next->Costs());
+    // A level is paid for half-way through its notice: until then the coins shown still hold its price.
+    const auto levelUp = Dialogs::UILevelUpDialog::Instance();
+    const bool isBeingBuilt = levelUp && levelUp->AnnouncedLevel(*building);
+    const bool canBuyNext = !isBeingBuilt && next && LocalPlayer::Instance().CanAfford(next->Costs());
     newUpgradeIndicator->SetActive(canBuyNext);
     if (upgradeIcon) upgradeIcon->SetSprite(canBuyNext ? upgradeSprite : upgradeOutOfReachSprite);
 }

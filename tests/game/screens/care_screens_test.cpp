@@ -1,6 +1,7 @@
 #include "engine/render/sprite.hpp"
 #include "engine/ui/image.hpp"
 #include "game/model/items/item_settings.hpp"
+#include "game/screens/dialogs/overlays.hpp"
 #include "game/screens/menus/enclosure_menu.hpp"
 #include "game/screens/menus/pet_menu.hpp"
 #include "game/world/animals/animal_agent.hpp"
@@ -247,8 +248,21 @@ TEST_F(CareScreen, TheUpgradeArrowLooksOutOfReachWhileTheNextLevelIs) {
     player.RemoveCredits(1);
     EXPECT_TRUE(isCalm());
 
+    player.AddCredits(201, true);
     game.Tap("Care/Upgrade");
-    game.WaitFor("Dialogs/Upgrade");
+    game.WaitFor("Dialogs/Upgrade/Buy");
+    game.Tap("Dialogs/Upgrade/Buy");
+    const auto isAnnounced = [&] {
+        const auto levelUp = Dialogs::UILevelUpDialog::Instance();
+        return levelUp && levelUp->AnnouncedLevel(*Pen()->GetBuildingRecord());
+    };
+    game.WaitUntil("the new level is announced", isAnnounced);
+    EXPECT_EQ(player.Record()->Credits(), 300) << "The level is paid for half-way through its notice.";
+    EXPECT_TRUE(isCalm()) << "while the level just bought is built";
+    EXPECT_FALSE(game.Shows("Care/Upgrade/Badge"));
+    game.WaitUntil("the new level is built", [&] { return !isAnnounced(); });
+    game.WaitForMenu("Care");
+    EXPECT_FALSE(isCalm()) << "The level after it costs 200.";
 }
 
 TEST_F(CareScreen, CancellingASecondFingersDragLeavesTheFirstItsOwn) {
