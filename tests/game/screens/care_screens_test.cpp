@@ -168,6 +168,7 @@ TEST_F(CareScreen, ATapOnAnItemIsAnsweredWithWhereToDragIt) {
         {"Care/Food/Item", "Pen/Food", "Drag the food to the bowl."},
         {"Care/Clean/Item", "Pen/Dirt", "Drag the broom over the mess."},
         {"Care/Pet/Item", Dog(), "Drag the hand to your guest."},
+        {"Care/Groom/Item", Dog(), "Drag it to your guest to pamper them."},
         {"Care/Water/Item", "Pen/Water", "Done! Treats, cuddles and pampering make them happy."},
     };
     for (const auto& [item, target, line] : taps) {
