@@ -110,18 +110,20 @@ protected:
     Vector3 overview;
 };
 
+// The box that a widget takes on the screen, seen by its canvas's camera.
+Engine::Bounds WidgetOnScreen(const Thing& widget) {
+    const Engine::Handle<Engine::SceneObject> object = widget.Find();
+    const auto camera = object->GetComponentInParent<Engine::Canvas>()->WorldCamera();
+    std::vector<Vector3> corners;
+    for (const Vector3& corner : Engine::RectTransform::Of(&*object)->WorldCorners()) {
+        corners.push_back(camera ? camera->WorldToScreenPoint(corner) : corner);
+    }
+    return Engine::Bounds::Around(corners);
+}
+
 // Where the care screen leaves the world in view: between the guests' names at the top and the tray at the bottom.
 Engine::Rect OpenView() {
-    const auto onScreen = [](const Thing& widget) {
-        const Engine::Handle<Engine::SceneObject> object = widget.Find();
-        const auto camera = object->GetComponentInParent<Engine::Canvas>()->WorldCamera();
-        std::vector<Vector3> corners;
-        for (const Vector3& corner : Engine::RectTransform::Of(&*object)->WorldCorners()) {
-            corners.push_back(camera ? camera->WorldToScreenPoint(corner) : corner);
-        }
-        return Engine::Bounds::Around(corners);
-    };
-    const Engine::Bounds names = onScreen("Care/Guests"), tray = onScreen("Care/Tray");
+    const Engine::Bounds names = WidgetOnScreen("Care/Guests"), tray = WidgetOnScreen("Care/Tray");
     return Engine::Rect::FromMinMax({0, tray.Max().y}, {Engine::Screen::Width(), names.Min().y});
 }
 
@@ -697,6 +699,49 @@ TEST_P(TrayLine, ShowsOnlyAfterATapUntilItsChoreIsDone) {
     game.Drag("Care/Food/Item", pen->FoodBowl()->GetSceneObject());
     game.RunFrames(3);
     EXPECT_FALSE(LineShows()) << "The line still asks for the food.";
+}
+
+// The longest line, which comes as the last chore leaves the guests sad, stands clear of the guests, the bowls, the
+// names and the tray, on every shape of screen and window.
+class LineOverThePen : public Visit, public testing::WithParamInterface<ShapeAndLanguage> {
+protected:
+    LineOverThePen() : Visit(GetParam().width, GetParam().height, GetParam().language) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(, LineOverThePen,
+                         testing::Values(ShapeAndLanguage{1024, 768, "English"}, ShapeAndLanguage{1366, 768, "German"},
+                                         ShapeAndLanguage{1920, 1080, "English"}, ShapeAndLanguage{1022, 574, "German"},
+                                         ShapeAndLanguage{720, 1280, "German"}, ShapeAndLanguage{718, 1255, "German"},
+                                         ShapeAndLanguage{720, 1280, "English"}),
+                         [](const auto& test) {
+                             return fmt::format("{}x{}{}", test.param.width, test.param.height, test.param.language);
+                         });
+
+TEST_P(LineOverThePen, HidesNoGuestNorBowl) {
+    Open(Unlock("dog")->FindFirst([](const auto&) { return true; }));
+    enclosure->SetFoodBowlState(BowlState::Filled);
+    enclosure->SetWaterBowlState(BowlState::Filled);
+    game.Drag("Care/Clean/Item", pen->Dirt());
+    game.RunSeconds(0.5f);
+    game.Photograph(
+        fmt::format("line-over-the-pen-{}x{}-{}", GetParam().width, GetParam().height, GetParam().language));
+    ASSERT_EQ(Thing("Care/Say/Label").Find()->GetComponent<Engine::Text>()->GetText(),
+              Kavo::Localization::Localizer::Get("Care.Well.Hint2"));
+    const auto onScreen = [](const Thing& widget) {
+        const Engine::Bounds box = WidgetOnScreen(widget);
+        return Engine::Rect::FromMinMax(Engine::Vector2(box.Min()), Engine::Vector2(box.Max()));
+    };
+    const Engine::Rect line = onScreen("Care/Say");
+    for (const Thing& thing :
+         {Guest(0), Guest(1), Thing(pen->FoodBowl()->GetSceneObject()), Thing(pen->WaterBowl()->GetSceneObject())}) {
+        const Engine::Rect model = *ScreenRectOf(thing);
+        EXPECT_FALSE(line.Overlaps(model)) << thing.Find()->Name() << " at " << model.YMin() << "-" << model.YMax()
+                                           << ", the line at " << line.YMin() << "-" << line.YMax();
+    }
+    for (const Thing& control : {Thing("Care/Guests"), Thing("Care/Tray"), Thing("Care/Coins"), Thing("Care/Day")}) {
+        EXPECT_FALSE(line.Overlaps(onScreen(control))) << control.Path();
+    }
+    EXPECT_TRUE(Engine::Rect::FromPositionSize({0, 0}, Engine::Screen::Size()).Contains(line.Center()));
 }
 
 // Food or a treat that has run out is not there to drag: a tap on it opens the shop, as its drop would.

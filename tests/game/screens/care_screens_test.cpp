@@ -151,6 +151,7 @@ TEST_F(CareScreen, ADropOnAFullBowlFailsButStillSetsItsTrigger) {
 // A tap starts nothing, so the item hops towards where it goes and the hint says to drag it there; a chore that is done
 // shakes and says so instead. A drag that comes to nothing is not a tap.
 TEST_F(CareScreen, ATapOnAnItemIsAnsweredWithWhereToDragIt) {
+    constexpr float WideLineScale = 0.7f;  // Grown in full, on a screen wider than tall.
     const auto hintScale = [] {
         const auto line = Thing("Care/Say").Find();
         return line ? line->GetTransform().LocalScale().x : 0;
@@ -168,6 +169,7 @@ TEST_F(CareScreen, ATapOnAnItemIsAnsweredWithWhereToDragIt) {
         {"Care/Food/Item", "Pen/Food", "Drag the food to the bowl."},
         {"Care/Clean/Item", "Pen/Dirt", "Drag the broom over the mess."},
         {"Care/Pet/Item", Dog(), "Drag the hand to your guest."},
+        {"Care/Groom/Item", Dog(), "Drag it to your guest to pamper them."},
         {"Care/Water/Item", "Pen/Water", "Done! Treats, cuddles and pampering make them happy."},
     };
     for (const auto& [item, target, line] : taps) {
@@ -187,7 +189,7 @@ TEST_F(CareScreen, ATapOnAnItemIsAnsweredWithWhereToDragIt) {
         EXPECT_EQ(turned > 1, isDone) << item.Path();
         EXPECT_TRUE(Near(Driver::PointOf(item), home, 0.1f)) << item.Path();
         EXPECT_EQ(TextOf("Care/Say/Label"), line);
-        EXPECT_NEAR(hintScale(), 1, 0.01f) << item.Path();
+        EXPECT_NEAR(hintScale(), WideLineScale, 0.01f) << item.Path();
         EXPECT_EQ(TakeTriggers(), "");
     }
     game.RunSeconds(3);
