@@ -50,6 +50,7 @@ void UIDailySpinDialog::Describe(Engine::Type<UIDailySpinDialog>& type) {
         .Field("successAudio", &UIDailySpinDialog::successAudio)
         .Field("colors", &UIDailySpinDialog::colors)
         .Field("hint", &UIDailySpinDialog::hint)
+        .Field("pointer", &UIDailySpinDialog::pointer)
         .Field("tooGentleSound", &UIDailySpinDialog::tooGentleSound);
 }
 
@@ -104,10 +105,16 @@ void UIDailySpinDialog::HandleFinishedSpinEvent(Vector3 position, Handle<ItemSet
     UIRewardDialog::Instance()->Show(item);
 }
 
+// A "no" that shakes the words and the marker: a wheel that moved would look as if it had been spun.
 void UIDailySpinDialog::HandleTooGentleEvent() {
+    using Extensions::TransformExtension::Settle;
+    using Extensions::TransformExtension::ShakeNo;
     AudioManager::Play(tooGentleSound);
     if (hintLabel) hintLabel->SetKey(std::string(TooGentleKey));
-    if (hint) Extensions::TransformExtension::Swell(hint->GetTransform());
+    Settle(hintRefusal);
+    Settle(pointerRefusal);
+    if (hint) hintRefusal = ShakeNo(hint->GetTransform());
+    if (pointer) pointerRefusal = ShakeNo(pointer->GetTransform());
 }
 
 void UIRewardDialog::Describe(Engine::Type<UIRewardDialog>& type) {

@@ -49,10 +49,14 @@ private:
     Sound successAudio;
     std::vector<Engine::Color> colors;
     Engine::Handle<Engine::SceneObject> hint;
+    // The marker over the wheel's top, which wags with the hint where the wheel itself stands still.
+    Engine::Handle<Engine::SceneObject> pointer;
     Sound tooGentleSound;
     Engine::Handle<Kavo::UI::Localization::LocalizeLabel> hintLabel;
     // What the hint says while the wheel waits for its spin.
     std::string askingKey;
+    Engine::Handle<Engine::Tween> hintRefusal;
+    Engine::Handle<Engine::Tween> pointerRefusal;
 
     std::vector<Engine::Handle<ItemSettings>> items;
     bool generateItems = true;

@@ -70,7 +70,6 @@ void UISpinningWheel::Initialize(const std::vector<Handle<ItemSettings>>& prizes
     items.clear();
     state = State::None;
     tick = 0;
-    Extensions::TransformExtension::Settle(slip);
     Hold();
     if (cachedRigidbody) cachedRigidbody->SetRotation(0);
     GetTransform().SetRotation({});
@@ -91,7 +90,6 @@ void UISpinningWheel::OnPointerDown(Engine::PointerEventData&) {
 // quick flick, or one in a slow frame, crosses the threshold and ends within the frame that follows the press.
 void UISpinningWheel::OnBeginDrag(Engine::PointerEventData& pointer) {
     if (state != State::None) return;
-    Extensions::TransformExtension::Settle(slip);
     lastAngle = DirectionOf(GetTransform().Right());
     baseAngle = AngleAt(pointer.pressPosition) - lastAngle;
     velocity = 0;
@@ -122,7 +120,7 @@ void UISpinningWheel::OnEndDrag(Engine::PointerEventData&) {
         state = State::StartSpin;
         return;
     }
-    AnswerTooGentle();
+    OnTooGentle();
 }
 
 // A drag's release is a click too; its end is left to the end of the drag. The wheel is shown only while a spin waits,
@@ -134,8 +132,7 @@ void UISpinningWheel::OnPointerClick(Engine::PointerEventData& pointer) {
         state = State::StartSpin;
         return;
     }
-    velocity = 0;
-    AnswerTooGentle();
+    OnTooGentle();
 }
 
 // The fastest turn of the drag's last moments, since a hand slows down before it lifts, and a swipe straight across the
@@ -150,11 +147,6 @@ float UISpinningWheel::FlickSpeed() const {
 void UISpinningWheel::ForgetOldTurns() {
     const float since = Engine::Time::Now() - FlickMemory;
     std::erase_if(recentTurns, [since](const Turn& turn) { return turn.time < since; });
-}
-
-void UISpinningWheel::AnswerTooGentle() {
-    SlipBack();
-    OnTooGentle();
 }
 
 void UISpinningWheel::Awake() {
@@ -200,21 +192,6 @@ void UISpinningWheel::Hold() const {
     if (!cachedRigidbody) return;
     cachedRigidbody->SetIsKinematic(true);
     cachedRigidbody->SetAngularVelocity(0);
-}
-
-// Back against the way that it was turned, a moment there, and again to where it was let go: a wheel that went on
-// in the way of the turn, however little, would look like a spin that fails to pay.
-void UISpinningWheel::SlipBack() {
-    constexpr float LeanTime = 0.25f;
-    constexpr float SlipDegrees = 14;
-    const float way = velocity < 0 ? 1.0f : -1.0f;
-    Extensions::TransformExtension::Settle(slip);
-    slip = Engine::Tween::Start(GetTransform(), LeanTime,
-                                {.ease = Engine::Ease::QuadOut,
-                                 .updateMode = Engine::UpdateMode::Unscaled,
-                                 .iterations = 2,
-                                 .loopType = Engine::LoopType::PingPong})
-               .Add(Engine::Tweened::EulerAngles(GetTransform(), {0, 0, way * SlipDegrees}, {.relative = true}));
 }
 
 void UISpinningWheel::FinishSpin() {

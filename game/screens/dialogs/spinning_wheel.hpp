@@ -33,8 +33,8 @@ private:
 };
 
 // Follows the finger and, let go fast enough, turns as a rigid body until its angular drag stops it. A flick is as fast
-// as its fastest moment in the last half second of its drag. The slot at the top wins. Let go too slowly, it
-// slips back a little against the turn and returns to where it was let go, so that it never seems to go on. Angles are
+// as its fastest moment in the last half second of its drag. The slot at the top wins. Let go too slowly, it stops dead
+// where it was let go: any move after that, even a slip back and forth, reads as a spin that fails to pay. Angles are
 // in degrees, counter-clockwise. A tap on the paw in the middle spins it; a tap elsewhere is answered as a flick too
 // gentle to spin it.
 class UISpinningWheel final : public Kavo::General::CachedComponent,
@@ -73,7 +73,7 @@ public:
     Engine::Multicast<Engine::Vector3, Engine::Handle<ItemSettings>> OnFinishedSpin;
     // When a hand takes hold of it while it waits for a spin.
     Engine::Multicast<> OnTaken;
-    // When a drag has ended too slowly to spin it, or a tap has come in place of a drag.
+    // When a drag has ended too slowly to spin it, or a tap has come in place of a drag. The wheel stands still.
     Engine::Multicast<> OnTooGentle;
 
 private:
@@ -89,8 +89,6 @@ private:
     float FlickSpeed() const;
     void ForgetOldTurns();
     void Hold() const;
-    void AnswerTooGentle();
-    void SlipBack();
     void FinishSpin();
     void SoundTicker();
 
@@ -108,7 +106,6 @@ private:
     State state = State::None;
     int tick = 0;
     std::vector<Engine::Handle<UISpinningWheelItem>> items;
-    Engine::Handle<Engine::Tween> slip;
 };
 
 }  // namespace Nestwell::UI::Dialogs

@@ -2,6 +2,7 @@
 #include "engine/input/input.hpp"
 #include "engine/physics2d/rigidbody_2d.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/model/items/item_record.hpp"
 #include "game/model/quests/quest_manager.hpp"
@@ -53,7 +54,50 @@ protected:
 
     float Speed() const { return wheel->GetComponent<Engine::Rigidbody2D>()->AngularVelocity(); }
     float Angle() const { return wheel->GetTransform().EulerAngles().z; }
-    float HintSize() { return game.The<Engine::Text>("PrizeWheel/Hint").GetTransform().LocalScale().x; }
+
+    struct Answer {
+        // The farthest from where it was let go, either way, in degrees.
+        float strayed = 0;
+        // How long each stood visibly off its place, in seconds.
+        float hintShaken = 0;
+        float pointerShaken = 0;
+    };
+
+    // Lets go of a wheel that is held, and watches the frames that follow.
+    Answer WatchRelease(int frames = 60) {
+        const float letGo = Angle();
+        const Engine::Vector3 hintRest = Place("PrizeWheel/Hint"), pointerRest = Place("PrizeWheel/Pointer");
+        const auto shaken = [](const char* thing, Engine::Vector3 rest) {
+            return Engine::Distance(Place(thing), rest) > 6 ? Testing::DialogGame::FrameTime : 0;
+        };
+        Testing::Release();
+        Answer answer;
+        for (int frame = 0; frame < frames; ++frame) {
+            game.RunFrames(1);
+            answer.strayed = std::max(answer.strayed, std::abs(Engine::Math::DeltaAngle(letGo, Angle())));
+            answer.hintShaken += shaken("PrizeWheel/Hint", hintRest);
+            answer.pointerShaken += shaken("PrizeWheel/Pointer", pointerRest);
+        }
+        EXPECT_NEAR(Engine::Distance(Place("PrizeWheel/Hint"), hintRest), 0, 0.5f) << "The hint is back in its place.";
+        EXPECT_NEAR(Engine::Distance(Place("PrizeWheel/Pointer"), pointerRest), 0, 0.5f)
+            << "The marker is back in its place.";
+        return answer;
+    }
+
+    // Says "no" as a locked button does, and stands where it was let go: a wheel that moved at all, even back and
+    // forth, would look like a spin that fails to pay.
+    void ExpectRefused(const Answer& answer, const std::string& what) const {
+        EXPECT_FALSE(wheel->IsSpinning()) << what;
+        EXPECT_LT(answer.strayed, 0.5f) << what << ": the wheel moved after it was let go";
+        EXPECT_GT(answer.hintShaken, 0.2f) << what;
+        EXPECT_GT(answer.pointerShaken, 0.2f) << what;
+        EXPECT_THAT(game.TextOf("PrizeWheel/Hint"), testing::HasSubstr("Faster")) << what;
+        EXPECT_FALSE(game.Shows("Dialogs/Reward")) << what;
+    }
+
+    static Engine::Vector3 Place(const char* thing) {
+        return Testing::DialogGame::The<Engine::RectTransform>(thing).GetTransform().LocalPosition();
+    }
 
     std::vector<Handle<ItemSettings>> Prizes() const {
         std::vector<Handle<ItemSettings>> prizes;
@@ -113,42 +157,24 @@ TEST_F(PrizeWheel, AFlingWinsThePrizeUnderThePointer) {
     EXPECT_TRUE(wheel->IsSpinning());
 }
 
-// A child's gentle flick, some 500 pixels a second along the rim, is below the spin's threshold. The wheel slips back a
-// little against the way it was turned and returns to where it was let go, so that it never seems to go on, and the
-// line swells and says to swing it faster, until a hand takes hold again: a spin never shows those words.
+// A child's gentle flick, some 500 pixels a second along the rim, is below the spin's threshold, either way round; and
+// so is a drag of a quarter turn in about a second. The answer lasts until a hand takes hold again: a spin never shows
+// those words.
 TEST_F(PrizeWheel, AFlickTooGentleToSpinIsAnswered) {
     Open();
     const std::string asking = game.TextOf("PrizeWheel/Hint");
-    for (const float degreesAFrame : {2.0f, -4.0f}) {
-        Turn(0, degreesAFrame, 8);
+    struct Drag {
+        float degreesAFrame;
+        int frames;
+    };
+    for (const auto& [degreesAFrame, frames] : {Drag{2, 8}, {-4, 8}, {-1.5f, 60}}) {
+        Turn(0, degreesAFrame, frames);
         EXPECT_EQ(game.TextOf("PrizeWheel/Hint"), asking) << "while the hand holds it";
-        const float letGo = Angle();
-        Testing::Release();
-        float onward = 0, back = 0, swell = 1;
-        for (int frame = 0; frame < 20; ++frame) {
-            game.RunFrames(1);
-            const float turned = Engine::Math::DeltaAngle(letGo, Angle()) * Engine::Math::Sign(degreesAFrame);
-            onward = std::max(onward, turned);
-            back = std::max(back, -turned);
-            swell = std::max(swell, HintSize());
-        }
-        EXPECT_FALSE(wheel->IsSpinning());
-        EXPECT_GT(back, 5) << "against the way it was turned";
-        EXPECT_LT(onward, 0.5f) << "never on in the way it was turned";
-        EXPECT_GT(swell, 1.12f);
-        EXPECT_THAT(game.TextOf("PrizeWheel/Hint"), testing::HasSubstr("Faster"));
-        game.RunSeconds(0.8f);
-        EXPECT_NEAR(Engine::Math::DeltaAngle(letGo, Angle()), 0, 0.5f) << "where it was let go";
-        EXPECT_NEAR(HintSize(), 1, 0.01f);
+        ExpectRefused(WatchRelease(), fmt::format("{} degrees a frame for {} frames", degreesAFrame, frames));
     }
 
-    // A tap is answered alike.
-    Testing::Press(Rim(0));
-    Testing::Release();
-    float swell = 1;
-    for (int frame = 0; frame < 20; ++frame, game.RunFrames(1)) swell = std::max(swell, HintSize());
-    EXPECT_GT(swell, 1.12f) << "after a tap";
-    game.RunSeconds(0.8f);
+    Testing::Press(middle + Vector2(110, 60));
+    ExpectRefused(WatchRelease(), "after a tap beside the paw");
     game.PressBackKey();
     game.WaitUntilGone("PrizeWheel");
     Open();
@@ -156,7 +182,6 @@ TEST_F(PrizeWheel, AFlickTooGentleToSpinIsAnswered) {
 
     Turn(0, 2, 8);
     Testing::Release();
-    game.RunSeconds(0.8f);
     Turn(0, 15, 5);
     EXPECT_EQ(game.TextOf("PrizeWheel/Hint"), asking) << "once the hand takes hold again";
     Testing::Release();
@@ -168,26 +193,9 @@ TEST_F(PrizeWheel, AFlickTooGentleToSpinIsAnswered) {
     }
 }
 
-// The paw in the middle spins the wheel, as a button would. A tap beside it, and a slow drag that the wheel follows for
-// a second, get the gentle flick's answer, and it lasts long enough to be caught in a still frame or two: the wheel
-// turned away from where it was let go, and the line grown.
-TEST_F(PrizeWheel, ATapOnThePawSpinsAndATapBesideItOrASlowDragIsAnsweredVisibly) {
+// The paw in the middle spins the wheel, as a button would, wherever on it the tap lands.
+TEST_F(PrizeWheel, ATapOnThePawSpinsItBriskly) {
     Open();
-    // The answer begins in the frame of the release.
-    const auto expectAnswered = [&](float letGo, const char* what) {
-        float wobbleTime = 0, swellTime = 0;
-        for (int frame = 0; frame < 60; ++frame) {
-            game.RunFrames(1);
-            if (std::abs(Engine::Math::DeltaAngle(letGo, Angle())) > 6) wobbleTime += game.FrameTime;
-            if (HintSize() > 1.12f) swellTime += game.FrameTime;
-        }
-        EXPECT_FALSE(wheel->IsSpinning()) << what;
-        EXPECT_GT(wobbleTime, 0.2f) << what;
-        EXPECT_GT(swellTime, 0.2f) << what;
-        EXPECT_NEAR(Engine::Math::DeltaAngle(letGo, Angle()), 0, 0.5f) << what;
-        EXPECT_FALSE(game.Shows("Dialogs/Reward")) << what;
-    };
-
     for (const Vector2& offset : {Vector2(0, 0), Vector2(30, 20)}) {
         Testing::Tap(middle + offset);
         game.RunFrames(3);
@@ -195,18 +203,6 @@ TEST_F(PrizeWheel, ATapOnThePawSpinsAndATapBesideItOrASlowDragIsAnsweredVisibly)
         EXPECT_LT(Speed(), -700) << "clockwise, and brisk";
         wheel->Initialize({}, 1, {});
     }
-    const float beside = Angle();
-    Testing::Tap(middle + Vector2(110, 60));
-    expectAnswered(beside, "after a tap beside the paw");
-    Turn(30, 1.5f, 60);
-    const float letGo = Angle();
-    EXPECT_GT(std::abs(Engine::Math::DeltaAngle(0, letGo)), 45) << "The wheel does not follow the finger.";
-    Testing::Release();
-    expectAnswered(letGo, "after a slow drag");
-
-    Turn(0, 15, 5);
-    LetGo();
-    EXPECT_TRUE(wheel->IsSpinning());
 }
 
 // As a mouse that is moved slowly in steps is seen: each step lands in a single frame, with still frames between. A
