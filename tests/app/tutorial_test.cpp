@@ -566,6 +566,17 @@ TEST_F(FirstDay, TheStrokeLessonAnswersATapOnItsLockedBackButNoStroke) {
     }
 }
 
+// While the stroke lesson holds Back, the close-up's own Back and the dialog's over it look as one locked button: two
+// half-faded copies would add up to one that looks free.
+TEST_F(FirstDay, TheStrokeLessonsBackLooksLockedWhileItIsHeld) {
+    Start("German", 720, 1280);
+    while (game->WaitForLesson() && game->TutorialState() != "Show how to stroke") game->DoLesson();
+    ASSERT_EQ(game->TutorialState(), "Show how to stroke");
+    game->RunSeconds(0.3f);
+    EXPECT_LT(Testing::Driver::OpacityOfStack({"Progress/Back", "Petting/Back"}), 0.6f)
+        << "while the lesson holds Back";
+}
+
 TEST_F(FirstDay, TheFingerFindsItsTargetsOnANarrowScreen) {
     Start("German", 1024, 768);
     game->FollowTutorial();
