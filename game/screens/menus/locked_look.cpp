@@ -26,7 +26,10 @@ void LockedLook::Describe(Engine::Type<LockedLook>& type) {
     type.Base<CachedComponent>().Field("face", &LockedLook::face).Field("kept", &LockedLook::kept);
 }
 
-void LockedLook::OnEnable() { Show(IsLocked(), IsCovered(), 0); }
+void LockedLook::OnEnable() {
+    const bool locked = IsLocked();
+    Show(locked, locked && IsCovered(), 0);
+}
 
 void LockedLook::LateUpdate() {
     const bool locked = IsLocked();
