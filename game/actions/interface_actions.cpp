@@ -7,6 +7,7 @@
 #include "engine/render/sprite.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "framework/actions/menu_actions.hpp"
 #include "framework/interface/widgets/drag_drop.hpp"
 #include "framework/interface/widgets/pointer_event_listener.hpp"
@@ -67,6 +68,13 @@ bool AddLockedButton(SceneObject* hit, std::vector<SceneObject*>& locked) {
     return true;
 }
 
+// A third of the button's width, so that a small round button, as Back, is seen off its place while it shakes.
+float SwingOf(const SceneObject& button) {
+    constexpr float LeastSwing = 20;
+    const Engine::RectTransform* const rect = Engine::RectTransform::Of(&button);
+    return rect ? std::max(LeastSwing, rect->Size().x / 3) : LeastSwing;
+}
+
 // A tap on a button that a lesson has locked is answered on the button itself, as well as by the lesson: it shakes
 // "not now". A button switched off altogether is locked too. Every locked button under the pointer shakes, down to
 // one that takes the tap: a screen's own button beneath a dialog's would otherwise stand still where the other was.
@@ -83,7 +91,7 @@ void ShakeLockedButtonAtPointer() {
     for (Handle<Engine::Tween>& shake : shakes) Extensions::TransformExtension::Settle(shake);
     shakes.clear();
     for (SceneObject* const object : locked) {
-        shakes.push_back(Extensions::TransformExtension::ShakeNo(object->GetTransform()));
+        shakes.push_back(Extensions::TransformExtension::ShakeNo(object->GetTransform(), SwingOf(*object)));
     }
 }
 

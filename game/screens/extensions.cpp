@@ -106,16 +106,15 @@ void StopShakeLoop(Handle<Transform> transform) { Stop(Engine::Service<Punches>(
 
 // Swings from side to side and tilts with each swing, as a head says no, each swing smaller than the one before. The
 // swing is what a round button shows, which a turn alone leaves looking the same.
-Handle<Tween> ShakeNo(Handle<Transform> transform) {
+Handle<Tween> ShakeNo(Handle<Transform> transform, float swingLength) {
     constexpr float ShakeTime = 0.6f;
     constexpr float Swings = 3;
-    constexpr float SwingLength = 20;
     constexpr float SwingDegrees = 12;
     const Vector3 place = transform->LocalPosition();
     const Vector3 angles = transform->LocalEulerAngles();
-    const auto swing = [transform, place, angles](float progress) {
+    const auto swing = [transform, place, angles, swingLength](float progress) {
         const float side = std::sin(progress * Swings * 2 * std::numbers::pi_v<float>) * (1 - progress);
-        transform->SetLocalPosition(place + Vector3(side * SwingLength, 0, 0));
+        transform->SetLocalPosition(place + Vector3(side * swingLength, 0, 0));
         transform->SetLocalEulerAngles(angles + Vector3(0, 0, -side * SwingDegrees));
     };
     const auto atRest = [] { return 0.0f; };

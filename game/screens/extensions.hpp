@@ -49,8 +49,8 @@ Job ShakeLoop(Engine::Handle<Engine::Transform> transform, Engine::Vector3 stren
 void StopWobbleLoop(Engine::Handle<Engine::Transform> transform);
 void StopShakeLoop(Engine::Handle<Engine::Transform> transform);
 
-// Once, a short shake that says "not this". It runs on unscaled time.
-Engine::Handle<Engine::Tween> ShakeNo(Engine::Handle<Engine::Transform> transform);
+// Once, a short shake that says "not this", at first `swingLength` to each side. It runs on unscaled time.
+Engine::Handle<Engine::Tween> ShakeNo(Engine::Handle<Engine::Transform> transform, float swingLength = 20);
 // Twice, a hop along `direction`, a unit vector in the parent's space, and back: "this goes there". Unscaled time too.
 Engine::Handle<Engine::Tween> Hop(Engine::Handle<Engine::Transform> transform, Engine::Vector3 direction);
 // Once, a swell of its scale by a fifth and back to the scale it rests at, as if what it says were said again.

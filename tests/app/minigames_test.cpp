@@ -1109,6 +1109,7 @@ TEST_P(CareSteps, SayWhatToDoAndHowFarTheyHaveGot) {
     using Kavo::Localization::Localizer;
     game.Drag("Care/Pet/Item", Guest());
     game.WaitFor("Progress/Back");
+    EXPECT_GT(Testing::Driver::OpacityOfStack({"Progress/Back", "Petting/Back"}), 0.99f) << "Back, with no lesson";
     EXPECT_EQ(TextOf("Petting/Hint/Label"), Localizer::Get("Pet.Hint"));
     ExpectInView("Petting/Hint");
     const float cuddleLetters = LetterHeightOf("Petting/Hint/Label");

@@ -437,9 +437,9 @@ struct LockedTap {
 using Buttons = std::vector<Engine::Handle<Engine::SceneObject>>;
 
 // Whether Pip's words or his finger swell soon after what the hand did, and are still at it a second later: not the end
-// of the answer to a tap before; whether the buttons given shake soon, each: so far from side to side that a still
-// picture shows it off its place, as a round button that only turns would not be; and whether the words that the
-// lesson shows, Pip's or the screen's own, bounce soon.
+// of the answer to a tap before; whether the buttons given shake soon, each: by a quarter of its width to a side, so
+// that a still picture shows it off its place, as a round button that only turns or barely moves would not be; and
+// whether the words that the lesson shows, Pip's or the screen's own, bounce soon.
 Answer AnswerTo(Testing::Driver& game, const std::function<void()>& act, const Buttons& buttons = {}) {
     const auto onScreen = [](const Engine::Handle<Engine::SceneObject>& button) {
         return OnScreen(*Engine::RectTransform::Of(&*button));
@@ -449,7 +449,7 @@ Answer AnswerTo(Testing::Driver& game, const std::function<void()>& act, const B
     std::vector<bool> shaken(buttons.size(), false);
     const auto shake = [&] {
         for (std::size_t each = 0; each < buttons.size(); ++each) {
-            const float reach = std::min(rest[each].width, rest[each].height) / 10;
+            const float reach = std::min(rest[each].width, rest[each].height) / 4;
             shaken[each] = shaken[each] || std::abs(onScreen(buttons[each]).Center().x - rest[each].Center().x) > reach;
         }
     };
@@ -564,6 +564,17 @@ TEST_F(FirstDay, TheStrokeLessonAnswersATapOnItsLockedBackButNoStroke) {
         EXPECT_FALSE(AnswerTo(*game, stroke).soon) << what;
         ASSERT_EQ(game->TutorialState(), "Show how to stroke") << what;
     }
+}
+
+// While the stroke lesson holds Back, the close-up's own Back and the dialog's over it look as one locked button: two
+// half-faded copies would add up to one that looks free.
+TEST_F(FirstDay, TheStrokeLessonsBackLooksLockedWhileItIsHeld) {
+    Start("German", 720, 1280);
+    while (game->WaitForLesson() && game->TutorialState() != "Show how to stroke") game->DoLesson();
+    ASSERT_EQ(game->TutorialState(), "Show how to stroke");
+    game->RunSeconds(0.3f);
+    EXPECT_LT(Testing::Driver::OpacityOfStack({"Progress/Back", "Petting/Back"}), 0.6f)
+        << "while the lesson holds Back";
 }
 
 TEST_F(FirstDay, TheFingerFindsItsTargetsOnANarrowScreen) {

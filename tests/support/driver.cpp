@@ -12,6 +12,8 @@
 #include "engine/render/rendering.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/graphic.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "framework/interface/widgets/drag_drop.hpp"
 #include "framework/interface/widgets/pointer_event_listener.hpp"
@@ -295,6 +297,16 @@ void Driver::WaitUntilGone(const Thing& thing) {
 std::string Driver::WhatKeepsFrom(const Thing& thing) { return LocateForPress(thing).obstacle; }
 
 Vector2 Driver::PointOf(const Thing& thing) { return Locate(thing).point; }
+
+float Driver::OpacityOfStack(std::initializer_list<Thing> copies) {
+    float seenThrough = 1;
+    for (const Thing& copy : copies) {
+        const Engine::Handle<Engine::SceneObject> object = copy.Find();
+        const auto graphic = object ? object->GetComponent<Engine::Graphic>() : nullptr;
+        if (graphic) seenThrough *= 1 - graphic->Fade() * Engine::GroupState::Of(&*object).alpha;
+    }
+    return 1 - seenThrough;
+}
 
 void Driver::Photograph(std::string_view name) const {
     if (offscreen) Rendering::SaveScreenshot(screenshotFolder / fmt::format("{}.png", name));

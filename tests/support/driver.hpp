@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 
@@ -77,6 +78,9 @@ public:
     static std::string WhatKeepsFrom(const Thing& thing);
     // Where a finger would aim for it now, whatever lies on top.
     static Engine::Vector2 PointOf(const Thing& thing);
+    // How opaque those shown, laid one over another as copies of one button, look together: two half-faded ones add up
+    // to three quarters.
+    static float OpacityOfStack(std::initializer_list<Thing> copies);
 
     void Photograph(std::string_view name) const;
 

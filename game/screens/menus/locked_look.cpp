@@ -4,7 +4,11 @@
 #include <utility>
 
 #include "engine/core/type.hpp"
+#include "engine/pointer/raycaster.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "framework/interface/widgets/drag_drop.hpp"
 #include "framework/interface/widgets/pointer_event_listener.hpp"
 #include "framework/interface/window/window.hpp"
@@ -22,10 +26,15 @@ void LockedLook::Describe(Engine::Type<LockedLook>& type) {
     type.Base<CachedComponent>().Field("face", &LockedLook::face).Field("kept", &LockedLook::kept);
 }
 
-void LockedLook::OnEnable() { Show(IsLocked(), 0); }
+void LockedLook::OnEnable() {
+    const bool locked = IsLocked();
+    Show(locked, locked && IsCovered(), 0);
+}
 
 void LockedLook::LateUpdate() {
-    if (const bool locked = IsLocked(); locked != showsLocked) Show(locked, FadeSeconds);
+    const bool locked = IsLocked();
+    const bool covered = locked && IsCovered();
+    if (locked != showsLocked || covered != showsCovered) Show(locked, covered, FadeSeconds);
     // What the control holds may come into view while it is locked, as the sparkles of a wheel that is ready.
     if (showsLocked) StillSparkles();
 }
@@ -42,13 +51,31 @@ bool LockedLook::IsSliding() const {
     return window && window->IsPending();
 }
 
+// Whether another locked control lies over the middle of this one, as a dialog's Back over its screen's own.
+bool LockedLook::IsCovered() const {
+    const auto rect = Engine::RectTransform::Of(&GetSceneObject());
+    const auto canvas = GetComponentInParent<Engine::Canvas>();
+    const auto camera = canvas ? canvas->WorldCamera() : nullptr;
+    if (!rect || !camera) return false;
+    const auto corners = rect->WorldCorners();
+    const Engine::Vector3 middle = (corners[0] + corners[2]) / 2.0f;
+    const std::vector<Engine::PointerHit> hits =
+        Engine::Raycaster::HitsAt(Engine::Vector2(camera->WorldToScreenPoint(middle)));
+    if (hits.empty() || !hits.front().sceneObject) return false;
+    const auto uppermost = hits.front().sceneObject->GetComponentInParent<LockedLook>();
+    return uppermost && uppermost.Get() != this && uppermost->showsLocked && !uppermost->showsCovered;
+}
+
 const Engine::SceneObject& LockedLook::Face() const { return face ? *face : GetSceneObject(); }
 
-void LockedLook::Show(bool locked, float seconds) {
+// A covered control leaves the look to the one over it: two half-faded copies would add up to one that looks free.
+void LockedLook::Show(bool locked, bool covered, float seconds) {
     showsLocked = locked;
+    showsCovered = covered;
+    const float alpha = covered ? 0 : locked ? LockedAlpha : 1;
     for (const auto& graphic : Face().GetComponentsInChildren<Engine::Graphic>(true)) {
         if (IsKept(graphic->GetSceneObject())) continue;
-        graphic->CrossFadeAlpha(locked ? LockedAlpha : 1, seconds, true);
+        graphic->CrossFadeAlpha(alpha, seconds, true);
     }
     if (locked) return StillSparkles();
     for (const auto& sparkles : std::exchange(stilled, {})) {

@@ -25,13 +25,15 @@ public:
 private:
     bool IsLocked() const;
     bool IsSliding() const;
+    bool IsCovered() const;
     const Engine::SceneObject& Face() const;
-    void Show(bool locked, float seconds);
+    void Show(bool locked, bool covered, float seconds);
     void StillSparkles();
 
     Engine::Handle<Engine::SceneObject> face;
     std::vector<Engine::Handle<Engine::SceneObject>> kept;
     bool showsLocked = false;
+    bool showsCovered = false;
     // Those stopped here, which play again once the control is free.
     std::vector<Engine::Handle<Engine::ParticleSystem>> stilled;
 };
