@@ -13,6 +13,7 @@
 #include "engine/ui/alignment.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "framework/interface/window/menu_manager.hpp"
 #include "game/model/assets.hpp"
 #include "game/model/game_settings.hpp"
 #include "game/model/player/local_player.hpp"
@@ -168,6 +169,41 @@ TEST_P(FindsInTheFirstView, ShowWholeAndClearOfTheControlsOrNotAtAll) {
     EXPECT_THAT(covered, testing::IsEmpty());
     EXPECT_LT(unseen, GameSettings::MaxCollectiblesSpawn());
 }
+
+// The views of the first day's lessons on the grounds, each with the lesson's words and finger, as in the first view.
+class FindsInTheLessonViews : public testing::TestWithParam<ScreenSize> {
+protected:
+    FindsInTheLessonViews() : game({}, GetParam().first, GetParam().second) {}
+
+    Testing::Driver game;
+};
+
+TEST_P(FindsInTheLessonViews, LieClearOfTheControls) {
+    const auto shape = fmt::format("{}x{}", GetParam().first, GetParam().second);
+    LocalPlayer& player = LocalPlayer::Instance();
+    game.Tap("MainMenu/Play");
+    std::set<std::string> covered;
+    while (game.WaitForLesson() && player.Record()->Days() == 1) {
+        if (Testing::Driver::Shows("HUD/NextDay") &&
+            !Kavo::UI::Window::MenuManager::Instance()->IsAnyBlockingDialogActive()) {
+            player.Record()->SetNextCollectibleSpawn(Engine::DateTime::Now() + Engine::TimeSpan::FromDays(1));
+            for (const auto& find : std::vector(player.Record()->Collectibles())) player.Collect(find);
+            game.RunFrames(2);
+            const std::string lesson = Testing::Driver::TutorialState();
+            LayFindsInBatches(game, [&](size_t first) {
+                game.Photograph(fmt::format("finds-from-{} in {} {}", first, lesson, shape));
+                for (const std::string& fault : FindsUnderControls()) covered.insert(fault + " in " + lesson);
+            });
+        }
+        game.DoLesson();
+    }
+    EXPECT_THAT(covered, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, FindsInTheLessonViews,
+                         testing::Values(ScreenSize(1022, 574), ScreenSize(1024, 768), ScreenSize(1366, 768),
+                                         ScreenSize(720, 1280), ScreenSize(718, 1255)),
+                         ShapeName);
 
 // The sign of a plot for sale, at the front of its site: a badge on a post, and a padlock.
 Engine::Bounds SignOf(const Engine::SceneObject& site) {

@@ -682,11 +682,14 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(, TrayLine, testing::Values(ScreenSize(1280, 720), ScreenSize(720, 1280)),
+INSTANTIATE_TEST_SUITE_P(, TrayLine,
+                         testing::Values(ScreenSize(1280, 720), ScreenSize(1022, 574), ScreenSize(720, 1280)),
                          [](const auto& test) { return fmt::format("{}x{}", test.param.first, test.param.second); });
 
-// The line above the tray answers a tap on an item, and says nothing of a chore once it is done.
+// The line above the tray answers a tap on an item, in words as large as on the counters even in a short window, and
+// says nothing of a chore once it is done.
 TEST_P(TrayLine, ShowsOnlyAfterATapUntilItsChoreIsDone) {
+    constexpr float ReadableWords = 24;
     player.AddItem(std::make_shared<ItemRecord>(FindAsset<ItemSettings>("food-dog")));
     Open(Unlock("dog")->FindFirst([](const auto&) { return true; }));
     game.RunSeconds(1);
@@ -694,8 +697,11 @@ TEST_P(TrayLine, ShowsOnlyAfterATapUntilItsChoreIsDone) {
     game.Tap("Care/Food/Item");
     game.RunSeconds(0.5f);
     EXPECT_TRUE(LineShows());
-    EXPECT_EQ(Thing("Care/Say/Label").Find()->GetComponent<Engine::Text>()->GetText(),
-              Kavo::Localization::Localizer::Get("Care.Food.Hint"));
+    const Thing label("Care/Say/Label");
+    const auto words = label.Find()->GetComponent<Engine::Text>();
+    EXPECT_EQ(words->GetText(), Kavo::Localization::Localizer::Get("Care.Food.Hint"));
+    const float pixelsPerUnit = WidgetOnScreen(label).Size().y / Engine::RectTransform::Of(&*label.Find())->Size().y;
+    EXPECT_GE(words->FontSizeUsed() * pixelsPerUnit, ReadableWords);
     game.Drag("Care/Food/Item", pen->FoodBowl()->GetSceneObject());
     game.RunFrames(3);
     EXPECT_FALSE(LineShows()) << "The line still asks for the food.";

@@ -3,6 +3,7 @@
 #include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/layout/layout.hpp"
@@ -468,13 +469,33 @@ bool UIMinigameEnclosure::Say(std::string_view key) {
     const Vector3 growingFrom = pill->LocalScale();
     pill->SetLocalScale(tapHintScale);
     Engine::Layout::RebuildNow();
+    const Vector3 fullSize = LineScale(*pill);
+    if (fullSize != tapHintScale) {
+        pill->SetLocalScale(fullSize);
+        Engine::Layout::MarkForRebuild(pill->GetSceneObject());
+        Engine::Layout::RebuildNow();
+    }
     pill->SetLocalScale(growingFrom);
     Tween::Start(pill, GrowTime, {.ease = Engine::Ease::BackOut, .updateMode = Unscaled})
-        .Add(Engine::Tweened::Scale(pill, tapHintScale));
+        .Add(Engine::Tweened::Scale(pill, fullSize));
     Tween::Start(pill, ShrinkTime, {.delay = GrowTime + ReadTime, .ease = Engine::Ease::QuadIn, .updateMode = Unscaled})
         .Add(Engine::Tweened::Scale(pill, Vector3(0)))
         .OnComplete(Engine::Bind(this, &UIMinigameEnclosure::PutAwayHint));
     return true;
+}
+
+// On a wide screen the room between the bowls and the tray holds one line: a longer one is made smaller rather than
+// wrapped. Upright, it takes a second line upwards.
+Vector3 UIMinigameEnclosure::LineScale(const Engine::Transform& pill) const {
+    // Just under the width at which it would wrap again.
+    constexpr float Clear = 0.99f;
+    const auto canvas = pill.GetSceneObject().GetComponentInParent<Engine::Canvas>();
+    const Engine::Vector2 area = canvas ? canvas->GetRectTransform().GetRect().Size() : Engine::Vector2(0);
+    if (area.y > area.x) return tapHintScale;
+    const float oneLine = Engine::Layout::SizesOf(pill.GetSceneObject(), Engine::Horizontal).preferred;
+    const float given = Engine::RectTransform::Of(&pill.GetSceneObject())->GetRect().width;
+    if (oneLine <= given) return tapHintScale;
+    return tapHintScale * (Clear * given / oneLine);
 }
 
 void UIMinigameEnclosure::Hush() {

@@ -151,7 +151,7 @@ TEST_F(CareScreen, ADropOnAFullBowlFailsButStillSetsItsTrigger) {
 // A tap starts nothing, so the item hops towards where it goes and the hint says to drag it there; a chore that is done
 // shakes and says so instead. A drag that comes to nothing is not a tap.
 TEST_F(CareScreen, ATapOnAnItemIsAnsweredWithWhereToDragIt) {
-    constexpr float WideLineScale = 0.7f;  // Grown in full, on a screen wider than tall.
+    constexpr float WideLineScale = 0.95f;  // Grown in full, on a screen wider than tall, for a short line.
     const auto hintScale = [] {
         const auto line = Thing("Care/Say").Find();
         return line ? line->GetTransform().LocalScale().x : 0;
