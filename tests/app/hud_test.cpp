@@ -139,7 +139,7 @@ TEST_F(FirstTap, TheCareScreenExplainsASadFaceOnceAtEveryVisit) {
     };
     Visit();
     EXPECT_EQ(says(), "Fed and clean keeps your guests healthy, but treats, cuddles and pampering make them happy!");
-    game.RunSeconds(4);
+    game.RunSeconds(7);
     EXPECT_EQ(says(), "") << "twice in one visit";
     game.Tap("Care/Back");
     game.WaitForMenu("HUD");
@@ -170,6 +170,10 @@ TEST_F(FirstTap, TheCareScreenExplainsASadFaceAsTheLastChoreLeavesItSad) {
     EXPECT_EQ(says(), "") << "while the pen is dirty";
     game.Drag("Care/Clean/Item", pen->GetEnclosure()->Dirt());
     EXPECT_EQ(says(), "Fed and clean keeps your guests healthy, but treats, cuddles and pampering make them happy!");
+    game.RunSeconds(4);
+    EXPECT_TRUE(Thing("Care/Say/Label").Find()) << "gone before a child has read it out";
+    game.RunSeconds(3);
+    EXPECT_FALSE(Thing("Care/Say/Label").Find());
     game.Tap("Care/Back");
     game.WaitForMenu("HUD");
     Visit();

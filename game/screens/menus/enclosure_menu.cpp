@@ -1,5 +1,7 @@
 #include "game/screens/menus/enclosure_menu.hpp"
 
+#include <algorithm>
+
 #include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/tween/tween.hpp"
@@ -449,7 +451,6 @@ bool UIMinigameEnclosure::IsScreenCovered() {
 // Pip's words are the line while he speaks: the hop alone answers then.
 bool UIMinigameEnclosure::Say(std::string_view key) {
     constexpr float GrowTime = 0.25f;
-    constexpr float ReadTime = 2.5f;
     constexpr float ShrinkTime = 0.2f;
     constexpr auto Unscaled = Engine::UpdateMode::Unscaled;
     const auto guide = Dialogs::UITutorialMessage::Instance();
@@ -459,29 +460,44 @@ bool UIMinigameEnclosure::Say(std::string_view key) {
     tapHint->SetKey(GuestWords::Id(key, enclosure ? static_cast<int>(enclosure->Record()->Animals().size()) : 0));
     const Handle<Engine::Transform> pill = tapHint->GetTransform().Parent();
     Tween::KillAll(pill);
-    if (!pill->GetSceneObject().IsActiveSelf()) {
-        // Coming in, it takes the scale that the screen's shape gives it.
-        pill->GetSceneObject().SetActive(true);
-        tapHintScale = pill->LocalScale();
-        pill->SetLocalScale(Vector3(0));
-    }
-    // A long line wraps by the room that the pill has at its full size, not at the size that it grows from.
-    const Vector3 growingFrom = pill->LocalScale();
-    pill->SetLocalScale(tapHintScale);
-    Engine::Layout::RebuildNow();
-    const Vector3 fullSize = LineScale(*pill);
-    if (fullSize != tapHintScale) {
-        pill->SetLocalScale(fullSize);
-        Engine::Layout::MarkForRebuild(pill->GetSceneObject());
-        Engine::Layout::RebuildNow();
-    }
-    pill->SetLocalScale(growingFrom);
+    const Vector3 fullSize = LayOutLine(*pill);
     Tween::Start(pill, GrowTime, {.ease = Engine::Ease::BackOut, .updateMode = Unscaled})
         .Add(Engine::Tweened::Scale(pill, fullSize));
-    Tween::Start(pill, ShrinkTime, {.delay = GrowTime + ReadTime, .ease = Engine::Ease::QuadIn, .updateMode = Unscaled})
+    Tween::Start(pill, ShrinkTime,
+                 {.delay = GrowTime + ReadingTime(), .ease = Engine::Ease::QuadIn, .updateMode = Unscaled})
         .Add(Engine::Tweened::Scale(pill, Vector3(0)))
         .OnComplete(Engine::Bind(this, &UIMinigameEnclosure::PutAwayHint));
     return true;
+}
+
+// Lays the line out for its words at its full size, which it returns, and leaves it at the size that it grows from.
+// A long line wraps by the room that the pill has at its full size, not at the size that it grows from.
+Vector3 UIMinigameEnclosure::LayOutLine(Engine::Transform& pill) {
+    if (!pill.GetSceneObject().IsActiveSelf()) {
+        // Coming in, it takes the scale that the screen's shape gives it.
+        pill.GetSceneObject().SetActive(true);
+        tapHintScale = pill.LocalScale();
+        pill.SetLocalScale(Vector3(0));
+    }
+    const Vector3 growingFrom = pill.LocalScale();
+    pill.SetLocalScale(tapHintScale);
+    Engine::Layout::RebuildNow();
+    const Vector3 fullSize = LineScale(pill);
+    if (fullSize != tapHintScale) {
+        pill.SetLocalScale(fullSize);
+        Engine::Layout::MarkForRebuild(pill.GetSceneObject());
+        Engine::Layout::RebuildNow();
+    }
+    pill.SetLocalScale(growingFrom);
+    return fullSize;
+}
+
+// Long enough for a child to read the words out: a short line for a moment, the long one about a sad face for longer.
+float UIMinigameEnclosure::ReadingTime() const {
+    constexpr float ShortestTime = 2.5f;
+    constexpr float CharactersPerSecond = 15;
+    const auto characters = static_cast<float>(tapHint->GetComponent<Engine::Text>()->GetText().size());
+    return std::max(ShortestTime, characters / CharactersPerSecond);
 }
 
 // On a wide screen the room between the bowls and the tray holds one line: a longer one is made smaller rather than

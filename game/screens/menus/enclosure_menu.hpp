@@ -65,6 +65,8 @@ private:
     void Shake(Item item);
     // False while the guide speaks, when the line stays put away.
     bool Say(std::string_view key);
+    Engine::Vector3 LayOutLine(Engine::Transform& pill);
+    float ReadingTime() const;
     // The line's full size for the words that it now holds, once laid out at the size that the screen's shape gives it.
     Engine::Vector3 LineScale(const Engine::Transform& pill) const;
     // The line waits a moment, for a lesson that the same change begins.

@@ -192,7 +192,7 @@ TEST_F(CareScreen, ATapOnAnItemIsAnsweredWithWhereToDragIt) {
         EXPECT_NEAR(hintScale(), WideLineScale, 0.01f) << item.Path();
         EXPECT_EQ(TakeTriggers(), "");
     }
-    game.RunSeconds(3);
+    game.RunSeconds(4);
     EXPECT_EQ(hintScale(), 0);
 }
 
