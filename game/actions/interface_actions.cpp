@@ -72,7 +72,8 @@ bool AddLockedButton(SceneObject* hit, std::vector<SceneObject*>& locked) {
 float SwingOf(const SceneObject& button) {
     constexpr float LeastSwing = 20;
     const Engine::RectTransform* const rect = Engine::RectTransform::Of(&button);
-    return rect ? std::max(LeastSwing, rect->Size().x / 3) : LeastSwing;
+    // The swing moves it in its parent's space, where its own scale counts.
+    return rect ? std::max(LeastSwing, rect->Size().x * button.GetTransform().LocalScale().x / 3) : LeastSwing;
 }
 
 // A tap on a button that a lesson has locked is answered on the button itself, as well as by the lesson: it shakes
