@@ -6,6 +6,7 @@
 #include "game/model/player/local_player.hpp"
 #include "game/screens/dialogs/daily_spin_dialogs.hpp"
 #include "game/screens/dialogs/overlays.hpp"
+#include "game/screens/extensions.hpp"
 #include "game/screens/menus/main_menu.hpp"
 
 namespace Nestwell::UI::Menus::HUD {
@@ -73,8 +74,17 @@ void UIHUDMenu::LeaveGame() {
 void UIHUDMenu::HandleCycleDayButtonClickEvent() { LocalPlayer::Instance().TryCycleDay(); }
 
 void UIHUDMenu::HandleDailySpinButtonClickEvent() {
-    if (LocalPlayer::Instance().RemainingDailySpinWaitingTime().TotalSeconds() > 0) return;
+    if (LocalPlayer::Instance().RemainingDailySpinWaitingTime().TotalSeconds() > 0) return AnswerNotYet();
     Dialogs::UIDailySpinDialog::Instance()->Show();
+}
+
+// The wheel is not ready: the button says "not yet", and its clock, how long until it is.
+void UIHUDMenu::AnswerNotYet() {
+    using Extensions::TransformExtension::Settle;
+    Settle(notYet);
+    Settle(clockSwell);
+    notYet = Extensions::TransformExtension::ShakeNo(dailySpinButton->GetTransform());
+    clockSwell = Extensions::TransformExtension::Swell(clock->GetTransform());
 }
 
 }  // namespace Nestwell::UI::Menus::HUD

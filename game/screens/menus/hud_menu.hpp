@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/tween.hpp"
 #include "game/screens/menus/abstract_player_menu.hpp"
 
 namespace Nestwell::UI::Menus::HUD {
@@ -22,6 +23,7 @@ private:
     void HandleHomeButtonClickEvent();
     void HandleCycleDayButtonClickEvent();
     void HandleDailySpinButtonClickEvent();
+    void AnswerNotYet();
     void LeaveGame();
     void UpdateDailySpin();
 
@@ -33,6 +35,8 @@ private:
     // The first shows while the prize wheel is waiting, the second while it is ready.
     Engine::Handle<Engine::SceneObject> clock;
     Engine::Handle<Engine::SceneObject> dailySpinEffect;
+    Engine::Handle<Engine::Tween> notYet;
+    Engine::Handle<Engine::Tween> clockSwell;
 };
 
 }  // namespace Nestwell::UI::Menus::HUD

@@ -82,10 +82,27 @@ TEST_F(PlayerMenus, QuestNewsIsAnnouncedOnceHoweverOftenTheDisplayWasShown) {
     EXPECT_EQ(Effect("HUD/Quests/Started").ParticleCount(), 1);
 }
 
+// While it waits, a tap is answered: the button shakes "not yet", and its clock swells, and both come to rest.
 TEST_F(PlayerMenus, TheWheelOpensOnlyWhenItsWaitIsOver) {
     Play();
     player.OnDailySpin();
+    game.RunFrames(1);
+    const Engine::Transform& button = Thing("HUD/Wheel").Find()->GetTransform();
+    const Engine::Transform& clock = Thing("HUD/Wheel/Clock").Find()->GetTransform();
+    const Vector3 buttonAtRest = button.LocalPosition();
     game.Tap("HUD/Wheel");
+    float furthest = 0;
+    float largest = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        game.RunFrames(1);
+        furthest = std::max(furthest, Engine::Distance(button.LocalPosition(), buttonAtRest));
+        largest = std::max(largest, clock.LocalScale().x);
+    }
+    EXPECT_GT(furthest, 5) << "the button shakes";
+    EXPECT_GT(largest, 1.05f) << "the clock swells";
+    game.RunSeconds(1);
+    EXPECT_TRUE(Near(button.LocalPosition(), buttonAtRest, 0.01f));
+    EXPECT_TRUE(Near(clock.LocalScale(), Vector3(1), 0.01f));
     EXPECT_TRUE(game.Shows("HUD/Wheel/Clock"));
     EXPECT_FALSE(game.Shows("HUD/Wheel/Ready") || game.Shows("PrizeWheel"));
 
