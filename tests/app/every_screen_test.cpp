@@ -302,6 +302,7 @@ protected:
         PlayerRecord& record = *player.Record();
         record.SetNextCollectibleSpawn(Engine::DateTime::Now() + Engine::TimeSpan::FromDays(1));
         for (const auto& find : std::vector(record.Collectibles())) player.Collect(find);
+        game->WaitForTheView();
         std::vector<std::string> faults;
         for (const auto& spawnpoint : CollectiblesManager::Instance()->Spawnpoints()) {
             const std::string place = fmt::format("the find at spawn point {}", spawnpoint.Guid());

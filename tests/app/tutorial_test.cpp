@@ -809,6 +809,7 @@ Engine::Rect InkOnScreen(const Testing::Thing& thing) {
 // Wherever the camera was, it has brought the house into view for the finger, which taps about where its pen is.
 void FirstDay::ExpectTheFingerOnTheNewHouse() {
     game->WaitUntil("the finger touches down", [] { return Testing::Driver::Shows("TutorialFinger/Ripple"); });
+    game->WaitForTheView();
     EXPECT_TRUE(Testing::Driver::CanReach("World/Cat/Left"));
     const float penSize = 0.28f * std::min(Engine::Screen::Width(), Engine::Screen::Height());
     EXPECT_LT(glm::distance(OnScreen("TutorialFinger/Ripple").Center(), Testing::Driver::PointOf("World/Cat/Left")),

@@ -20,6 +20,7 @@
 #include "framework/interface/window/menu_manager.hpp"
 #include "game/model/tutorial/tutorial_behaviour.hpp"
 #include "game/screens/dialogs/tutorial_dialogs.hpp"
+#include "game/world/camera/camera_controller.hpp"
 #include "tests/support/test_input.hpp"
 
 namespace Testing {
@@ -179,6 +180,13 @@ Driver::Driver(ApplicationSettings settings, int width, int height, const Files&
 }
 
 void Driver::Tap(const Thing& thing) { Testing::Tap(WaitFor(thing)); }
+
+void Driver::WaitForTheView() {
+    WaitUntil("the view is at rest", [] {
+        const auto camera = Nestwell::Camera::CameraController::Instance();
+        return !camera || camera->TakesWorldTaps();
+    });
+}
 
 void Driver::Drag(const Thing& item, const Thing& target) {
     const Vector2 to = WaitForTarget(target);

@@ -70,6 +70,8 @@ public:
     // Until a gesture could begin on it; gives the point.
     Engine::Vector2 WaitFor(const Thing& thing);
     void WaitUntilGone(const Thing& thing);
+    // Until the world takes taps again after the camera moved by itself, as a child taps what it brought only then.
+    void WaitForTheView();
 
     static bool Shows(const Thing& thing) { return static_cast<bool>(thing.Find()); }
     // Whether a finger could reach it now.

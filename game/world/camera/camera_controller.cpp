@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/core/time.hpp"
 #include "engine/math/bounds.hpp"
 #include "engine/math/scalar.hpp"
 #include "engine/pointer/physics_raycaster.hpp"
@@ -109,6 +110,7 @@ void CameraController::SetTargetOffset(Vector3 offset, bool smooth) {
 }
 
 void CameraController::Update() {
+    ReleaseWorldInputOnceAimed();
     if (Engine::HasAny(flag, CameraStateFlag::UseInput)) frameInput = input.Read(*camera, eventReceiverMask);
 }
 
@@ -315,14 +317,24 @@ float CameraController::DistanceAt(float zoom) const {
     return minMaxZoom.Lerp(zoom) * camera->FramingDistanceScale(keptAspect);
 }
 
-// While the camera moves by itself, what lies under a finger changes beneath it, so no tap reaches the world.
+// While the camera moves by itself, what lies under a finger changes beneath it, so no tap reaches the world; nor one
+// that comes just as it stops, which was aimed at what lay there before.
 void CameraController::BorrowFlag(CameraStateFlag meanwhile) {
     flagToRestore = std::exchange(flag, meanwhile);
+    worldInputHeldUntil.reset();
     HoldWorldInput(true);
 }
 
 void CameraController::RestoreFlag() {
-    flag = std::exchange(flagToRestore, std::nullopt).value_or(flag);
+    constexpr float AimTime = 0.35f;
+    if (!flagToRestore) return;
+    flag = *std::exchange(flagToRestore, std::nullopt);
+    worldInputHeldUntil = Engine::Time::UnscaledNow() + AimTime;
+}
+
+void CameraController::ReleaseWorldInputOnceAimed() {
+    if (!worldInputHeldUntil || Engine::Time::UnscaledNow() < *worldInputHeldUntil) return;
+    worldInputHeldUntil.reset();
     HoldWorldInput(false);
 }
 

@@ -54,6 +54,8 @@ public:
     CameraStateFlag Flag() const { return flag; }
     // During a move or a smooth focus.
     bool MovesByItself() const { return flagToRestore.has_value(); }
+    // While it moves by itself, and a moment after, while a tap would still be aimed at what lay there before.
+    bool TakesWorldTaps() const { return !MovesByItself() && !worldInputHeldUntil; }
     // While the player's finger drags the grounds.
     bool IsDragged() const { return input.IsDragging(); }
     // Once it has glided to where it was sent, by the player or by itself.
@@ -120,6 +122,7 @@ private:
     void BorrowFlag(CameraStateFlag meanwhile);
     void RestoreFlag();
     void HoldWorldInput(bool hold) const;
+    void ReleaseWorldInputOnceAimed();
     void CancelMoveAndFocus();
     void HandleFocusEndedEvent(Engine::Callback<> completed, bool wasKilled);
     void HandleMoveCompletedEvent(Engine::Vector3 worldPosition, Engine::Callback<> onFinished);
@@ -163,6 +166,8 @@ private:
     CameraStateFlag flag = DefaultFlag;
     // The flags from before the move or focus that is under way.
     std::optional<CameraStateFlag> flagToRestore;
+    // Unscaled time until which the world takes no tap after the camera has moved by itself.
+    std::optional<float> worldInputHeldUntil;
     Engine::Handle<Engine::Tween> currentMoveTween;
     Engine::Handle<Engine::Transform> shownPoint;
     float shownPointAspect = 0;

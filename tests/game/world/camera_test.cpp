@@ -4,6 +4,7 @@
 #include "game/world/camera/camera_controller.hpp"
 #include "game/world/camera/ground.hpp"
 #include "game/world/camera/world_bounds.hpp"
+#include "game/world/collectibles/collectible.hpp"
 #include "tests/game/world/world_test.hpp"
 
 namespace Nestwell {
@@ -105,6 +106,28 @@ TEST_F(CameraTest, AFocusTakesTheInputAwayUntilThePointIsAtItsHotspot) {
     EXPECT_EQ(Controller().Flag(), CameraController::DefaultFlag);
     EXPECT_NEAR(GroundAt(Centre).z, 5, 0.05f);
     EXPECT_GT(GroundAt(Centre).x, 12);
+}
+
+// What lies under a finger changes while the camera moves by itself: a tap then, or just as it stops, was aimed at
+// what lay there before. Only a tap that comes once the view has been seen still reaches the world.
+TEST_F(CameraTest, NoTapReachesTheWorldWhileTheCameraMovesByItselfNorJustAsItStops) {
+    const auto lying = [] { return Engine::FindComponents<Collectible>().size(); };
+    ASSERT_EQ(lying(), 1u);
+    const auto tapTheFind = [] {
+        Testing::Tap(OnScreen(Engine::FindComponents<Collectible>().front()->GetTransform().Position()));
+    };
+    Fly(Position() + Vector3(0.2f, 0, 0), 0.3f);
+    game.RunFrames(2);
+    tapTheFind();
+    EXPECT_EQ(lying(), 1u) << "while it moves";
+    game.RunSeconds(0.3f);
+    ASSERT_FALSE(Controller().MovesByItself());
+    tapTheFind();
+    EXPECT_EQ(lying(), 1u) << "just as it stops";
+    game.RunSeconds(0.4f);
+    EXPECT_TRUE(Controller().TakesWorldTaps());
+    tapTheFind();
+    EXPECT_EQ(lying(), 0u) << "once the view has been seen";
 }
 
 TEST_F(CameraTest, AMoveEndsAtTheZoomOfItsDistanceAndAJumpKeepsTheZoom) {
