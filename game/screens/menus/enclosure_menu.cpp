@@ -4,6 +4,7 @@
 
 #include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/text/utf8.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -496,7 +497,7 @@ Vector3 UIMinigameEnclosure::LayOutLine(Engine::Transform& pill) {
 float UIMinigameEnclosure::ReadingTime() const {
     constexpr float ShortestTime = 2.5f;
     constexpr float CharactersPerSecond = 15;
-    const auto characters = static_cast<float>(tapHint->GetComponent<Engine::Text>()->GetText().size());
+    const auto characters = static_cast<float>(Engine::Utf8::Length(tapHint->GetComponent<Engine::Text>()->GetText()));
     return std::max(ShortestTime, characters / CharactersPerSecond);
 }
 
