@@ -13,6 +13,8 @@
 #include "game/model/player/local_player.hpp"
 #include "game/model/player/player_record.hpp"
 #include "game/world/buildings/building.hpp"
+#include "game/world/buildings/enclosure.hpp"
+#include "game/world/buildings/enclosure_record.hpp"
 #include "game/world/collectibles/collectible_record.hpp"
 #include "game/world/collectibles/collectibles_manager.hpp"
 
@@ -22,6 +24,7 @@ using Engine::Vector3;
 using GameLogic::World::Collectible;
 using GameLogic::World::CollectiblesManager;
 using GameLogic::World::Buildings::AbstractBuilding;
+using GameLogic::World::Buildings::Enclosure;
 
 Engine::Bounds ModelsOf(const Engine::SceneObject& object) {
     std::vector<Vector3> ends;
@@ -88,16 +91,27 @@ Engine::Bounds SignOf(const Engine::SceneObject& site) {
     return Engine::Bounds::Around(ends);
 }
 
+Engine::Bounds SignOf(const Enclosure& closedPen) {
+    const Engine::Transform& place = closedPen.GetTransform();
+    const std::vector<Vector3> ends{place.TransformPoint({-0.6f, 0.5f, -0.4f}),
+                                    place.TransformPoint({0.6f, 1.3f, 0.2f})};
+    return Engine::Bounds::Around(ends);
+}
+
 std::vector<std::string> SignsUnderControls() {
     const Engine::Rect window = Engine::Rect::FromPositionSize({0, 0}, Engine::Screen::Size());
     std::vector<std::string> covered;
+    const auto look = [&](const Engine::Bounds& sign, std::string_view whose) {
+        if (!window.Overlaps(OnScreen(sign))) return;
+        for (const std::string& control : ControlsOver(sign))
+            covered.push_back(fmt::format("the sign of {} lies under {}", whose, control));
+    };
     for (const char* plot : Plots) {
         const Engine::SceneObject& house = HouseOf(plot);
-        if (!house.Parent()->Name().ends_with("_locked")) continue;
-        const Engine::Bounds sign = SignOf(house);
-        if (!window.Overlaps(OnScreen(sign))) continue;
-        for (const std::string& control : ControlsOver(sign))
-            covered.push_back(fmt::format("the sign of {} lies under {}", plot, control));
+        if (house.Parent()->Name().ends_with("_locked")) look(SignOf(house), plot);
+    }
+    for (const auto& pen : Engine::FindComponents<Enclosure>()) {
+        if (pen->Record() && !pen->Record()->IsUnlocked()) look(SignOf(*pen), pen->GetSceneObject().Path());
     }
     return covered;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/math/bounds.hpp"
 #include "engine/math/rect.hpp"
+#include "game/world/buildings/enclosure.hpp"
 #include "game/world/collectibles/collectible.hpp"
 #include "tests/support/driver.hpp"
 
@@ -35,7 +36,11 @@ Engine::SceneObject& HouseOf(std::string_view plot);
 // The sign of a plot for sale, at the front of its site: a badge on a post, and a padlock.
 Engine::Bounds SignOf(const Engine::SceneObject& site);
 
-// Each sign of a plot for sale that the window shows some of, where it lies under a control, with the control.
+// The sign of a closed pen, in the middle of its floor: a padlock on a card, high on a post.
+Engine::Bounds SignOf(const GameLogic::World::Buildings::Enclosure& closedPen);
+
+// Each sign of a plot for sale or of a closed pen that the window shows some of, where it lies under a control, with
+// the control.
 std::vector<std::string> SignsUnderControls();
 
 // Lays coins at every spawn point, as many at a time as may lie out, and lets `look` see each batch before it is

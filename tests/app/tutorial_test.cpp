@@ -1332,10 +1332,10 @@ TEST_P(FirstDayOnEachShape, TheLaterCareLessonsLeaveInViewWhatTheyAreAbout) {
     Learn("give a wash");
 }
 
-// The house that the coins open shows below Pip's words, with the finger on its pen, and its pens above the buttons at
-// the bottom. It comes as near as that lets it, on a tall screen as on a wide one: the plot fills most of the width
+// The house that the coins open shows clear of Pip's words, with the finger on its pen, and its pens above the buttons
+// at the bottom. It comes as near as that lets it, on a tall screen as on a wide one: the plot fills most of the width
 // or of the height between the words and the buttons.
-TEST_P(FirstDayOnEachShape, TheNewHouseShowsBelowPipsWords) {
+TEST_P(FirstDayOnEachShape, TheNewHouseShowsClearOfPipsWords) {
     Keeper keeper = PastTheFirstDay(Language(), Shape().x, Shape().y);
     LocalPlayer::Instance().AddCredits(Record().Buildings().LoadOrCreateRecord("cat")->Settings()->UnlockCosts(), true);
     game->WaitUntil("the new house is shown", [&] { return game->TutorialState() == "Show how to show a new house"; });
