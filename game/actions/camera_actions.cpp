@@ -5,6 +5,7 @@
 #include "engine/math/rect.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/pointer/physics_raycaster.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
 #include "game/actions/groups.hpp"
 #include "game/actions/lookups.hpp"
@@ -132,11 +133,14 @@ std::optional<Engine::Bounds> ModelsOf(const SceneObject& object) {
 
 // The offset moves the object from the hotspot, in viewports, its y upwards: a lesson keeps what lies below the object
 // clear of the controls at the bottom. With `fit`, the models below that object are brought instead to the middle of
-// the viewport's rectangle `fitInside`, as near as lets them lie within it, so that they show as large on a tall screen
-// as on a wide one.
+// the viewport's rectangle `fitInside`, or `uprightFitInside` when it is set and the picture is taller than wide, as
+// near as lets them lie within it, so that they show as large on a tall screen as on a wide one.
 void FocusObject(CameraController& camera, AbstractCameraAction& action, Handle<SceneObject> object, float zoom,
-                 Vector2 viewportOffset, Handle<SceneObject> fit, Engine::Rect fitInside, bool smooth, bool wait) {
+                 Vector2 viewportOffset, Handle<SceneObject> fit, Engine::Rect fitInside, Engine::Rect uprightFitInside,
+                 bool smooth, bool wait) {
     const std::optional<Engine::Bounds> models = fit ? ModelsOf(*fit) : std::nullopt;
+    if (camera.Camera()->Aspect() < 1 && uprightFitInside.width > 0 && uprightFitInside.height > 0)
+        fitInside = uprightFitInside;
     if (models && fitInside.width > 0 && fitInside.height > 0) {
         return camera.FocusInside(*models, fitInside, smooth, action.BeginWork(wait));
     }
@@ -159,7 +163,8 @@ void RegisterCameraActions(Engine::TypeRegistry& types) {
     camera.Function("SetFlag", Plain<CameraStateFlag>("flag", CameraStateFlag{-1}), &CameraController::SetFlag);
     camera.Function("FocusObject", Self, In<SceneObject>("sceneObject"), Plain<float>("zoom", 5),
                     Plain<Vector2>("viewportOffset"), In<SceneObject>("fit"), Plain<Engine::Rect>("fitInside"),
-                    Plain<bool>("smooth", true), Plain<bool>("waitTillFinished"), &FocusObject);
+                    Plain<Engine::Rect>("uprightFitInside"), Plain<bool>("smooth", true),
+                    Plain<bool>("waitTillFinished"), &FocusObject);
     camera.Function("GetCameraState", Out<AnyInstance>("state"),
                     [](const CameraController& controller) { return AnyInstance::Of(controller.GetCameraState()); });
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "engine/input/screen.hpp"
 #include "engine/pointer/raycaster.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -11,6 +12,9 @@
 #include "game/model/game_settings.hpp"
 #include "game/model/player/local_player.hpp"
 #include "game/model/player/player_record.hpp"
+#include "game/world/buildings/building.hpp"
+#include "game/world/buildings/enclosure.hpp"
+#include "game/world/buildings/enclosure_record.hpp"
 #include "game/world/collectibles/collectible_record.hpp"
 #include "game/world/collectibles/collectibles_manager.hpp"
 
@@ -19,6 +23,8 @@ namespace Nestwell {
 using Engine::Vector3;
 using GameLogic::World::Collectible;
 using GameLogic::World::CollectiblesManager;
+using GameLogic::World::Buildings::AbstractBuilding;
+using GameLogic::World::Buildings::Enclosure;
 
 Engine::Bounds ModelsOf(const Engine::SceneObject& object) {
     std::vector<Vector3> ends;
@@ -69,6 +75,43 @@ std::vector<std::string> FindsUnderControls() {
         for (const std::string& control : ControlsOver(*find)) {
             covered.push_back(fmt::format("the find at {}, {} lies under {}", place.x, place.z, control));
         }
+    }
+    return covered;
+}
+
+Engine::SceneObject& HouseOf(std::string_view plot) {
+    const auto building = Testing::Thing(fmt::format("World/{}", plot)).Find()->GetComponent<AbstractBuilding>();
+    return *building->GetModel()->FindChild("House");
+}
+
+Engine::Bounds SignOf(const Engine::SceneObject& site) {
+    const Engine::Transform& place = site.GetTransform();
+    const std::vector<Vector3> ends{place.TransformPoint({-1.05f, 0, -1.3f}),
+                                    place.TransformPoint({1.2f, 2.7f, -0.4f})};
+    return Engine::Bounds::Around(ends);
+}
+
+Engine::Bounds SignOf(const Enclosure& closedPen) {
+    const Engine::Transform& place = closedPen.GetTransform();
+    const std::vector<Vector3> ends{place.TransformPoint({-0.6f, 0.5f, -0.4f}),
+                                    place.TransformPoint({0.6f, 1.3f, 0.2f})};
+    return Engine::Bounds::Around(ends);
+}
+
+std::vector<std::string> SignsUnderControls() {
+    const Engine::Rect window = Engine::Rect::FromPositionSize({0, 0}, Engine::Screen::Size());
+    std::vector<std::string> covered;
+    const auto look = [&](const Engine::Bounds& sign, std::string_view whose) {
+        if (!window.Overlaps(OnScreen(sign))) return;
+        for (const std::string& control : ControlsOver(sign))
+            covered.push_back(fmt::format("the sign of {} lies under {}", whose, control));
+    };
+    for (const char* plot : Plots) {
+        const Engine::SceneObject& house = HouseOf(plot);
+        if (house.Parent()->Name().ends_with("_locked")) look(SignOf(house), plot);
+    }
+    for (const auto& pen : Engine::FindComponents<Enclosure>()) {
+        if (pen->Record() && !pen->Record()->IsUnlocked()) look(SignOf(*pen), pen->GetSceneObject().Path());
     }
     return covered;
 }

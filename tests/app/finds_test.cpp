@@ -205,14 +205,6 @@ INSTANTIATE_TEST_SUITE_P(, FindsInTheLessonViews,
                                          ScreenSize(720, 1280), ScreenSize(718, 1255)),
                          ShapeName);
 
-// The sign of a plot for sale, at the front of its site: a badge on a post, and a padlock.
-Engine::Bounds SignOf(const Engine::SceneObject& site) {
-    const Engine::Transform& place = site.GetTransform();
-    const std::vector<Vector3> ends{place.TransformPoint({-1.05f, 0, -1.3f}),
-                                    place.TransformPoint({1.2f, 2.7f, -0.4f})};
-    return Engine::Bounds::Around(ends);
-}
-
 // No control hides a plot's house in the first view, and neither does Pip, wherever finds send its words, hide the sign
 // of a plot for sale. A house whose middle lies beyond the window's edge is for dragging into view. Nor does a button
 // hide a sign where the view comes to rest against the bounds, at either end of the zoom: a sign under a button in the
@@ -222,8 +214,8 @@ TEST_P(FindsInTheFirstView, ShowEachHouseAndEachSignClearOfTheControls) {
     std::set<std::string> faults;
     const auto isPip = [](const std::string& control) { return control.find("TutorialMessage") != std::string::npos; };
     const auto look = [&](std::string_view view, bool withHouses) {
-        for (const char* plot : {"Dog", "Cat", "Hamster", "Duck", "Rat", "Chinchilla", "Pony", "Alpaca"}) {
-            const Engine::SceneObject& house = *Testing::Thing(fmt::format("World/{}/House", plot)).Find();
+        for (const char* plot : Plots) {
+            const Engine::SceneObject& house = HouseOf(plot);
             const Engine::Bounds models = ModelsOf(house);
             if (withHouses && window.Contains(OnScreen(models).Center())) {
                 for (const std::string& control : ControlsOver(models)) {

@@ -708,7 +708,7 @@ TEST_P(TrayLine, ShowsOnlyAfterATapUntilItsChoreIsDone) {
 }
 
 // The longest line, which comes as the last chore leaves the guests sad, stands clear of the guests, the bowls, the
-// names and the tray, on every shape of screen and window.
+// names, the tray and the stock's "+" badges, on every shape of screen and window.
 class LineOverThePen : public Visit, public testing::WithParamInterface<ShapeAndLanguage> {
 protected:
     LineOverThePen() : Visit(GetParam().width, GetParam().height, GetParam().language) {}
@@ -744,7 +744,8 @@ TEST_P(LineOverThePen, HidesNoGuestNorBowl) {
         EXPECT_FALSE(line.Overlaps(model)) << thing.Find()->Name() << " at " << model.YMin() << "-" << model.YMax()
                                            << ", the line at " << line.YMin() << "-" << line.YMax();
     }
-    for (const Thing& control : {Thing("Care/Guests"), Thing("Care/Tray"), Thing("Care/Coins"), Thing("Care/Day")}) {
+    for (const Thing& control : {Thing("Care/Guests"), Thing("Care/Tray"), Thing("Care/Coins"), Thing("Care/Day"),
+                                 Thing("Care/Food/Buy/Plus"), Thing("Care/Treat/Buy/Plus")}) {
         EXPECT_FALSE(line.Overlaps(onScreen(control))) << control.Path();
     }
     EXPECT_TRUE(Engine::Rect::FromPositionSize({0, 0}, Engine::Screen::Size()).Contains(line.Center()));

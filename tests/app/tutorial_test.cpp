@@ -46,6 +46,7 @@
 #include "game/world/buildings/enclosure_record.hpp"
 #include "game/world/buildings/interactable_object.hpp"
 #include "game/world/upgrades/building_statemachine.hpp"
+#include "tests/app/finds_on_screen.hpp"
 #include "tests/app/keeper.hpp"
 #include "tests/app/moving_in.hpp"
 #include "tests/support/driver.hpp"
@@ -1331,18 +1332,18 @@ TEST_P(FirstDayOnEachShape, TheLaterCareLessonsLeaveInViewWhatTheyAreAbout) {
     Learn("give a wash");
 }
 
-// The house that the coins open shows below Pip's words, with the finger on its pen, and its pens above the buttons at
-// the bottom. It comes as near as that lets it, on a tall screen as on a wide one: the plot fills most of the width
+// The house that the coins open shows clear of Pip's words, with the finger on its pen, and its pens above the buttons
+// at the bottom. It comes as near as that lets it, on a tall screen as on a wide one: the plot fills most of the width
 // or of the height between the words and the buttons.
-TEST_P(FirstDayOnEachShape, TheNewHouseShowsBelowPipsWords) {
+TEST_P(FirstDayOnEachShape, TheNewHouseShowsClearOfPipsWords) {
     Keeper keeper = PastTheFirstDay(Language(), Shape().x, Shape().y);
     LocalPlayer::Instance().AddCredits(Record().Buildings().LoadOrCreateRecord("cat")->Settings()->UnlockCosts(), true);
     game->WaitUntil("the new house is shown", [&] { return game->TutorialState() == "Show how to show a new house"; });
     ExpectTheFingerOnTheNewHouse();
     game->Photograph(fmt::format("{}x{} {} new house", Shape().x, Shape().y, Language()));
-    const Vector2 house = ModelOnScreen("World/Cat/House").Center();
-    EXPECT_TRUE(Engine::Rect::FromPositionSize({}, Shape()).Contains(house));
-    EXPECT_LT(house.y, HintOnScreen().value().y);
+    const Engine::Rect house = ModelOnScreen(HouseOf("Cat"));
+    EXPECT_TRUE(Engine::Rect::FromPositionSize({}, Shape()).Contains(house.Center()));
+    EXPECT_FALSE(house.Overlaps(HintOnScreen().value()));
     for (const char* pen : {"World/Cat/LeftPen", "World/Cat/RightPen"}) {
         const Engine::Rect drawn = ModelOnScreen(pen);
         for (const char* button : {"HUD/Quests", "HUD/Wheel", "HUD/NextDay"})
@@ -1351,6 +1352,15 @@ TEST_P(FirstDayOnEachShape, TheNewHouseShowsBelowPipsWords) {
     }
     const Vector2 plot = ModelOnScreen("World/Cat").Size() / Shape();
     EXPECT_TRUE(plot.x > 0.75f || plot.y > 0.38f) << "the plot spans " << plot.x << " by " << plot.y;
+    // What else the view shows stays clear of the controls too: finds, wherever they lie, and the other plots' signs.
+    std::vector<std::string> covered = SignsUnderControls();
+    Record().SetNextCollectibleSpawn(Engine::DateTime::Now() + Engine::TimeSpan::FromDays(1));
+    for (const auto& find : std::vector(Record().Collectibles())) LocalPlayer::Instance().Collect(find);
+    LayFindsInBatches(*game, [&](size_t first) {
+        game->Photograph(fmt::format("{}x{} {} new house finds from {}", Shape().x, Shape().y, Language(), first));
+        std::ranges::copy(FindsUnderControls(), std::back_inserter(covered));
+    });
+    EXPECT_THAT(covered, IsEmpty());
 }
 
 // Treats bought while the treat is taught are for the lesson: it goes on once the shop has closed.
