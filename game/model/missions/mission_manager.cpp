@@ -1,5 +1,9 @@
 #include "game/model/missions/mission_manager.hpp"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/core/log.hpp"
 #include "framework/foundation/extensions/list_extension.hpp"
 #include "framework/foundation/extensions/string_extension.hpp"
