@@ -211,14 +211,24 @@ TEST_F(ShippedContent, NamesGuestsInWordsThatFitEveryCoat) {
     EXPECT_THAT(unfit, IsEmpty());
 }
 
-// A new guest takes a coat that no guest of its house wears, and none of the last few offers, while one is left.
+// A new guest takes a coat that looks like no guest's of its house, nor like those of the last few offers, while one is
+// left. Every coat names its colour, or two coats of one colour could stand side by side.
 TEST_F(ShippedContent, HasEnoughCoatsForEachSpeciesThatGuestsOfAHouseSeldomLookAlike) {
     // Enough that the guests of nine days' offers rarely wear one twice.
-    constexpr int CoatsEach = 12;
-    std::map<AnimalType, std::set<std::string>> models;
-    for (const auto& animal : AllAssets<AnimalSettings>()) models[animal->Type()].insert(animal->Model()->Name());
+    constexpr std::size_t CoatsEach = 12;
+    // The three other guests of a house and the looks of the two offers before leave two looks or more.
+    constexpr std::size_t LooksEach = 7;
+    std::map<AnimalType, std::set<std::string>> models, looks;
+    for (const auto& animal : AllAssets<AnimalSettings>()) {
+        models[animal->Type()].insert(animal->Model()->Name());
+        looks[animal->Type()].insert(animal->Look());
+        EXPECT_FALSE(animal->Colour().empty()) << animal->Id();
+    }
     EXPECT_EQ(models.size(), 8u);
-    for (const auto& [kind, coats] : models) EXPECT_GE(coats.size(), CoatsEach) << Engine::NameOf(kind);
+    for (const auto& [kind, coats] : models) {
+        EXPECT_GE(coats.size(), CoatsEach) << Engine::NameOf(kind);
+        EXPECT_GE(looks[kind].size(), LooksEach) << Engine::NameOf(kind);
+    }
 }
 
 // A player with an empty purse and a hungry guest gets going again with the smallest find, whoever the guest is.

@@ -45,6 +45,8 @@
 #include "game/world/buildings/enclosure.hpp"
 #include "game/world/buildings/enclosure_record.hpp"
 #include "game/world/buildings/interactable_object.hpp"
+#include "game/world/camera/ground.hpp"
+#include "game/world/collectibles/collectibles_manager.hpp"
 #include "game/world/upgrades/building_statemachine.hpp"
 #include "tests/app/finds_on_screen.hpp"
 #include "tests/app/keeper.hpp"
@@ -1445,6 +1447,10 @@ TEST_F(FirstDay, TheChoreMessageKeepsItsPlaceUntilItIsGone) {
     Start();
     game->FollowTutorial();
     Keeper(*game).ReturnToDisplay();
+    // The words go to the foot of the grounds while a find or the house that they name lies under their usual place,
+    // so no find comes by chance.
+    Record().SetNextCollectibleSpawn(Engine::DateTime::Now() + Engine::TimeSpan::FromDays(1));
+    for (const auto& find : std::vector(Record().Collectibles())) LocalPlayer::Instance().Collect(find);
     // As Next day does, without the tap on it.
     const auto showMessage = [&] {
         ASSERT_NE(LocalPlayer::Instance().TryCycleDay(), CycleDayError::None);
@@ -1455,6 +1461,7 @@ TEST_F(FirstDay, TheChoreMessageKeepsItsPlaceUntilItIsGone) {
     };
     showMessage();
     const Engine::Rect bubble = OnScreen("TutorialMessage/Bubble");
+    const Vector2 usualPlace = OnScreen("TutorialMessage/Place").Center();
     waitUntilHiding();
     game->WaitUntilGone("TutorialMessage/Bubble");
 
@@ -1470,6 +1477,10 @@ TEST_F(FirstDay, TheChoreMessageKeepsItsPlaceUntilItIsGone) {
     // Where nothing but the pen lies while there is no message.
     const Vector2 point = Testing::Driver::PointOf(pen);
     ASSERT_LT(glm::distance(point, rim), 10);
+    // The named house lay under the words' usual place at the first show; a find there keeps them where they were.
+    const Engine::Ray underTheWords = Engine::Camera::Main()->ScreenPointToRay(usualPlace);
+    GameLogic::World::CollectiblesManager::SpawnCollectible(LocalPlayer::Instance(), Camera::GroundPoint(underTheWords),
+                                                            {}, FindAsset<ItemSettings>("coins"), false);
 
     for (const bool isLiftedOnceGone : {false, true}) {
         showMessage();

@@ -1,5 +1,9 @@
 #include "game/model/missions/mission_manager.hpp"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/core/log.hpp"
 #include "framework/foundation/extensions/list_extension.hpp"
 #include "framework/foundation/extensions/string_extension.hpp"
@@ -68,15 +72,48 @@ MissionSettings::Coats CoatsInTheHouse(PlayerRecord& record, const EnclosureReco
     return coats;
 }
 
+using Coats = MissionSettings::Coats;
+
+std::vector<std::string> LooksOf(const Coats& coats) {
+    std::vector<std::string> looks;
+    for (const auto& coat : coats) {
+        if (coat && std::ranges::find(looks, coat->Look()) == looks.end()) looks.push_back(coat->Look());
+    }
+    return looks;
+}
+
+Coats Wearing(const Coats& candidates, const std::vector<std::string>& looks) {
+    Coats wearing;
+    for (const auto& coat : candidates) {
+        if (std::ranges::find(looks, coat->Look()) != looks.end()) wearing.push_back(coat);
+    }
+    return wearing;
+}
+
+// Of the looks of the candidates, those that the latest offers told, as `LatelyTold` has it for coats.
+std::vector<std::string> LooksLatelyTold(const std::vector<std::string>& toldCoats, const Coats& candidates) {
+    std::vector<std::string> told;
+    for (const std::string& id : toldCoats) {
+        const auto coat = std::ranges::find_if(candidates, [&](const auto& each) { return each->Id() == id; });
+        if (coat != candidates.end()) told.push_back((*coat)->Look());
+    }
+    return LatelyTold(told, LooksOf(candidates));
+}
+
+// A coat that looks like none of the house's guests' nor of the latest offers', and that these did not tell; failing
+// that, the lately told coats come back first, then the looks of the latest offers, then those of the house, and only
+// then a coat that a guest of the house wears.
 Guests RollGuests(IPlayer& player, const MissionSettings& settings, const EnclosureRecord& enclosure,
                   AnimalType kinds) {
     const AnimalAttributes attributes{.satisfaction = settings.Satisfaction().RandomRange(true)};
-    MissionSettings::Coats nearby = CoatsInTheHouse(*player.Record(), enclosure);
-    const MissionSettings::Coats recent =
-        LatelyTold(player.Record()->Told().Coats(), settings.CandidateAnimals(player, kinds));
+    const Coats candidates = settings.CandidateAnimals(player, kinds);
+    const std::vector<std::string> toldCoats = player.Record()->Told().Coats();
+    const Coats recent = LatelyTold(toldCoats, candidates);
+    const Coats lookingRecent = Wearing(candidates, LooksLatelyTold(toldCoats, candidates));
+    Coats nearby = CoatsInTheHouse(*player.Record(), enclosure);
     Guests guests;
     for (int left = settings.NumAnimals().RandomRange(false); left > 0; --left) {
-        const MissionSettings::Coats avoided[] = {nearby, recent};
+        const Coats avoided[] = {nearby, Wearing(candidates, LooksOf(nearby)), lookingRecent, recent};
         const Engine::Handle<AnimalSettings> species = settings.GetRandomAnimal(player, kinds, avoided);
         if (!species) {
             Engine::Log::Error("No animal available!", &settings);

@@ -14,7 +14,12 @@ void AnimalSettings::Describe(Engine::Type<AnimalSettings>& type) {
         .Field("model", &AnimalSettings::model)
         .Field("behaviours", &AnimalSettings::behaviours)
         .Field("customMinigame", &AnimalSettings::customMinigame)
-        .Field("unlocked", &AnimalSettings::unlocked);
+        .Field("unlocked", &AnimalSettings::unlocked)
+        .Field("colour", &AnimalSettings::colour);
+}
+
+std::string AnimalSettings::Look() const {
+    return colour.empty() ? Id() : fmt::format("{} {}", Engine::NameOf(type), colour);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "framework/foundation/database/object_database.hpp"
 #include "game/model/sub_assets.hpp"
 #include "game/world/agents/gender.hpp"
@@ -31,6 +33,11 @@ public:
     Engine::Handle<Engine::SceneObject> Model() const { return model; }
     Engine::Handle<MinigameSettings> CustomMinigame() const { return customMinigame; }
     bool Unlocked() const { return unlocked; }
+    const std::string& Colour() const { return colour; }
+
+    // What a child tells the coat apart by: its species and colour, or the coat itself when it names no colour. Coats
+    // of one look are alike.
+    std::string Look() const;
 
     // Subclasses match too.
     Skin GetBehaviour(const Engine::TypeInfo& wanted) const { return SubAssets::FindFirst(behaviours, wanted); }
@@ -60,6 +67,9 @@ private:
     std::vector<Skin> behaviours;
     Engine::Handle<MinigameSettings> customMinigame;
     bool unlocked = true;
+    // The coat's colour family, as a child names it: "orange" for a ginger tabby and for an orange cat with a white
+    // chest alike.
+    std::string colour;
 };
 
 class AnimalDatabase final : public Kavo::Database::AbstractGenericObjectDatabase<AnimalSettings> {};

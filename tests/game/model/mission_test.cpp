@@ -142,11 +142,13 @@ TEST_F(MissionTest, AnOwnerSetupThatYieldsNobodyThrows) {
     EXPECT_TRUE(game.LoggedError("owner type Kid, Adult gender Male"));
 }
 
-// Eight stays, eight coats for dogs and eight owners, of which each offer leaves out the six that were told last.
-void AddEightStoriesAndCoats(Testing::SmallGame& game) {
+// Eight stays, eight coats for dogs and eight owners, of which each offer leaves out the six that were told last. In
+// four colours, each two coats share one.
+void AddEightStoriesAndCoats(Testing::SmallGame& game, bool inFourColours = false) {
     std::string coats, stays, owners;
     for (int each = 1; each <= 8; ++each) {
-        coats += fmt::format("{{id: coat-{}, animalType: Dog, model: templates/dog.yaml}}, ", each);
+        const std::string colour = inFourColours ? fmt::format("colour: colour-{}, ", (each + 1) / 2) : "";
+        coats += fmt::format("{{id: coat-{}, {}animalType: Dog, model: templates/dog.yaml}}, ", each, colour);
         owners += fmt::format("{{id: owner-{}, ownerName: Owner.Name.Family.1}}, ", each);
         stays += fmt::format(
             "{{id: story-{}, animalType: Dog, briefing: Mission.Briefing, ownerSetup: {{random: true}}}}, ", each);
@@ -236,6 +238,30 @@ TEST(ToldOffersTest, ANewGuestWearsNoCoatOfAGuestOfItsHouseAndComesWithNoOwnerWh
         const MissionRecord& offered = *game.screens.dialogs.back().mission;
         EXPECT_NE(offered.GetAnimal(0)->Settings()->Id(), coat) << offer;
         EXPECT_NE(offered.Owner()->Settings()->Id(), owner) << offer;
+        game.screens.Close(false);
+    }
+}
+
+// Two coats of one colour look alike: a new guest looks like no guest of its house, nor like those of the two offers
+// before it, as long as another look is left.
+TEST(ToldOffersTest, ANewGuestLooksLikeNoGuestOfItsHouseNorOfTheLastOffers) {
+    Testing::SmallGame game;
+    AddEightStoriesAndCoats(game, true);
+    game.Start();
+    const auto lookOffered = [&] { return game.screens.dialogs.back().mission->GetAnimal(0)->Settings()->Look(); };
+    ASSERT_TRUE(MissionManager::StartRandomMission(game.player, game.Enclosure("kennel")));
+    const std::string staying = lookOffered();
+    game.screens.Close();
+    const auto otherPen = game.Enclosure("kennel", 1);
+    otherPen->SetUnlocked(true);
+    std::deque<std::string> lastLooks;
+    for (int offer = 0; offer < 50; ++offer) {
+        ASSERT_TRUE(MissionManager::StartRandomMission(game.player, otherPen));
+        const std::string look = lookOffered();
+        EXPECT_NE(look, staying) << offer;
+        EXPECT_THAT(lastLooks, testing::Not(testing::Contains(look))) << offer;
+        lastLooks.push_back(look);
+        if (lastLooks.size() > 2) lastLooks.pop_front();
         game.screens.Close(false);
     }
 }
