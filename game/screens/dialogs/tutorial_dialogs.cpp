@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/animator.hpp"
@@ -658,6 +659,7 @@ void UITutorialMessage::Describe(Engine::Type<UITutorialMessage>& type) {
 
 void UITutorialMessage::Show(std::string text, bool localize, float time, bool playSound, bool cancelAll,
                              Callback<> callback, Handle<SceneObject> about) {
+    StopLingering();
     if (cancelAll) {
         if (updateQueueRoutine) {
             KillAndForget(updateQueueRoutine);
@@ -691,6 +693,7 @@ bool UITutorialMessage::Hide(Callback<> onComplete) {
 void UITutorialMessage::OnEnable() { OnClick(background).Add(this, &UITutorialMessage::HandleBackgroundClickEvent); }
 
 void UITutorialMessage::OnDisable() {
+    lingerRoutine = nullptr;
     if (IsApplicationShuttingDown()) return;
     ObjectPoolManager::ReturnObject(std::exchange(currentMessage, nullptr));
     if (background) OnClick(background).Remove(this, &UITutorialMessage::HandleBackgroundClickEvent);
@@ -724,7 +727,7 @@ void UITutorialMessage::ShowNext() {
     // "Tap here" is read as the card springs up, and a tap then must not go unanswered.
     SetInteractable(true);
     if (time > 0) {
-        waitRoutine = Routine::WaitForSeconds(time, Bind(this, &UITutorialMessage::HideIfShown));
+        waitRoutine = Routine::WaitForSeconds(time, Bind(this, &UITutorialMessage::LeaveByItself));
     } else {
         HideIfShown();
     }
@@ -820,6 +823,30 @@ bool UITutorialMessage::IsTitleShown() {
 
 void UITutorialMessage::HideIfShown() {
     if (!IsHiding()) Hide();
+}
+
+void UITutorialMessage::LeaveByItself() {
+    if (IsHiding()) return;
+    leavesByItself = true;
+    Hide();
+}
+
+// Words that go by themselves may go just as a child reaches for them: for a moment after they have gone from sight, a
+// tap on their place is still theirs, and reaches nothing beneath, as a tap just after the view has moved by itself.
+void UITutorialMessage::TweenOutInternal(Callback<> onCompleted) {
+    if (!std::exchange(leavesByItself, false)) return DialogBase::TweenOutInternal(std::move(onCompleted));
+    const auto linger = [this, onCompleted] {
+        if (!QueueIsEmpty()) return onCompleted();
+        lingerRoutine = Routine::WaitForSeconds(Camera::CameraController::AimTime, onCompleted);
+    };
+    DialogBase::TweenOutInternal(Bind(this, linger));
+}
+
+// New words need not wait for the place of the last words.
+void UITutorialMessage::StopLingering() {
+    if (!lingerRoutine) return;
+    KillAndForget(lingerRoutine);
+    HideImmediately();
 }
 
 void UITutorialMessage::HandleBackgroundClickEvent() {

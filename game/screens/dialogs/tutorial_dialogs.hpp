@@ -159,10 +159,13 @@ public:
 private:
     void UpdateDataInternal() override;
     void HandleEscapeEvent() override;
+    void TweenOutInternal(Engine::Callback<> onCompleted) override;
 
     Engine::Coroutine UpdateQueue();
     void ShowNext();
     void HideIfShown();
+    void LeaveByItself();
+    void StopLingering();
     void HandleBackgroundClickEvent();
     void TakePlace(bool asItShows);
     Engine::Handle<Kavo::UI::Window::IModalDialog> DialogBeneath() const;
@@ -188,6 +191,9 @@ private:
     Kavo::General::ListQueue<std::shared_ptr<Message>> messageQueue;
     Job updateQueueRoutine;
     Job waitRoutine;
+    // Words whose time is up keep their place for a moment after they have gone from sight.
+    bool leavesByItself = false;
+    Job lingerRoutine;
 };
 
 }  // namespace Nestwell::UI::Dialogs
