@@ -332,15 +332,24 @@ void UITutorialFinger::OnDisable() {
 void UITutorialFinger::LateUpdate() {
     DialogBase::LateUpdate();
     if (!currentTarget && !IsHiding()) Hide();
-    if (currentTarget) StepAsideFromDialogs();
+    if (currentTarget) ShowOnlyWhereCopied();
 }
 
-// A dialog opened over the lesson's screen, as a purchase or the quests may be, is no place to point through.
-void UITutorialFinger::StepAsideFromDialogs() const {
+// The hand shows only where a child who copies it at once is answered: a dialog opened over the lesson's screen, as a
+// purchase or the quests may be, is no place to point through, nor are the grounds while they take no tap, as for a
+// moment after the view has moved by itself.
+void UITutorialFinger::ShowOnlyWhereCopied() const {
     const auto group = finger->GetComponent<Engine::CanvasGroup>();
     if (!group) return;
-    const bool isCovered = IsUnderADialog(*currentTarget) || (restingOn && IsUnderADialog(*restingOn));
-    group->SetAlpha(isCovered ? 0 : 1);
+    const auto isInVain = [this](const SceneObject& object) {
+        return IsUnderADialog(object) || (!Engine::RectTransform::Of(&object) && !DoGroundsTakeTaps());
+    };
+    group->SetAlpha(isInVain(*currentTarget) || (restingOn && isInVain(*restingOn)) ? 0 : 1);
+}
+
+bool UITutorialFinger::DoGroundsTakeTaps() {
+    const auto camera = Camera::CameraController::Instance();
+    return !camera || camera->TakesWorldTaps();
 }
 
 // What takes a tap there first, passing over the guide's words, which lie over every window.

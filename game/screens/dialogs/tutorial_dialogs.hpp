@@ -62,7 +62,8 @@ private:
     void FollowTap();
     void LookAgain();
     bool IsSwollen() const;
-    void StepAsideFromDialogs() const;
+    void ShowOnlyWhereCopied() const;
+    static bool DoGroundsTakeTaps();
     bool IsUnderADialog(const Engine::SceneObject& object) const;
     void UpdateDataInternal() override {}
     void PerformDefaultAction() override {}
