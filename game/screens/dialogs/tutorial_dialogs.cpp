@@ -336,13 +336,13 @@ void UITutorialFinger::LateUpdate() {
 }
 
 // The hand shows only where a child who copies it at once is answered: a dialog opened over the lesson's screen, as a
-// purchase or the quests may be, is no place to point through, nor are the grounds while they take no tap, as for a
-// moment after the view has moved by itself.
+// purchase or the quests may be, is no place to point through, nor is a thing of the world to tap while the world takes
+// no tap, as for a moment after the view has moved by itself.
 void UITutorialFinger::ShowOnlyWhereCopied() const {
     const auto group = finger->GetComponent<Engine::CanvasGroup>();
     if (!group) return;
     const auto isInVain = [this](const SceneObject& object) {
-        return IsUnderADialog(object) || (!Engine::RectTransform::Of(&object) && !DoGroundsTakeTaps());
+        return IsUnderADialog(object) || (isTapping && !Engine::RectTransform::Of(&object) && !DoGroundsTakeTaps());
     };
     group->SetAlpha(isInVain(*currentTarget) || (restingOn && isInVain(*restingOn)) ? 0 : 1);
 }
