@@ -1,6 +1,12 @@
+#include "engine/input/screen.hpp"
 #include "engine/ui/text.hpp"
+#include "framework/interface/window/menu_manager.hpp"
+#include "game/world/buildings/enclosure.hpp"
+#include "game/world/buildings/enclosure_controller.hpp"
+#include "game/world/camera/camera_controller.hpp"
 #include "tests/app/moving_in.hpp"
 #include "tests/support/driver.hpp"
+#include "tests/support/test_input.hpp"
 
 namespace Nestwell {
 namespace {
@@ -59,6 +65,24 @@ TEST_F(ChoreMessage, ASecondTapNamesTheNextChoreAtOnce) {
     game.Tap("HUD/NextDay");
     game.WaitUntil(
         "the message names the water", [&] { return message->GetText() != hungry; }, 0.6f);
+}
+
+// The message goes by itself as its time runs out, maybe just as a child reaches for it: a tap on its words just after
+// they have gone from sight is theirs and opens nothing beneath, and a moment later the pen there takes taps again.
+TEST_F(ChoreMessage, ATapJustAfterTheMessageWentReachesNothingBeneath) {
+    game.Tap("HUD/NextDay");
+    ASSERT_TRUE(MessageComesWithin(0.5f));
+    game.WaitFor("TutorialMessage/Bubble");
+    const Engine::Vector2 words = Driver::PointOf("TutorialMessage/Message");
+    Camera::CameraController::Instance()->FocusObject(pen->Controller()->GetEnclosure()->GetTransform(), false, {},
+                                                      words / Engine::Screen::Size());
+    game.WaitUntil("the message has gone from sight",
+                   [] { return Driver::OpacityOfStack({"TutorialMessage/Card"}) == 0; });
+    Testing::Tap(words);
+    game.RunSeconds(0.5f);
+    EXPECT_EQ(Kavo::UI::Window::MenuManager::Instance()->CurrentMenu()->Name(), "HUD");
+    Testing::Tap(words);
+    game.WaitForMenu("Care");
 }
 
 INSTANTIATE_TEST_SUITE_P(AfterAWhile, ChoreMessage, testing::Values(0.2f, 1.0f, 5.0f));

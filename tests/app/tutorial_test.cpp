@@ -809,11 +809,12 @@ Engine::Rect InkOnScreen(const Testing::Thing& thing) {
     return InkOnScreen(*thing.Find()->GetComponent<Engine::Text>());
 }
 
-// Wherever the camera was, it has brought the house into view for the finger, which taps about where its pen is.
+// Wherever the camera was, it has brought the house into view for the finger, which taps about where its pen is. It
+// shows once the pen takes a tap, so that a child who copies it at once opens the house.
 void FirstDay::ExpectTheFingerOnTheNewHouse() {
+    game->WaitUntil("the finger is seen", &Testing::Driver::FingerIsSeen);
+    EXPECT_TRUE(Testing::Driver::CanReach("World/Cat/Left")) << "as soon as the finger is seen";
     game->WaitUntil("the finger touches down", [] { return Testing::Driver::Shows("TutorialFinger/Ripple"); });
-    game->WaitForTheView();
-    EXPECT_TRUE(Testing::Driver::CanReach("World/Cat/Left"));
     const float penSize = 0.28f * std::min(Engine::Screen::Width(), Engine::Screen::Height());
     EXPECT_LT(glm::distance(OnScreen("TutorialFinger/Ripple").Center(), Testing::Driver::PointOf("World/Cat/Left")),
               penSize);
@@ -1384,8 +1385,8 @@ TEST_F(FirstDay, TheNewHouseIsShownOnceTheCoinsOpenIt) {
 
     LocalPlayer::Instance().AddCredits(price, true);
     game->WaitUntil("the new house is shown", [&] { return game->TutorialState() == "Show how to show a new house"; });
-    ExpectTheFingerOnTheNewHouse();
-    game->Tap("World/Cat/Left");
+    game->WaitUntil("the finger is seen", &Testing::Driver::FingerIsSeen);
+    Testing::Tap(Testing::Driver::PointOf("World/Cat/Left"));
     Learn("open the house");
     EXPECT_TRUE(Record().Buildings().LoadOrCreateRecord("cat")->IsUnlocked());
 }

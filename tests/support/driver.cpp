@@ -137,7 +137,9 @@ Vector2 WaitForRest(TestApplication& application, const Thing& thing, Reach (*lo
 
 using Finger = Nestwell::UI::Dialogs::UITutorialFinger;
 
-bool FingerShows() { return !Finger::Instance()->IsHiding() && !Finger::Instance()->IsPending(); }
+bool FingerShows() {
+    return !Finger::Instance()->IsHiding() && !Finger::Instance()->IsPending() && Driver::FingerIsSeen();
+}
 
 bool FingerIs(std::string_view state) {
     return FingerShows() && Finger::Instance()->FingerAnimator().GetCurrentStateInfo().IsName(state);
@@ -300,6 +302,12 @@ Vector2 Driver::WaitForTarget(const Thing& target) { return WaitForRest(*this, t
 
 void Driver::WaitUntilGone(const Thing& thing) {
     WaitUntil(thing.Path() + " is gone", [&] { return !Shows(thing); });
+}
+
+bool Driver::FingerIsSeen() {
+    constexpr float Seen = 0.5f;
+    const auto finger = Finger::Instance();
+    return finger->IsActive() && GroupState::Of(&finger->FingerAnimator().GetSceneObject()).alpha >= Seen;
 }
 
 std::string Driver::WhatKeepsFrom(const Thing& thing) { return LocateForPress(thing).obstacle; }

@@ -74,6 +74,8 @@ public:
     void WaitForTheView();
 
     static bool Shows(const Thing& thing) { return static_cast<bool>(thing.Find()); }
+    // Whether a child sees the tutorial's finger, which may be on its way in.
+    static bool FingerIsSeen();
     // Whether a finger could reach it now.
     static bool CanReach(const Thing& thing) { return WhatKeepsFrom(thing).empty(); }
     // Why a finger could not reach it now, or nothing when it could.

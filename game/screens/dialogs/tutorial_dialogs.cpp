@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/animator.hpp"
@@ -331,15 +332,24 @@ void UITutorialFinger::OnDisable() {
 void UITutorialFinger::LateUpdate() {
     DialogBase::LateUpdate();
     if (!currentTarget && !IsHiding()) Hide();
-    if (currentTarget) StepAsideFromDialogs();
+    if (currentTarget) ShowOnlyWhereCopied();
 }
 
-// A dialog opened over the lesson's screen, as a purchase or the quests may be, is no place to point through.
-void UITutorialFinger::StepAsideFromDialogs() const {
+// The hand shows only where a child who copies it at once is answered: a dialog opened over the lesson's screen, as a
+// purchase or the quests may be, is no place to point through, nor is a thing of the world to tap while the world takes
+// no tap, as for a moment after the view has moved by itself.
+void UITutorialFinger::ShowOnlyWhereCopied() const {
     const auto group = finger->GetComponent<Engine::CanvasGroup>();
     if (!group) return;
-    const bool isCovered = IsUnderADialog(*currentTarget) || (restingOn && IsUnderADialog(*restingOn));
-    group->SetAlpha(isCovered ? 0 : 1);
+    const auto isInVain = [this](const SceneObject& object) {
+        return IsUnderADialog(object) || (isTapping && !Engine::RectTransform::Of(&object) && !DoGroundsTakeTaps());
+    };
+    group->SetAlpha(isInVain(*currentTarget) || (restingOn && isInVain(*restingOn)) ? 0 : 1);
+}
+
+bool UITutorialFinger::DoGroundsTakeTaps() {
+    const auto camera = Camera::CameraController::Instance();
+    return !camera || camera->TakesWorldTaps();
 }
 
 // What takes a tap there first, passing over the guide's words, which lie over every window.
@@ -658,6 +668,7 @@ void UITutorialMessage::Describe(Engine::Type<UITutorialMessage>& type) {
 
 void UITutorialMessage::Show(std::string text, bool localize, float time, bool playSound, bool cancelAll,
                              Callback<> callback, Handle<SceneObject> about) {
+    StopLingering();
     if (cancelAll) {
         if (updateQueueRoutine) {
             KillAndForget(updateQueueRoutine);
@@ -691,6 +702,7 @@ bool UITutorialMessage::Hide(Callback<> onComplete) {
 void UITutorialMessage::OnEnable() { OnClick(background).Add(this, &UITutorialMessage::HandleBackgroundClickEvent); }
 
 void UITutorialMessage::OnDisable() {
+    lingerRoutine = nullptr;
     if (IsApplicationShuttingDown()) return;
     ObjectPoolManager::ReturnObject(std::exchange(currentMessage, nullptr));
     if (background) OnClick(background).Remove(this, &UITutorialMessage::HandleBackgroundClickEvent);
@@ -724,7 +736,7 @@ void UITutorialMessage::ShowNext() {
     // "Tap here" is read as the card springs up, and a tap then must not go unanswered.
     SetInteractable(true);
     if (time > 0) {
-        waitRoutine = Routine::WaitForSeconds(time, Bind(this, &UITutorialMessage::HideIfShown));
+        waitRoutine = Routine::WaitForSeconds(time, Bind(this, &UITutorialMessage::LeaveByItself));
     } else {
         HideIfShown();
     }
@@ -820,6 +832,30 @@ bool UITutorialMessage::IsTitleShown() {
 
 void UITutorialMessage::HideIfShown() {
     if (!IsHiding()) Hide();
+}
+
+void UITutorialMessage::LeaveByItself() {
+    if (IsHiding()) return;
+    leavesByItself = true;
+    Hide();
+}
+
+// Words that go by themselves may go just as a child reaches for them: for a moment after they have gone from sight, a
+// tap on their place is still theirs, and reaches nothing beneath, as a tap just after the view has moved by itself.
+void UITutorialMessage::TweenOutInternal(Callback<> onCompleted) {
+    if (!std::exchange(leavesByItself, false)) return DialogBase::TweenOutInternal(std::move(onCompleted));
+    const auto linger = [this, onCompleted] {
+        if (!QueueIsEmpty()) return onCompleted();
+        lingerRoutine = Routine::WaitForSeconds(Camera::CameraController::AimTime, onCompleted);
+    };
+    DialogBase::TweenOutInternal(Bind(this, linger));
+}
+
+// New words need not wait for the place of the last words.
+void UITutorialMessage::StopLingering() {
+    if (!lingerRoutine) return;
+    KillAndForget(lingerRoutine);
+    HideImmediately();
 }
 
 void UITutorialMessage::HandleBackgroundClickEvent() {

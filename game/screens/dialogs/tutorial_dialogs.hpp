@@ -62,7 +62,8 @@ private:
     void FollowTap();
     void LookAgain();
     bool IsSwollen() const;
-    void StepAsideFromDialogs() const;
+    void ShowOnlyWhereCopied() const;
+    static bool DoGroundsTakeTaps();
     bool IsUnderADialog(const Engine::SceneObject& object) const;
     void UpdateDataInternal() override {}
     void PerformDefaultAction() override {}
@@ -159,10 +160,13 @@ public:
 private:
     void UpdateDataInternal() override;
     void HandleEscapeEvent() override;
+    void TweenOutInternal(Engine::Callback<> onCompleted) override;
 
     Engine::Coroutine UpdateQueue();
     void ShowNext();
     void HideIfShown();
+    void LeaveByItself();
+    void StopLingering();
     void HandleBackgroundClickEvent();
     void TakePlace(bool asItShows);
     Engine::Handle<Kavo::UI::Window::IModalDialog> DialogBeneath() const;
@@ -188,6 +192,9 @@ private:
     Kavo::General::ListQueue<std::shared_ptr<Message>> messageQueue;
     Job updateQueueRoutine;
     Job waitRoutine;
+    // Words whose time is up keep their place for a moment after they have gone from sight.
+    bool leavesByItself = false;
+    Job lingerRoutine;
 };
 
 }  // namespace Nestwell::UI::Dialogs

@@ -326,7 +326,6 @@ void CameraController::BorrowFlag(CameraStateFlag meanwhile) {
 }
 
 void CameraController::RestoreFlag() {
-    constexpr float AimTime = 0.35f;
     if (!flagToRestore) return;
     flag = *std::exchange(flagToRestore, std::nullopt);
     worldInputHeldUntil = Engine::Time::UnscaledNow() + AimTime;

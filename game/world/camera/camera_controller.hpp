@@ -39,6 +39,8 @@ public:
         CameraStateFlag::UseInput | CameraStateFlag::Update | CameraStateFlag::Restrict;
     // So that the tested view is about as wide at its near edge as at its far one.
     static constexpr Engine::Vector2 DefaultNearOverhang{0.5f, 0.5f};
+    // How long after what lies under a finger has changed by itself a tap is still aimed at what lay there before.
+    static constexpr float AimTime = 0.35f;
 
     static void Describe(Engine::Type<CameraController>& type);
 
