@@ -83,6 +83,12 @@ bool IsDragged(Handle<SceneObject> object, bool equals) {
 // A missing object is not shown.
 bool IsShown(Handle<SceneObject> object, bool equals) { return (object && object->IsActiveInHierarchy()) == equals; }
 
+// The button's own lock, as a dialog puts it on a button that waits for its count, whatever its window's is.
+bool IsInteractable(Handle<SceneObject> object, bool equals) {
+    const auto button = object ? object->GetComponent<PointerEventListener>() : nullptr;
+    return (button && button->Interactable()) == equals;
+}
+
 std::shared_ptr<PlayerRecord> LocalRecord() { return LocalPlayer::Instance().Record(); }
 
 }  // namespace
@@ -115,6 +121,7 @@ void RegisterSharedConditions(Engine::TypeRegistry& types) {
     const Family<AbstractSharedCondition> ui(types, shared + "UI");
     ui.Function("IsDragged", In<SceneObject>("sceneObject"), In<bool>("equals", true), &IsDragged);
     ui.Function("IsShown", In<SceneObject>("sceneObject"), In<bool>("equals", true), &IsShown);
+    ui.Function("IsInteractable", In<SceneObject>("sceneObject"), In<bool>("equals", true), &IsInteractable);
 }
 
 }  // namespace Nestwell::GameActions

@@ -205,6 +205,11 @@ Engine::Coroutine UIMissionFinishDialog::ScoreRoutine(std::shared_ptr<MissionRec
     ShowCollectable(true);
 }
 
+void UIMissionFinishDialog::SetInteractable(bool interactable) {
+    DialogBase::SetInteractable(interactable);
+    if (interactable && rewardRoutine) ShowCollectable(false);
+}
+
 void UIMissionFinishDialog::ShowCollectable(bool isCollectable) const {
     if (!closeButton) return;
     if (const auto group = closeButton->GetComponent<Engine::CanvasGroup>())

@@ -58,6 +58,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override { StopScore(); }
+    // The window unlocks all of its buttons as it comes in, and Collect still waits for the score.
+    void SetInteractable(bool interactable) override;
 
 private:
     struct PopIn {
