@@ -239,6 +239,23 @@ TEST_F(CareScreen, TheBuyButtonsLookOutOfReachWhileTheCoinsDoNotReachThePrice) {
     EXPECT_EQ(greyButtons(), "FoodTreat");
 }
 
+// An empty stock has nothing to give but what its plus buys: its plate looks out of reach with the plus, and in its
+// own colour again once there is one in stock or the coins reach the price.
+TEST_F(CareScreen, AnEmptyStocksPlateLooksAsItsPlusDoes) {
+    const auto grey = Engine::Service<Engine::Content>().Load<Engine::Sprite>("pictures/ui/round_grey.png");
+    const Engine::Image& plate = Get<Engine::Image>("Care/Treat/Plate");
+    const auto colour = Engine::Service<Engine::Content>().Load<Engine::Sprite>("pictures/ui/round_yellow.png");
+    player.Record()->SetCredits(0);
+    EXPECT_EQ(plate.GetSprite(), grey) << "an empty stock out of reach";
+    Give("treat");
+    EXPECT_EQ(plate.GetSprite(), colour) << "one in stock";
+    player.RemoveItem(player.Record()->Items().FindFirst([](const auto&) { return true; }));
+    EXPECT_EQ(plate.GetSprite(), grey);
+    player.AddCredits(FindAsset<ItemSettings>("treat")->Price(), true);
+    EXPECT_EQ(plate.GetSprite(), colour) << "an empty stock that the coins buy";
+    EXPECT_NE(Get<Engine::Image>("Care/Food/Plate").GetSprite(), grey);
+}
+
 // As the price of the next level does in the levels' dialog, which the arrow still opens.
 TEST_F(CareScreen, TheUpgradeArrowLooksOutOfReachWhileTheNextLevelIs) {
     const auto grey = Engine::Service<Engine::Content>().Load<Engine::Sprite>("pictures/icons/upgrade_grey.png");
