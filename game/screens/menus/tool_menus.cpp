@@ -160,18 +160,19 @@ void ToolMenu::HandleStateEnterEvent(Handle<Kavo::StateMachine::StateMachineRunt
     if (waitingPress) Answer(*std::exchange(waitingPress, std::nullopt));
 }
 
+// Between two steps no tool is usable, and a pressed one still says no.
 void ToolMenu::HandleToolPressedEvent(Handle<Engine::SceneObject> pressed) {
-    if (currentTool && pressed != Handle<Engine::SceneObject>(currentTool->GetSceneObject())) AnswerWrongTool(pressed);
+    if (!currentTool || pressed != Handle<Engine::SceneObject>(currentTool->GetSceneObject())) AnswerWrongTool(pressed);
 }
 
 void ToolMenu::AnswerWrongTool(Handle<Engine::SceneObject> wrongTool) {
-    if (!currentTool || Kavo::UI::Widgets::DragDropItem::IsAnyDrag()) return;
+    if ((!currentTool && !wrongTool) || Kavo::UI::Widgets::DragDropItem::IsAnyDrag()) return;
     Kavo::Audio::AudioManager::Play(refusalSound);
     if (wrongTool) {
         Settle(refusal);
         refusal = Extensions::TransformExtension::ShakeNo(wrongTool->GetTransform().Parent());
     }
-    ShowTheWay();
+    if (currentTool) ShowTheWay();
 }
 
 // The tool sounds as it is pressed.
@@ -185,6 +186,7 @@ void ToolMenu::ShowTheWay() {
 
 void ToolMenu::RepeatHint() {
     answeredAt = Engine::Time::UnscaledNow();
+    HintPill().SetActive(true);
     // The whole pill, so that the words stay within it.
     Extensions::TransformExtension::Swell(hint->GetTransform().Parent());
 }

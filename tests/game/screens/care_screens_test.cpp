@@ -335,12 +335,17 @@ struct CloseUpScreen : GuestTest {
         game.WaitForMenu(menu);
     }
 
-    // A letter for each: usable, waiting or done.
+    // A letter for each: usable, waiting or done; in capitals where it does not look as it should: locked while it
+    // cannot be used, with the tick of one that is done as bright as ever.
     static std::string Tools(const std::vector<std::string>& slots) {
         std::string looks;
         for (const std::string& slot : slots) {
             const bool isUsable = Get<DragDropItem>("Tray/" + slot + "/Item").IsDraggable();
-            looks += isUsable ? 'u' : Driver::Shows("Tray/" + slot + "/Done") ? 'd' : 'w';
+            const bool looksLocked = Get<Engine::Image>("Tray/" + slot + "/Plate").Fade() < 0.9f;
+            const bool isDone = Driver::Shows("Tray/" + slot + "/Done");
+            const char look = isUsable ? 'u' : isDone ? 'd' : 'w';
+            const bool isTickBright = !isDone || Get<Engine::Image>("Tray/" + slot + "/Done").Fade() == 1;
+            looks += looksLocked == isUsable || !isTickBright ? static_cast<char>(std::toupper(look)) : look;
         }
         return looks;
     }
@@ -362,6 +367,7 @@ TEST_F(CloseUpScreen, OnlyTheToolOfTheCurrentStepIsUsable) {
         Names looks;
         for (const std::string& state : states) {
             minigame->Play(state);
+            game.RunSeconds(0.5f);
             looks.push_back(Tools(slots));
         }
         EXPECT_THAT(looks, testing::ElementsAre("wwww", "uwww", "duww", "dduw", "dddu", "dddd")) << menu;
@@ -369,6 +375,24 @@ TEST_F(CloseUpScreen, OnlyTheToolOfTheCurrentStepIsUsable) {
     EXPECT_EQ(Machine().GetFloat("ShowerTargetTime"), 3);
     EXPECT_EQ(Machine().GetFloat("CareTargetTime"), 4);
     EXPECT_EQ(Machine().GetObject("Glass"), Thing("Ears/Item").Find());
+}
+
+// Before the first step and after the last, no tool is usable, and one pressed shakes "no" all the same.
+TEST_F(CloseUpScreen, AToolPressedWhenNoneIsUsableShakesNo) {
+    Open("Shower");
+    for (const char* state : {"Start", "Finished Towel"}) {
+        minigame->Play(state);
+        game.RunSeconds(0.5f);
+        const Engine::Transform& holder = *Thing("Tray/Soap/Item").Find()->GetTransform().Parent();
+        float tilt = 0;
+        Press(Driver::PointOf("Tray/Soap/Item"));
+        for (int frame = 0; frame < 20; ++frame) {
+            game.RunFrames(1);
+            tilt = std::max(tilt, Engine::Angle(holder.LocalRotation(), Engine::Quaternion()));
+        }
+        Release();
+        EXPECT_GT(tilt, 6) << state;
+    }
 }
 
 TEST_F(CloseUpScreen, StopsFollowingItsMinigameEvenWhenAnotherIsCurrentByThen) {
