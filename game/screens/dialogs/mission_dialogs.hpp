@@ -58,8 +58,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override { StopScore(); }
-    // The window unlocks all of its buttons as it comes in, and Collect still waits for the score.
-    void SetInteractable(bool interactable) override;
+    // Whether Collect takes a tap: once the score has been counted, until it is tapped.
+    bool IsCollectable() const { return isCollectable && IsActive() && !IsHiding(); }
 
 private:
     struct PopIn {
@@ -76,7 +76,7 @@ private:
     Engine::Coroutine ScoreRoutine(std::shared_ptr<MissionRecord> mission);
     void StopScore();
     // The collect button is dimmed while the score counts, when it takes no tap.
-    void ShowCollectable(bool isCollectable) const;
+    void ShowCollectable(bool collectable);
     void HandleCountUpEvent(int credits) const;
     void HandleLandedEvent(Engine::Handle<Engine::Transform> transform, bool animated,
                            Engine::Handle<Engine::SceneObject> effect, Sound sound, Engine::Callback<> onComplete);
@@ -101,6 +101,7 @@ private:
 
     std::shared_ptr<MissionRecord> currentMission;
     Job rewardRoutine;
+    bool isCollectable = false;
     Job countUpRoutine;
     std::vector<Engine::Handle<Engine::Tween>> tweenInstances;
     std::vector<PopIn> popIns;
