@@ -160,19 +160,18 @@ void ToolMenu::HandleStateEnterEvent(Handle<Kavo::StateMachine::StateMachineRunt
     if (waitingPress) Answer(*std::exchange(waitingPress, std::nullopt));
 }
 
-// Between two steps no tool is usable, and a pressed one still says no.
 void ToolMenu::HandleToolPressedEvent(Handle<Engine::SceneObject> pressed) {
-    if (!currentTool || pressed != Handle<Engine::SceneObject>(currentTool->GetSceneObject())) AnswerWrongTool(pressed);
+    if (currentTool && pressed != Handle<Engine::SceneObject>(currentTool->GetSceneObject())) AnswerWrongTool(pressed);
 }
 
 void ToolMenu::AnswerWrongTool(Handle<Engine::SceneObject> wrongTool) {
-    if ((!currentTool && !wrongTool) || Kavo::UI::Widgets::DragDropItem::IsAnyDrag()) return;
+    if (!currentTool || Kavo::UI::Widgets::DragDropItem::IsAnyDrag()) return;
     Kavo::Audio::AudioManager::Play(refusalSound);
     if (wrongTool) {
         Settle(refusal);
         refusal = Extensions::TransformExtension::ShakeNo(wrongTool->GetTransform().Parent());
     }
-    if (currentTool) ShowTheWay();
+    ShowTheWay();
 }
 
 // The tool sounds as it is pressed.

@@ -377,24 +377,6 @@ TEST_F(CloseUpScreen, OnlyTheToolOfTheCurrentStepIsUsable) {
     EXPECT_EQ(Machine().GetObject("Glass"), Thing("Ears/Item").Find());
 }
 
-// Before the first step and after the last, no tool is usable, and one pressed shakes "no" all the same.
-TEST_F(CloseUpScreen, AToolPressedWhenNoneIsUsableShakesNo) {
-    Open("Shower");
-    for (const char* state : {"Start", "Finished Towel"}) {
-        minigame->Play(state);
-        game.RunSeconds(0.5f);
-        const Engine::Transform& holder = *Thing("Tray/Soap/Item").Find()->GetTransform().Parent();
-        float tilt = 0;
-        Press(Driver::PointOf("Tray/Soap/Item"));
-        for (int frame = 0; frame < 20; ++frame) {
-            game.RunFrames(1);
-            tilt = std::max(tilt, Engine::Angle(holder.LocalRotation(), Engine::Quaternion()));
-        }
-        Release();
-        EXPECT_GT(tilt, 6) << state;
-    }
-}
-
 TEST_F(CloseUpScreen, StopsFollowingItsMinigameEvenWhenAnotherIsCurrentByThen) {
     Open("CatCare");
     const auto newer = MinigameRuntimeManager::StartMinigame(FindAsset<MinigameSettings>("care"), Pen()->Controller());
