@@ -6,6 +6,7 @@
 #include "game/actions/chore.hpp"
 #include "game/actions/lookups.hpp"
 #include "game/model/player/local_player.hpp"
+#include "game/screens/dialogs/mission_dialogs.hpp"
 #include "game/world/minigames/minigame_runtime.hpp"
 #include "game/world/minigames/minigame_runtime_manager.hpp"
 
@@ -83,6 +84,11 @@ bool IsDragged(Handle<SceneObject> object, bool equals) {
 // A missing object is not shown.
 bool IsShown(Handle<SceneObject> object, bool equals) { return (object && object->IsActiveInHierarchy()) == equals; }
 
+bool IsPayCollectable(bool equals) {
+    const auto farewell = UI::Dialogs::UIMissionFinishDialog::Instance();
+    return (farewell && farewell->IsCollectable()) == equals;
+}
+
 std::shared_ptr<PlayerRecord> LocalRecord() { return LocalPlayer::Instance().Record(); }
 
 }  // namespace
@@ -115,6 +121,7 @@ void RegisterSharedConditions(Engine::TypeRegistry& types) {
     const Family<AbstractSharedCondition> ui(types, shared + "UI");
     ui.Function("IsDragged", In<SceneObject>("sceneObject"), In<bool>("equals", true), &IsDragged);
     ui.Function("IsShown", In<SceneObject>("sceneObject"), In<bool>("equals", true), &IsShown);
+    ui.Function("IsPayCollectable", In<bool>("equals", true), &IsPayCollectable);
 }
 
 }  // namespace Nestwell::GameActions

@@ -286,6 +286,35 @@ TEST_F(FirstDay, TheCareScreenLeavesTheSadFaceToPip) {
     EXPECT_FALSE(lineShown);
 }
 
+// The pay and the hearts count up while Collect stays grey, and Pip's hand comes to it only once it can be tapped. A
+// child who taps it at once, before the hand has come, sees no hand on it while the coins fly.
+TEST_F(FirstDay, TheHandComesToThePayOnlyOnceItCanBeCollected) {
+    for (const bool tapsAtOnce : {false, true}) {
+        StartAfresh("English", 1280, 720);
+        while (game->WaitForLesson() && game->TutorialState() != "Show how to end the day") game->DoLesson();
+        ASSERT_EQ(game->TutorialState(), "Show how to end the day");
+        game->DoLesson();
+        const Testing::Thing collect("Payout/Fit/visit/Collect");
+        game->WaitFor(collect);
+        const auto isGrey = [&] { return collect.Find()->GetComponent<Engine::CanvasGroup>()->Alpha() < 1; };
+        bool hasTapped = false;
+        bool handOnGrey = false;
+        game->WaitUntil("the pay is collected", [&] {
+            if (!Testing::Driver::Shows("Payout")) return true;
+            const bool isHandShown = Testing::Driver::Shows("TutorialFinger/Finger");
+            // The hand that Collect's tap sends away may take a moment to go.
+            handOnGrey |= isHandShown && isGrey() && !(hasTapped && !tapsAtOnce);
+            if (!hasTapped && !isGrey() && (tapsAtOnce || Testing::Driver::Shows("TutorialFinger/Ripple"))) {
+                Testing::Tap(Testing::Driver::PointOf(collect));
+                hasTapped = true;
+            }
+            return false;
+        });
+        EXPECT_TRUE(hasTapped);
+        EXPECT_FALSE(handOnGrey) << (tapsAtOnce ? "tapped at once" : "tapped where the hand showed");
+    }
+}
+
 // While the lesson shows the first level to build, a tap on a later one is answered as it is after the lessons, and
 // the lesson goes on once the answer is read.
 TEST_F(FirstDay, ALaterLevelAnswersATapWhileTheFirstIsTaught) {

@@ -67,7 +67,8 @@ void UIUnlockBuildingDialog::ShowWhatCoinsReach() {
 void UIUnlockBuildingDialog::HandleUnlockClickEvent() {
     const SaveBatch purchase;
     const BuildingSettings& settings = *currentBuilding->Settings();
-    if (!LocalPlayer::Instance().CanAfford(settings.UnlockCosts())) return TellCoinsMissing(settings.UnlockCosts());
+    if (!LocalPlayer::Instance().CanAfford(settings.UnlockCosts()))
+        return TellCoinsMissing(settings.UnlockCosts(), GetSceneObject());
     if (!LocalPlayer::Instance().RemoveCredits(settings.UnlockCosts())) return;
 
     AudioManager::Play(purchaseSound);
@@ -223,7 +224,8 @@ void UIUpgradeItem::ShowDescription() const {
 
 void UIUpgradeItem::HandleUpgradeClickEvent() const {
     const UpgradeError error = LocalPlayer::Instance().Record()->CanUpgradeBuilding(buildingRecord, upgradeState);
-    if (error == UpgradeError::NotEnoughCredits) return TellCoinsMissing(upgradeState->Costs());
+    if (error == UpgradeError::NotEnoughCredits)
+        return TellCoinsMissing(upgradeState->Costs(), UIUpgradeDialog::Instance()->GetSceneObject());
     if (error != UpgradeError::None) return;
     AudioManager::Play(purchaseSound);
     UIUpgradeDialog::Instance()->Hide(

@@ -205,7 +205,8 @@ Engine::Coroutine UIMissionFinishDialog::ScoreRoutine(std::shared_ptr<MissionRec
     ShowCollectable(true);
 }
 
-void UIMissionFinishDialog::ShowCollectable(bool isCollectable) const {
+void UIMissionFinishDialog::ShowCollectable(bool collectable) {
+    isCollectable = collectable;
     if (!closeButton) return;
     if (const auto group = closeButton->GetComponent<Engine::CanvasGroup>())
         group->SetAlpha(isCollectable ? 1 : WaitingAlpha);

@@ -58,6 +58,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override { StopScore(); }
+    // Whether Collect takes a tap: once the score has been counted, until it is tapped.
+    bool IsCollectable() const { return isCollectable && IsActive() && !IsHiding(); }
 
 private:
     struct PopIn {
@@ -74,7 +76,7 @@ private:
     Engine::Coroutine ScoreRoutine(std::shared_ptr<MissionRecord> mission);
     void StopScore();
     // The collect button is dimmed while the score counts, when it takes no tap.
-    void ShowCollectable(bool isCollectable) const;
+    void ShowCollectable(bool collectable);
     void HandleCountUpEvent(int credits) const;
     void HandleLandedEvent(Engine::Handle<Engine::Transform> transform, bool animated,
                            Engine::Handle<Engine::SceneObject> effect, Sound sound, Engine::Callback<> onComplete);
@@ -99,6 +101,7 @@ private:
 
     std::shared_ptr<MissionRecord> currentMission;
     Job rewardRoutine;
+    bool isCollectable = false;
     Job countUpRoutine;
     std::vector<Engine::Handle<Engine::Tween>> tweenInstances;
     std::vector<PopIn> popIns;

@@ -55,7 +55,8 @@ bool UIShopDialog::TryBuy() const {
 }
 
 void UIShopDialog::HandleBuyClickEvent() const {
-    if (!LocalPlayer::Instance().CanAfford(currentItem->Price())) return TellCoinsMissing(currentItem->Price());
+    if (!LocalPlayer::Instance().CanAfford(currentItem->Price()))
+        return TellCoinsMissing(currentItem->Price(), GetSceneObject());
     if (!TryBuy()) return;
     AudioManager::Play(purchaseSound);
     UICanvas::ShowItemCollectMessage(currentItem->Image(), "", currentItem->PickSound(), currentItem->RewardSound(),

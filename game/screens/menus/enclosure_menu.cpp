@@ -125,6 +125,8 @@ void UIMinigameEnclosure::Describe(Engine::Type<UIMinigameEnclosure>& type) {
         .Field("upgradeButton", &Self::upgradeButton, Required)
         .Field("foodButton", &Self::foodButton, Required)
         .Field("treatButton", &Self::treatButton, Required)
+        .Field("foodPlate", &Self::foodPlate, Required)
+        .Field("treatPlate", &Self::treatPlate, Required)
         .Field("defaultBackground", &Self::defaultBackground)
         .Field("disabledBackground", &Self::disabledBackground)
         .Field("newUpgradeIndicator", &Self::newUpgradeIndicator, Required)
@@ -155,6 +157,8 @@ void UIMinigameEnclosure::Describe(Engine::Type<UIMinigameEnclosure>& type) {
 void UIMinigameEnclosure::Awake() {
     using Self = UIMinigameEnclosure;
     PlayerMenuBase::Awake();
+    foodPlateSprite = foodPlate->GetSprite();
+    treatPlateSprite = treatPlate->GetSprite();
     PointerEventListener::Get(backButton)->onPointerClick.Add(this, &Self::HandleBackButtonClickEvent);
     PointerEventListener::Get(upgradeButton)->onPointerClick.Add(this, &Self::HandleUpgradeButtonClickEvent);
     PointerEventListener::Get(foodButton)->onPointerClick.Add(this, &Self::HandleBuyFoodButtonClickEvent);
@@ -301,13 +305,17 @@ void UIMinigameEnclosure::UpdateUpgradeIndicator() {
 void UIMinigameEnclosure::ShowPrices() {
     const auto enclosure = CurrentEnclosure();
     if (!enclosure) return;
-    ShowPrice(*foodButton, FoodOf(*enclosure));
-    ShowPrice(*treatButton, TreatOf(*enclosure));
+    ShowPrice(*foodButton, *foodPlate, foodPlateSprite, FoodOf(*enclosure));
+    ShowPrice(*treatButton, *treatPlate, treatPlateSprite, TreatOf(*enclosure));
 }
 
-void UIMinigameEnclosure::ShowPrice(const Engine::SceneObject& button, Handle<ItemSettings> item) const {
-    const bool isAffordable = !item || LocalPlayer::Instance().CanAfford(item->Price());
+void UIMinigameEnclosure::ShowPrice(const Engine::SceneObject& button, Engine::Image& plate,
+                                    Handle<Engine::Sprite> plateSprite, Handle<ItemSettings> item) const {
+    const LocalPlayer& player = LocalPlayer::Instance();
+    const bool isAffordable = !item || player.CanAfford(item->Price());
     button.GetComponent<Engine::Image>()->SetSprite(isAffordable ? defaultBackground : disabledBackground);
+    const bool isEmpty = item && player.GetNumberOfItems(item) == 0;
+    plate.SetSprite(isEmpty && !isAffordable ? disabledBackground : plateSprite);
 }
 
 void UIMinigameEnclosure::HandleBackButtonClickEvent() {

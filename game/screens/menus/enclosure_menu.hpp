@@ -45,9 +45,11 @@ private:
     void ShowStay(const EnclosureRecord& enclosure);
     void ShowLevel(const BuildingRecord& building);
     void UpdateUpgradeIndicator();
-    // The buy buttons of food and treats look out of reach while the coins do not reach the item's price.
+    // The buy buttons of food and treats look out of reach while the coins do not reach the item's price, and so does
+    // the plate of an empty stock, which has nothing to give but what the button buys.
     void ShowPrices();
-    void ShowPrice(const Engine::SceneObject& button, Engine::Handle<ItemSettings> item) const;
+    void ShowPrice(const Engine::SceneObject& button, Engine::Image& plate, Engine::Handle<Engine::Sprite> plateSprite,
+                   Engine::Handle<ItemSettings> item) const;
 
     void HandleBackButtonClickEvent();
     void HandleUpgradeButtonClickEvent();
@@ -104,6 +106,11 @@ private:
     Engine::Handle<Engine::SceneObject> upgradeButton;
     Engine::Handle<Engine::SceneObject> foodButton;
     Engine::Handle<Engine::SceneObject> treatButton;
+    Engine::Handle<Engine::Image> foodPlate;
+    Engine::Handle<Engine::Image> treatPlate;
+    // The plates' own colours, taken as the screen wakes.
+    Engine::Handle<Engine::Sprite> foodPlateSprite;
+    Engine::Handle<Engine::Sprite> treatPlateSprite;
     Engine::Handle<Engine::Sprite> defaultBackground;
     Engine::Handle<Engine::Sprite> disabledBackground;
     Engine::Handle<Engine::SceneObject> newUpgradeIndicator;

@@ -2,14 +2,22 @@
 
 #include "engine/ui/text.hpp"
 #include "framework/foundation/extensions/number_extension.hpp"
+#include "framework/foundation/localization/localizer.hpp"
 #include "framework/interface/widgets/pointer_event_listener.hpp"
 #include "game/model/player/local_player.hpp"
+#include "game/model/screens.hpp"
 #include "game/screens/dialogs/daily_spin_dialogs.hpp"
 #include "game/screens/dialogs/overlays.hpp"
 #include "game/screens/extensions.hpp"
 #include "game/screens/menus/main_menu.hpp"
 
 namespace Nestwell::UI::Menus::HUD {
+namespace {
+
+// As long as the answer to a price out of reach, which is read out as long.
+constexpr float NotYetSeconds = 4;
+
+}  // namespace
 
 using Dialogs::UIShutterMask;
 using Kavo::UI::Widgets::PointerEventListener;
@@ -78,13 +86,14 @@ void UIHUDMenu::HandleDailySpinButtonClickEvent() {
     Dialogs::UIDailySpinDialog::Instance()->Show();
 }
 
-// The wheel is not ready: the button says "not yet", and its clock, how long until it is.
+// The wheel is not ready: the button says "not yet", its clock how long until it is, and Pip what the clock means.
 void UIHUDMenu::AnswerNotYet() {
     using Extensions::TransformExtension::Settle;
     Settle(notYet);
     Settle(clockSwell);
     notYet = Extensions::TransformExtension::ShakeNo(dailySpinButton->GetTransform());
     clockSwell = Extensions::TransformExtension::Swell(clock->GetTransform());
+    Screens().ShowHint(Kavo::Localization::Localizer::Get("Menu.Spin.NotYet"), NotYetSeconds, {}, dailySpinButton);
 }
 
 }  // namespace Nestwell::UI::Menus::HUD

@@ -185,6 +185,7 @@ void ToolMenu::ShowTheWay() {
 
 void ToolMenu::RepeatHint() {
     answeredAt = Engine::Time::UnscaledNow();
+    HintPill().SetActive(true);
     // The whole pill, so that the words stay within it.
     Extensions::TransformExtension::Swell(hint->GetTransform().Parent());
 }

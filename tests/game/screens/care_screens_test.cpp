@@ -239,6 +239,23 @@ TEST_F(CareScreen, TheBuyButtonsLookOutOfReachWhileTheCoinsDoNotReachThePrice) {
     EXPECT_EQ(greyButtons(), "FoodTreat");
 }
 
+// An empty stock has nothing to give but what its plus buys: its plate looks out of reach with the plus, and in its
+// own colour again once there is one in stock or the coins reach the price.
+TEST_F(CareScreen, AnEmptyStocksPlateLooksAsItsPlusDoes) {
+    const auto grey = Engine::Service<Engine::Content>().Load<Engine::Sprite>("pictures/ui/round_grey.png");
+    const Engine::Image& plate = Get<Engine::Image>("Care/Treat/Plate");
+    const auto colour = Engine::Service<Engine::Content>().Load<Engine::Sprite>("pictures/ui/round_yellow.png");
+    player.Record()->SetCredits(0);
+    EXPECT_EQ(plate.GetSprite(), grey) << "an empty stock out of reach";
+    Give("treat");
+    EXPECT_EQ(plate.GetSprite(), colour) << "one in stock";
+    player.RemoveItem(player.Record()->Items().FindFirst([](const auto&) { return true; }));
+    EXPECT_EQ(plate.GetSprite(), grey);
+    player.AddCredits(FindAsset<ItemSettings>("treat")->Price(), true);
+    EXPECT_EQ(plate.GetSprite(), colour) << "an empty stock that the coins buy";
+    EXPECT_NE(Get<Engine::Image>("Care/Food/Plate").GetSprite(), grey);
+}
+
 // As the price of the next level does in the levels' dialog, which the arrow still opens.
 TEST_F(CareScreen, TheUpgradeArrowLooksOutOfReachWhileTheNextLevelIs) {
     const auto grey = Engine::Service<Engine::Content>().Load<Engine::Sprite>("pictures/icons/upgrade_grey.png");
@@ -318,12 +335,17 @@ struct CloseUpScreen : GuestTest {
         game.WaitForMenu(menu);
     }
 
-    // A letter for each: usable, waiting or done.
+    // A letter for each: usable, waiting or done; in capitals where it does not look as it should: locked while it
+    // cannot be used, with the tick of one that is done as bright as ever.
     static std::string Tools(const std::vector<std::string>& slots) {
         std::string looks;
         for (const std::string& slot : slots) {
             const bool isUsable = Get<DragDropItem>("Tray/" + slot + "/Item").IsDraggable();
-            looks += isUsable ? 'u' : Driver::Shows("Tray/" + slot + "/Done") ? 'd' : 'w';
+            const bool looksLocked = Get<Engine::Image>("Tray/" + slot + "/Plate").Fade() < 0.9f;
+            const bool isDone = Driver::Shows("Tray/" + slot + "/Done");
+            const char look = isUsable ? 'u' : isDone ? 'd' : 'w';
+            const bool isTickBright = !isDone || Get<Engine::Image>("Tray/" + slot + "/Done").Fade() == 1;
+            looks += looksLocked == isUsable || !isTickBright ? static_cast<char>(std::toupper(look)) : look;
         }
         return looks;
     }
@@ -345,6 +367,7 @@ TEST_F(CloseUpScreen, OnlyTheToolOfTheCurrentStepIsUsable) {
         Names looks;
         for (const std::string& state : states) {
             minigame->Play(state);
+            game.RunSeconds(0.5f);
             looks.push_back(Tools(slots));
         }
         EXPECT_THAT(looks, testing::ElementsAre("wwww", "uwww", "duww", "dduw", "dddu", "dddd")) << menu;

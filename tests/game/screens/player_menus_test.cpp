@@ -3,6 +3,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "framework/foundation/localization/localizer.hpp"
+#include "game/screens/dialogs/words_place.hpp"
 #include "game/screens/extensions.hpp"
 #include "game/screens/menus/hud_menu.hpp"
 #include "game/screens/messages/floating_messages.hpp"
@@ -82,7 +83,8 @@ TEST_F(PlayerMenus, QuestNewsIsAnnouncedOnceHoweverOftenTheDisplayWasShown) {
     EXPECT_EQ(Effect("HUD/Quests/Started").ParticleCount(), 1);
 }
 
-// While it waits, a tap is answered: the button shakes "not yet", and its clock swells, and both come to rest.
+// While it waits, a tap is answered: the button shakes "not yet", and its clock swells, and both come to rest. Pip
+// says what the clock counts down to, beside the button, and his words go as the wheel opens.
 TEST_F(PlayerMenus, TheWheelOpensOnlyWhenItsWaitIsOver) {
     Play();
     player.OnDailySpin();
@@ -105,11 +107,17 @@ TEST_F(PlayerMenus, TheWheelOpensOnlyWhenItsWaitIsOver) {
     EXPECT_TRUE(Near(clock.LocalScale(), Vector3(1), 0.01f));
     EXPECT_TRUE(game.Shows("HUD/Wheel/Clock"));
     EXPECT_FALSE(game.Shows("HUD/Wheel/Ready") || game.Shows("PrizeWheel"));
+    ASSERT_TRUE(game.Shows("TutorialMessage/Message"));
+    EXPECT_EQ(TextOf("TutorialMessage/Message"), Localizer::Get("Menu.Spin.NotYet"));
+    EXPECT_FALSE(Dialogs::OnScreen(Get<Engine::RectTransform>("TutorialMessage/Card"))
+                     .Overlaps(Dialogs::DrawnOnScreen(Get<Engine::RectTransform>("HUD/Wheel"))));
 
     player.ResetSpinTime();
     game.Tap("HUD/Wheel");
     EXPECT_FALSE(game.Shows("HUD/Wheel/Clock"));
     EXPECT_TRUE(game.Shows("PrizeWheel"));
+    game.RunSeconds(1);
+    EXPECT_FALSE(game.Shows("TutorialMessage/Message")) << "the words stay over the wheel";
 }
 
 TEST_F(PlayerMenus, AKilledWobbleOrShakeLeavesItsObjectAtRest) {

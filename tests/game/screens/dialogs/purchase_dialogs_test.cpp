@@ -180,6 +180,23 @@ TEST_P(ShortOfCoins, APriceTapSaysHowManyCoinsAreMissingAndWhereCoinsComeFrom) {
     EXPECT_EQ(game.Record().Items().CountAll([](const auto&) { return true; }), 0);
 }
 
+// A child who reads that coins are missing closes the dialog and opens another, such as the quests: the words went
+// with the first, and stand over no part of the second.
+TEST(ShortOfCoinsAnswer, GoesWithTheDialogOfItsPrice) {
+    DialogGame game({}, false, {1024, 768});
+    const auto cattery = game.Building("cat");
+    game.Record().SetCredits(cattery->Settings()->UnlockCosts() - 25);
+    UIUnlockBuildingDialog::Instance()->Show(cattery);
+    game.Tap("Unlock/Buy");
+    game.RunSeconds(0.5f);
+    ASSERT_TRUE(game.Shows("TutorialMessage/Message"));
+    game.Tap("Unlock/Close");
+    game.WaitUntilGone("Unlock");
+    game.Tap("HUD/Quests");
+    game.WaitFor("Dialogs/Quests/Close");
+    EXPECT_FALSE(game.Shows("TutorialMessage/Message")) << "the words outlive the dialog of their price";
+}
+
 std::string NameOf(const testing::TestParamInfo<std::tuple<Testing::Shape, const char*>>& test) {
     const Testing::Shape shape = std::get<0>(test.param);
     return fmt::format("{}x{}{}", shape.width, shape.height, std::get<1>(test.param));
