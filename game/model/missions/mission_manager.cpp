@@ -100,20 +100,27 @@ std::vector<std::string> LooksLatelyTold(const std::vector<std::string>& toldCoa
     return LatelyTold(told, LooksOf(candidates));
 }
 
+Coats Without(Coats coats, const Coats& left) {
+    std::erase_if(coats, [&](const auto& coat) { return std::ranges::find(left, coat) != left.end(); });
+    return coats;
+}
+
 // A coat that looks like none of the house's guests' nor of the latest offers', and that these did not tell; failing
-// that, the lately told coats come back first, then the looks of the latest offers, then those of the house, and only
-// then a coat that a guest of the house wears.
+// that, the looks of the latest offers come back first, then their coats, then the looks of the house, and only then a
+// coat that a guest of the house wears. What the latest offers told is counted among the coats that do not look like
+// the house's guests, so that the spares always hold a coat that neither a guest nor the last offers show.
 Guests RollGuests(IPlayer& player, const MissionSettings& settings, const EnclosureRecord& enclosure,
                   AnimalType kinds) {
     const AnimalAttributes attributes{.satisfaction = settings.Satisfaction().RandomRange(true)};
     const Coats candidates = settings.CandidateAnimals(player, kinds);
     const std::vector<std::string> toldCoats = player.Record()->Told().Coats();
-    const Coats recent = LatelyTold(toldCoats, candidates);
-    const Coats lookingRecent = Wearing(candidates, LooksLatelyTold(toldCoats, candidates));
     Coats nearby = CoatsInTheHouse(*player.Record(), enclosure);
     Guests guests;
     for (int left = settings.NumAnimals().RandomRange(false); left > 0; --left) {
-        const Coats avoided[] = {nearby, Wearing(candidates, LooksOf(nearby)), lookingRecent, recent};
+        const Coats lookingNearby = Wearing(candidates, LooksOf(nearby));
+        const Coats unlike = Without(candidates, lookingNearby);
+        const Coats avoided[] = {nearby, lookingNearby, LatelyTold(toldCoats, unlike),
+                                 Wearing(unlike, LooksLatelyTold(toldCoats, unlike))};
         const Engine::Handle<AnimalSettings> species = settings.GetRandomAnimal(player, kinds, avoided);
         if (!species) {
             Engine::Log::Error("No animal available!", &settings);

@@ -142,16 +142,18 @@ TEST_F(MissionTest, AnOwnerSetupThatYieldsNobodyThrows) {
     EXPECT_TRUE(game.LoggedError("owner type Kid, Adult gender Male"));
 }
 
-// Eight stays, eight coats for dogs and eight owners, of which each offer leaves out the six that were told last. In
-// four colours, each two coats share one.
-void AddEightStoriesAndCoats(Testing::SmallGame& game, bool inFourColours = false) {
+// Eight stays, eight coats for dogs and eight owners, of which each offer leaves out the six that were told last. The
+// coats come in as many colours as asked, each in its own when none are, and each stay brings as many guests.
+void AddEightStoriesAndCoats(Testing::SmallGame& game, int colours = 0, int guests = 1) {
     std::string coats, stays, owners;
     for (int each = 1; each <= 8; ++each) {
-        const std::string colour = inFourColours ? fmt::format("colour: colour-{}, ", (each + 1) / 2) : "";
+        const std::string colour = colours ? fmt::format("colour: colour-{}, ", (each - 1) * colours / 8 + 1) : "";
         coats += fmt::format("{{id: coat-{}, {}animalType: Dog, model: templates/dog.yaml}}, ", each, colour);
         owners += fmt::format("{{id: owner-{}, ownerName: Owner.Name.Family.1}}, ", each);
+        const std::string pairs = guests > 1 ? fmt::format(", numAnimals: [{}, {}]", guests, guests) : "";
         stays += fmt::format(
-            "{{id: story-{}, animalType: Dog, briefing: Mission.Briefing, ownerSetup: {{random: true}}}}, ", each);
+            "{{id: story-{}, animalType: Dog, briefing: Mission.Briefing, ownerSetup: {{random: true}}{}}}, ", each,
+            pairs);
     }
     game.AddFile("resources/RuntimeDatabaseManager.yaml",
                  "{type: RuntimeDatabaseManager, databases: [BuildingDatabase: {assets: [buildings/kennel.yaml]}, "
@@ -162,15 +164,19 @@ void AddEightStoriesAndCoats(Testing::SmallGame& game, bool inFourColours = fals
                      owners + "]}, TutorialDatabase: {assets: tutorial.yaml}]}");
 }
 
-// What the offers told, newest last, and checks that an offer tells none of the latest again.
+// What the offers told, newest last, and checks that an offer tells none of the latest again. Coats are held back
+// among those that could come, and a guest who stays in the house takes one of the six.
 struct Told {
     static constexpr std::size_t Window = 6;
 
     void Check(const MissionRecord& stay, int offer) {
         const std::string story = stay.Settings()->Id(), coat = stay.GetAnimal(0)->Settings()->Id(),
                           owner = stay.Owner()->Settings()->Id();
-        for (auto [last, told] : {std::pair(&stays, story), {&coats, coat}, {&owners, owner}}) {
-            EXPECT_THAT(*last, testing::Not(testing::Contains(told))) << offer;
+        for (auto [last, told, window] :
+             {std::tuple(&stays, story, Window), {&coats, coat, Window - coatsStaying}, {&owners, owner, Window}}) {
+            EXPECT_THAT(std::vector(last->end() - std::min(window, last->size()), last->end()),
+                        testing::Not(testing::Contains(told)))
+                << offer;
             last->push_back(told);
             if (last->size() > Window) last->pop_front();
         }
@@ -179,6 +185,7 @@ struct Told {
         everyOwner.insert(owner);
     }
 
+    std::size_t coatsStaying = 0;
     std::deque<std::string> stays, coats, owners;
     std::set<std::string> everyStory, everyCoat, everyOwner;
 };
@@ -208,6 +215,7 @@ TEST(ToldOffersTest, AreNotToldAgainUntilAllButTwoOthersWereAlsoAfterARestart) {
     Testing::SmallGame game({.dataFolder = folder.Path()});
     AddEightStoriesAndCoats(game);
     game.Start();
+    told.coatsStaying = 1;
     offer(game, 20);
 }
 
@@ -242,27 +250,41 @@ TEST(ToldOffersTest, ANewGuestWearsNoCoatOfAGuestOfItsHouseAndComesWithNoOwnerWh
     }
 }
 
-// Two coats of one colour look alike: a new guest looks like no guest of its house, nor like those of the two offers
-// before it, as long as another look is left.
+// Two coats of one colour look alike: a new guest looks like no guest of its house, nor like those of the offer before
+// it, and comes in no coat that this told, also when the house's guests show two of the looks.
 TEST(ToldOffersTest, ANewGuestLooksLikeNoGuestOfItsHouseNorOfTheLastOffers) {
-    Testing::SmallGame game;
-    AddEightStoriesAndCoats(game, true);
-    game.Start();
-    const auto lookOffered = [&] { return game.screens.dialogs.back().mission->GetAnimal(0)->Settings()->Look(); };
-    ASSERT_TRUE(MissionManager::StartRandomMission(game.player, game.Enclosure("kennel")));
-    const std::string staying = lookOffered();
-    game.screens.Close();
-    const auto otherPen = game.Enclosure("kennel", 1);
-    otherPen->SetUnlocked(true);
-    std::deque<std::string> lastLooks;
-    for (int offer = 0; offer < 50; ++offer) {
-        ASSERT_TRUE(MissionManager::StartRandomMission(game.player, otherPen));
-        const std::string look = lookOffered();
-        EXPECT_NE(look, staying) << offer;
-        EXPECT_THAT(lastLooks, testing::Not(testing::Contains(look))) << offer;
-        lastLooks.push_back(look);
-        if (lastLooks.size() > 2) lastLooks.pop_front();
-        game.screens.Close(false);
+    struct Case {
+        int colours, guests;
+    };
+    for (const Case& setup : {Case{4, 1}, Case{8, 2}}) {
+        SCOPED_TRACE(setup.colours);
+        Testing::SmallGame game;
+        AddEightStoriesAndCoats(game, setup.colours, setup.guests);
+        game.Start();
+        const auto offered = [&] { return game.screens.dialogs.back().mission->Animals(); };
+        ASSERT_TRUE(MissionManager::StartRandomMission(game.player, game.Enclosure("kennel")));
+        std::set<std::string> staying;
+        for (const auto& guest : offered()) staying.insert(guest.Record()->Settings()->Look());
+        ASSERT_EQ(staying.size(), std::size_t(setup.guests));
+        game.screens.Close();
+        const auto otherPen = game.Enclosure("kennel", 1);
+        otherPen->SetUnlocked(true);
+        std::vector<std::string> lastLooks, lastCoats;
+        for (int offer = 0; offer < 50; ++offer) {
+            ASSERT_TRUE(MissionManager::StartRandomMission(game.player, otherPen));
+            std::vector<std::string> looks, coats;
+            for (const std::shared_ptr<AnimalRecord> guest : offered()) {
+                const std::string look = guest->Settings()->Look();
+                EXPECT_FALSE(staying.contains(look)) << offer;
+                EXPECT_THAT(lastLooks, testing::Not(testing::Contains(look))) << offer;
+                EXPECT_THAT(lastCoats, testing::Not(testing::Contains(guest->Settings()->Id()))) << offer;
+                looks.push_back(look);
+                coats.push_back(guest->Settings()->Id());
+            }
+            lastLooks = looks;
+            lastCoats = coats;
+            game.screens.Close(false);
+        }
     }
 }
 
