@@ -814,13 +814,13 @@ void UITutorialMessage::LateUpdate() {
 }
 
 // Words about a dialog, such as the answer to a tap on one of its prices, go as the dialog goes: by a purchase or by
-// being closed. Words about a thing on the grounds go as a dialog opens over the grounds.
+// being closed. Words about a thing on the grounds or a button go as a dialog opens over them, or as they leave.
 bool UITutorialMessage::HasOutlivedWhatItIsAbout(const Message& message) const {
     if (!message.About.IsSet()) return false;
-    if (!message.About) return true;
+    if (!message.About || !message.About->IsActiveInHierarchy()) return true;
     const auto dialog = message.About->GetComponent<Kavo::UI::Window::ModalDialogBase>();
     if (!dialog) return DialogBeneath() != nullptr;
-    return dialog->IsHiding() || !dialog->GetSceneObject().IsActiveInHierarchy();
+    return dialog->IsHiding();
 }
 
 // Pip speaks during play: words that come as the game goes back to its title have nothing left to speak of.

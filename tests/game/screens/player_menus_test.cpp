@@ -111,6 +111,12 @@ TEST_F(PlayerMenus, TheWheelOpensOnlyWhenItsWaitIsOver) {
     EXPECT_EQ(TextOf("TutorialMessage/Message"), Localizer::Get("Menu.Spin.NotYet"));
     EXPECT_FALSE(Dialogs::OnScreen(Get<Engine::RectTransform>("TutorialMessage/Card"))
                      .Overlaps(Dialogs::DrawnOnScreen(Get<Engine::RectTransform>("HUD/Wheel"))));
+    game.Tap("Pen");
+    game.WaitForMenu("Care");
+    game.RunSeconds(0.5f);
+    EXPECT_FALSE(game.Shows("TutorialMessage/Message")) << "the words stay over a screen without the button";
+    game.Tap("Care/Back");
+    game.WaitForMenu("HUD");
 
     player.ResetSpinTime();
     game.Tap("HUD/Wheel");
