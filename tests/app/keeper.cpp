@@ -114,7 +114,11 @@ void Keeper::FindCredits(int wanted) {
     }
 }
 
+// From as far out as the view goes, since a find at the grounds' edge may lie beyond what a near view reaches.
 void Keeper::CollectFinds() {
+    Testing::MoveTo(Engine::Screen::Size() / 2.0f);
+    Testing::Scroll(-30);
+    game.RunSeconds(1);
     for (const auto& find : Engine::FindComponents<Collectible>()) {
         const auto record = find->GetCollectibleRecord();
         if (!record) continue;

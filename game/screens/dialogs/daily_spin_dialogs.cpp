@@ -150,8 +150,10 @@ void UIRewardDialog::HandleAcceptClickEvent() {
     SetInteractable(false);
     const auto prize = std::make_shared<ItemRecord>(currentItem);
     GrantPrize(prize);
-    Rewards::ShowItem(prize, image->GetTransform().Position(), Bind(this, &UIRewardDialog::Hide, nullptr));
+    Rewards::ShowItem(prize, image->GetTransform().Position(), [] {});
     AudioManager::Play(purchaseSound);
+    // A child plays on as soon as the prize is collected, while it flies to its counter.
+    Hide();
 }
 
 void UIDailySpinBoostDialog::Describe(Engine::Type<UIDailySpinBoostDialog>& type) {

@@ -144,6 +144,8 @@ TEST_F(PrizeWheel, AFlingWinsThePrizeUnderThePointer) {
     game.TapOutside();
     game.PressBackKey();
     game.PressBackKey();
+    game.RunSeconds(0.3f);
+    EXPECT_TRUE(game.CanReach("HUD/NextDay")) << "the day waits for the prize's flight";
     game.WaitUntilGone("Dialogs/Reward");
     const auto saved = LocalPlayer::LoadRecord();
     EXPECT_EQ(saved->Credits() + saved->Items().CountAll([](const auto&) { return true; }), prize->Count());
