@@ -234,18 +234,11 @@ bool IsWheelSpinning() {
 
 bool IsLessonDue(int askedOn, int daysAsked) { return askedOn < Today() && daysAsked < MostDaysAsked; }
 
-bool IsDailySpinReady() { return LocalPlayer::Instance().RemainingDailySpinWaitingTime().TotalSeconds() < 1; }
+bool IsDailySpinReady() { return !LocalPlayer::Instance().IsDailySpinWaiting(); }
 
 // A dialog that asks for the player, as the guide's finger and words do not, nor Pip's message, which a lesson
 // waits for.
-bool IsBlockingDialogActive() {
-    const auto manager = Kavo::UI::Window::MenuManager::Instance();
-    const auto message = UITutorialMessage::Instance();
-    return manager && manager->FindFirstModalDialog([&](Handle<Kavo::UI::Window::IModalDialog> dialog) {
-        const bool isPipsMessage = message && &dialog->Object() == &message->GetSceneObject();
-        return dialog && dialog->IsActive() && dialog->UseBackButton() && !isPipsMessage;
-    });
-}
+bool IsBlockingDialogActive() { return UI::Dialogs::DialogBeneathPipsWords() != nullptr; }
 
 // A dialog on its way in, which a lesson that asked for it has not yet seen as open.
 bool IsDialogOpening(bool equals) {

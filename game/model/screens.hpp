@@ -31,6 +31,9 @@ public:
     virtual void ShowMessageBox(std::string headlineLocaId, std::string textLocaId,
                                 std::vector<MessageBoxButton> buttons) = 0;
 
+    // How long the words stay that answer a tap on what cannot be done yet, and say why.
+    static constexpr float AnswerSeconds = 4;
+
     // A text that is already localized, with its sound, in place of all tutorial messages that are shown or queued. It
     // leaves `about`, the thing of the grounds that it names, in view; about a dialog, it goes as the dialog goes.
     virtual void ShowHint(std::string text, float seconds, Engine::Callback<> onTapped,

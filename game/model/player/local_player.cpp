@@ -400,6 +400,8 @@ Engine::TimeSpan LocalPlayer::RemainingDailySpinWaitingTime() const {
     return Record()->NextSpinTime() - Engine::DateTime::Now();
 }
 
+bool LocalPlayer::IsDailySpinWaiting() const { return RemainingDailySpinWaitingTime().TotalSeconds() >= 1; }
+
 void LocalPlayer::OnDailySpin() {
     Record()->SetNextSpinTime(Engine::DateTime::Now() + GameSettings::DailySpinInterval());
     Save();

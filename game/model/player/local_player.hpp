@@ -69,6 +69,8 @@ public:
 
     // Zero or less when the prize wheel may be spun.
     Engine::TimeSpan RemainingDailySpinWaitingTime() const;
+    // Whether the wheel's clock still shows: it goes in the last second, and the wheel's button looks ready from then.
+    bool IsDailySpinWaiting() const;
     void OnDailySpin();
     void ResetSpinTime();
     void ReduceSpinTime(Engine::TimeSpan time);

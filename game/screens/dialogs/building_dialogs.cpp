@@ -16,12 +16,6 @@ namespace Nestwell::UI::Dialogs {
 using Kavo::EventSystems::EventSystem;
 using Kavo::Extensions::LayoutGroupExtension::ClearItems;
 
-namespace {
-
-constexpr float LockedHintSeconds = 4;
-
-}  // namespace
-
 void UIUnlockBuildingDialog::Describe(Engine::Type<UIUnlockBuildingDialog>& type) {
     type.Base<DialogBase>()
         .Field("unlockButton", &UIUnlockBuildingDialog::unlockButton, Required)
@@ -234,7 +228,7 @@ void UIUpgradeItem::HandleUpgradeClickEvent() const {
 
 // A level beyond the next is bought only after the next, which the guide says, as it says what coins are missing.
 void UIUpgradeItem::HandleLockedClickEvent() const {
-    Screens().ShowHint(Localizer::Get("Dialog.Upgrade.EarlierFirst"), LockedHintSeconds, {},
+    Screens().ShowHint(Localizer::Get("Dialog.Upgrade.EarlierFirst"), IScreens::AnswerSeconds, {},
                        UIUpgradeDialog::Instance()->GetSceneObject());
 }
 

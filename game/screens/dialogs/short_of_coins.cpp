@@ -6,19 +6,13 @@
 #include "game/screens/dialogs/dialog_tools.hpp"
 
 namespace Nestwell::UI::Dialogs {
-namespace {
-
-constexpr float CoinsMissingSeconds = 4;
-
-}  // namespace
-
 void TellCoinsMissing(int price, Engine::Handle<Engine::SceneObject> dialog) {
     const auto& record = LocalPlayer::Instance().Record();
     const int missing = record ? price - record->Credits() : 0;
     if (missing <= 0) return;
     const std::string words = Localizer::Get(missing == 1 ? "Dialog.CoinMissing" : "Dialog.CoinsMissing");
     Screens().ShowHint(Kavo::Extensions::StringExtension::Substitute(words, "COINS", ToCredits(missing)),
-                       CoinsMissingSeconds, {}, dialog);
+                       IScreens::AnswerSeconds, {}, dialog);
 }
 
 }  // namespace Nestwell::UI::Dialogs

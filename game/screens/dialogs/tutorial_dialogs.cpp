@@ -125,19 +125,6 @@ constexpr float TouchRingScale = 0.4f;
 // Along a long side it lands a quarter of the way in, where a wide button still is while it pops in.
 constexpr float RimShare = 0.25f;
 
-// A rectangle of the interface, in the space of the transform.
-Engine::Rect OnScreen(const Engine::Transform& space, const Engine::Rect& area) {
-    const auto canvas = space.GetComponentInParent<Engine::Canvas>();
-    const Handle<Engine::Camera> camera = canvas ? canvas->WorldCamera() : nullptr;
-    std::vector<Vector3> corners;
-    for (const Engine::Vector2& local :
-         {area.Min(), area.Max(), Engine::Vector2(area.x, area.YMax()), Engine::Vector2(area.XMax(), area.y)}) {
-        const Vector3 corner = space.TransformPoint(Vector3(local, 0));
-        corners.push_back(camera ? camera->WorldToScreenPoint(corner) : Vector3(Engine::Vector2(corner), 0));
-    }
-    return AroundOnScreen(corners);
-}
-
 // The faces of the guests that the main camera shows.
 std::vector<Engine::Rect> FacesOnScreen() {
     const Handle<Engine::Camera> camera = Engine::Camera::Main();
@@ -763,18 +750,9 @@ void LayOver(Engine::RectTransform& follower, const Engine::Transform& place) {
 
 }  // namespace
 
-// Of the dialogs that take the back key, as this one does too, the first that is open beneath it: its own place for
-// the words, or else the foot of the window.
-Handle<Kavo::UI::Window::IModalDialog> UITutorialMessage::DialogBeneath() const {
-    const auto manager = Kavo::UI::Window::MenuManager::Instance();
-    if (!manager) return nullptr;
-    return manager->FindFirstModalDialog([this](Handle<Kavo::UI::Window::IModalDialog> dialog) {
-        return dialog && &dialog->Object() != &GetSceneObject() && dialog->IsActive() && dialog->UseBackButton();
-    });
-}
-
+// Over a dialog beneath, the words take its own place for them, or else the foot of the window.
 std::optional<Handle<Engine::Transform>> UITutorialMessage::PlaceOverADialog() const {
-    const auto beneath = overDialogPlace ? DialogBeneath() : nullptr;
+    const auto beneath = overDialogPlace ? DialogBeneathPipsWords() : nullptr;
     if (!beneath) return std::nullopt;
     const auto dialog = beneath->Object().GetComponent<DialogBase>();
     const auto follower =
@@ -819,7 +797,7 @@ bool UITutorialMessage::HasOutlivedWhatItIsAbout(const Message& message) const {
     if (!message.About.IsSet()) return false;
     if (!message.About || !message.About->IsActiveInHierarchy()) return true;
     const auto dialog = message.About->GetComponent<Kavo::UI::Window::ModalDialogBase>();
-    if (!dialog) return DialogBeneath() != nullptr;
+    if (!dialog) return DialogBeneathPipsWords() != nullptr;
     return dialog->IsHiding();
 }
 
@@ -864,6 +842,16 @@ void UITutorialMessage::HandleBackgroundClickEvent() {
     const Callback<> callback = currentMessage->Callback;
     callback();
     HideIfShown();
+}
+
+Handle<Kavo::UI::Window::IModalDialog> DialogBeneathPipsWords() {
+    const auto manager = Kavo::UI::Window::MenuManager::Instance();
+    if (!manager) return nullptr;
+    const auto words = UITutorialMessage::Instance();
+    return manager->FindFirstModalDialog([&](Handle<Kavo::UI::Window::IModalDialog> dialog) {
+        const bool isPipsWords = words && &dialog->Object() == &words->GetSceneObject();
+        return dialog && dialog->IsActive() && dialog->UseBackButton() && !isPipsWords;
+    });
 }
 
 }  // namespace Nestwell::UI::Dialogs

@@ -169,7 +169,6 @@ private:
     void StopLingering();
     void HandleBackgroundClickEvent();
     void TakePlace(bool asItShows);
-    Engine::Handle<Kavo::UI::Window::IModalDialog> DialogBeneath() const;
     std::optional<Engine::Handle<Engine::Transform>> PlaceOverADialog() const;
     static bool IsTitleShown();
     bool HasOutlivedWhatItIsAbout(const Message& message) const;
@@ -196,5 +195,8 @@ private:
     bool leavesByItself = false;
     Job lingerRoutine;
 };
+
+// Of the dialogs that take the back key, as Pip's words do too, the first that is open beneath the words.
+Engine::Handle<Kavo::UI::Window::IModalDialog> DialogBeneathPipsWords();
 
 }  // namespace Nestwell::UI::Dialogs

@@ -144,15 +144,19 @@ std::vector<Engine::Rect> GuestsWalksOnScreen() {
     return walks;
 }
 
-Engine::Rect OnScreen(const Engine::RectTransform& rect) {
-    const auto canvas = rect.GetComponentInParent<Engine::Canvas>();
+Engine::Rect OnScreen(const Engine::Transform& space, const Engine::Rect& area) {
+    const auto canvas = space.GetComponentInParent<Engine::Canvas>();
     const Engine::Handle<Engine::Camera> camera = canvas ? canvas->WorldCamera() : nullptr;
     std::vector<Vector3> corners;
-    for (const Vector3& corner : rect.WorldCorners()) {
+    for (const Engine::Vector2& local :
+         {area.Min(), area.Max(), Engine::Vector2(area.x, area.YMax()), Engine::Vector2(area.XMax(), area.y)}) {
+        const Vector3 corner = space.TransformPoint(Vector3(local, 0));
         corners.push_back(camera ? camera->WorldToScreenPoint(corner) : Vector3(Engine::Vector2(corner), 0));
     }
     return AroundOnScreen(corners);
 }
+
+Engine::Rect OnScreen(const Engine::RectTransform& rect) { return OnScreen(rect.GetTransform(), rect.GetRect()); }
 
 Engine::Rect DrawnOnScreen(const Engine::RectTransform& rect) {
     if (!rect.GetSceneObject().IsActiveInHierarchy()) return {};

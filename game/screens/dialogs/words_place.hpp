@@ -28,8 +28,9 @@ Engine::Rect FigureOnScreen(const GameLogic::Animals::AbstractAnimalAgent& guest
 // Where the guests in view may stand as they go about their pens, their faces too: one for each pen with guests.
 std::vector<Engine::Rect> GuestsWalksOnScreen();
 
-// The rectangle that a part of the interface takes on the screen.
+// The rectangle that a part of the interface takes on the screen; or an area in the space of one of its parts.
 Engine::Rect OnScreen(const Engine::RectTransform& rect);
+Engine::Rect OnScreen(const Engine::Transform& space, const Engine::Rect& area);
 
 // Around what a part of the interface draws on the screen, with the pictures of its children, such as the icon that
 // hangs over a counter's end. Empty while it is hidden.

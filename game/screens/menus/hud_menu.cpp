@@ -12,13 +12,6 @@
 #include "game/screens/menus/main_menu.hpp"
 
 namespace Nestwell::UI::Menus::HUD {
-namespace {
-
-// As long as the answer to a price out of reach, which is read out as long.
-constexpr float NotYetSeconds = 4;
-
-}  // namespace
-
 using Dialogs::UIShutterMask;
 using Kavo::UI::Widgets::PointerEventListener;
 using Kavo::UI::Window::MenuManager;
@@ -54,12 +47,14 @@ void UIHUDMenu::Update() {
 }
 
 void UIHUDMenu::UpdateDailySpin() {
-    const Engine::TimeSpan remaining = LocalPlayer::Instance().RemainingDailySpinWaitingTime();
-    const bool isWaiting = remaining.TotalSeconds() >= 1;
+    const LocalPlayer& player = LocalPlayer::Instance();
+    const bool isWaiting = player.IsDailySpinWaiting();
     clock->SetActive(isWaiting);
     dailySpinEffect->SetActive(!isWaiting);
-    if (isWaiting)
-        dailySpinTimerText->SetText(Kavo::Extensions::TimeSpanExtension::ToDynamicTimeString(remaining, "D"));
+    if (isWaiting) {
+        dailySpinTimerText->SetText(
+            Kavo::Extensions::TimeSpanExtension::ToDynamicTimeString(player.RemainingDailySpinWaitingTime(), "D"));
+    }
 }
 
 void UIHUDMenu::ShowItemCollect(Engine::Handle<ItemSettings> item) {
@@ -81,8 +76,9 @@ void UIHUDMenu::LeaveGame() {
 
 void UIHUDMenu::HandleCycleDayButtonClickEvent() { LocalPlayer::Instance().TryCycleDay(); }
 
+// The button looks ready once its clock has gone, in the wait's last second, and then opens the wheel.
 void UIHUDMenu::HandleDailySpinButtonClickEvent() {
-    if (LocalPlayer::Instance().RemainingDailySpinWaitingTime().TotalSeconds() > 0) return AnswerNotYet();
+    if (LocalPlayer::Instance().IsDailySpinWaiting()) return AnswerNotYet();
     Dialogs::UIDailySpinDialog::Instance()->Show();
 }
 
@@ -93,7 +89,8 @@ void UIHUDMenu::AnswerNotYet() {
     Settle(clockSwell);
     notYet = Extensions::TransformExtension::ShakeNo(dailySpinButton->GetTransform());
     clockSwell = Extensions::TransformExtension::Swell(clock->GetTransform());
-    Screens().ShowHint(Kavo::Localization::Localizer::Get("Menu.Spin.NotYet"), NotYetSeconds, {}, dailySpinButton);
+    Screens().ShowHint(Kavo::Localization::Localizer::Get("Menu.Spin.NotYet"), IScreens::AnswerSeconds, {},
+                       dailySpinButton);
 }
 
 }  // namespace Nestwell::UI::Menus::HUD

@@ -118,9 +118,11 @@ TEST_F(PlayerMenus, TheWheelOpensOnlyWhenItsWaitIsOver) {
     game.Tap("Care/Back");
     game.WaitForMenu("HUD");
 
-    player.ResetSpinTime();
-    game.Tap("HUD/Wheel");
+    // In the wait's last second the clock has gone, and the button that looks ready opens the wheel.
+    player.Record()->SetNextSpinTime(Engine::DateTime::Now() + Engine::TimeSpan::FromSeconds(0.5));
+    game.RunFrames(1);
     EXPECT_FALSE(game.Shows("HUD/Wheel/Clock"));
+    game.Tap("HUD/Wheel");
     EXPECT_TRUE(game.Shows("PrizeWheel"));
     game.RunSeconds(1);
     EXPECT_FALSE(game.Shows("TutorialMessage/Message")) << "the words stay over the wheel";
