@@ -1,6 +1,7 @@
 #include "game/screens/dialogs/daily_spin_dialogs.hpp"
 
 #include "engine/core/time.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "framework/foundation/collections/weighted_random_list.hpp"
 #include "framework/foundation/extensions/list_extension.hpp"
 #include "framework/foundation/extensions/number_extension.hpp"
@@ -129,6 +130,7 @@ void UIRewardDialog::Describe(Engine::Type<UIRewardDialog>& type) {
 
 void UIRewardDialog::Show(Handle<ItemSettings> item) {
     currentItem = item;
+    LetTapsThrough(false);
     ShowInternal();
 }
 
@@ -152,8 +154,13 @@ void UIRewardDialog::HandleAcceptClickEvent() {
     GrantPrize(prize);
     Rewards::ShowItem(prize, image->GetTransform().Position(), [] {});
     AudioManager::Play(purchaseSound);
-    // A child plays on as soon as the prize is collected, while it flies to its counter.
+    // A child plays on as soon as the prize is collected, while it flies to its counter and the card shrinks away.
+    LetTapsThrough(true);
     Hide();
+}
+
+void UIRewardDialog::LetTapsThrough(bool through) const {
+    if (const auto group = GetComponent<Engine::CanvasGroup>()) group->SetBlocksRaycasts(!through);
 }
 
 void UIDailySpinBoostDialog::Describe(Engine::Type<UIDailySpinBoostDialog>& type) {

@@ -75,6 +75,7 @@ private:
     void HandleEscapeEvent() override;
 
     void HandleAcceptClickEvent();
+    void LetTapsThrough(bool through) const;
 
     Engine::Handle<Engine::SceneObject> rewardButton;
     Engine::Handle<Engine::SceneObject> acceptButton;

@@ -1,6 +1,8 @@
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
+#include "engine/input/screen.hpp"
 #include "engine/physics2d/rigidbody_2d.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
@@ -144,8 +146,15 @@ TEST_F(PrizeWheel, AFlingWinsThePrizeUnderThePointer) {
     game.TapOutside();
     game.PressBackKey();
     game.PressBackKey();
-    game.RunSeconds(0.3f);
-    EXPECT_TRUE(game.CanReach("HUD/NextDay")) << "the day waits for the prize's flight";
+    // The card shrinks away and the prize flies on, while the grounds and the day answer at once.
+    game.RunFrames(1);
+    EXPECT_TRUE(game.CanReach("HUD/NextDay")) << "the card takes the tap meant for the day";
+    const Engine::Transform& view = Engine::Camera::Main()->GetTransform();
+    const Engine::Vector3 viewBefore = view.Position();
+    const Engine::Vector2 middle = Engine::Screen::Size() / 2.0f;
+    Testing::Drag(middle, middle + Engine::Vector2(120, 0), 6);
+    game.RunSeconds(0.2f);
+    EXPECT_GT(Engine::Distance(view.Position(), viewBefore), 1) << "the card takes the drag meant for the grounds";
     game.WaitUntilGone("Dialogs/Reward");
     const auto saved = LocalPlayer::LoadRecord();
     EXPECT_EQ(saved->Credits() + saved->Items().CountAll([](const auto&) { return true; }), prize->Count());
