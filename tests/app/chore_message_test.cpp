@@ -85,6 +85,28 @@ TEST_F(ChoreMessage, ATapJustAfterTheMessageWentReachesNothingBeneath) {
     game.WaitForMenu("Care");
 }
 
+// The message is seen for its three seconds and no longer: it shrinks away within them, and a tap on its words as they
+// shrink still leads to the pen.
+TEST_F(ChoreMessage, IsGoneWhenItsTimeIsUpAndAnswersATapAsItShrinks) {
+    game.Tap("HUD/NextDay");
+    ASSERT_TRUE(MessageComesWithin(0.5f));
+    const Engine::Vector2 words = Driver::PointOf("TutorialMessage/Message");
+    const auto seen = [] { return Driver::OpacityOfStack({"TutorialMessage/Card"}); };
+    game.WaitUntil(
+        "the message begins to go", [&] { return seen() < 1; }, 3);
+    EXPECT_GT(seen(), 0);
+    Testing::Tap(words);
+    game.WaitForMenu("Care");
+    game.Tap("Care/Back");
+    game.WaitForMenu("HUD");
+
+    game.RunSeconds(0.5f);
+    game.Tap("HUD/NextDay");
+    ASSERT_TRUE(MessageComesWithin(0.5f));
+    game.RunSeconds(2.98f);
+    EXPECT_EQ(seen(), 0) << "the message outlasts its time";
+}
+
 INSTANTIATE_TEST_SUITE_P(AfterAWhile, ChoreMessage, testing::Values(0.2f, 1.0f, 5.0f));
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "framework/interface/transition/abstract_transition.hpp"
 
+#include <algorithm>
+
 #include "engine/core/type.hpp"
 #include "engine/physics/collider.hpp"
 #include "framework/media/audio/audio_manager.hpp"
@@ -170,6 +172,15 @@ void TweenOut(ITransitionContainer& container, Callback<> onComplete) {
 
 void TweenOut(ITransitionContainer& container, float delay, Callback<> onComplete) {
     AbstractTransitionExtension::TweenOut(container.Transitions(), delay, std::move(onComplete));
+}
+
+float TweenOutLength(ITransitionContainer& container) {
+    float longest = 0;
+    for (const auto& transition : container.Transitions()) {
+        if (transition && transition->IsEnabled() && transition->ShouldTweenOut())
+            longest = std::max(longest, transition->Length());
+    }
+    return longest;
 }
 
 void GoTo(ITransitionContainer& container, float normalizedTime) {

@@ -30,6 +30,8 @@ public:
 
     bool ShouldTweenIn() const { return Engine::HasAny(type, TransitionType::In); }
     bool ShouldTweenOut() const { return Engine::HasAny(type, TransitionType::Out); }
+    // From the request to the end of the motion, with the stored delay.
+    float Length() const { return delay + time; }
 
     // Each goes on from the point reached. A request that it interrupts never calls back.
     void TweenIn(float delay = StoredDelay, Notice onStart = {}, Notice onComplete = {});
@@ -107,6 +109,8 @@ void TweenIn(ITransitionContainer& container, Engine::Callback<> onComplete = {}
 void TweenIn(ITransitionContainer& container, float delay, Engine::Callback<> onComplete = {});
 void TweenOut(ITransitionContainer& container, Engine::Callback<> onComplete = {});
 void TweenOut(ITransitionContainer& container, float delay, Engine::Callback<> onComplete = {});
+// How long the enabled transitions that tween out take together.
+float TweenOutLength(ITransitionContainer& container);
 void GoTo(ITransitionContainer& container, float normalizedTime);
 void SetDelay(ITransitionContainer& container, float delay);
 

@@ -722,8 +722,14 @@ void UITutorialMessage::ShowNext() {
     ShowInternal();
     // "Tap here" is read as the card springs up, and a tap then must not go unanswered.
     SetInteractable(true);
+    leavesByItself = false;
     if (time > 0) {
-        waitRoutine = Routine::WaitForSeconds(time, Bind(this, &UITutorialMessage::LeaveByItself));
+        // Words whose time is up are gone by then: they shrink away within it, and answer a tap for as long as they
+        // are seen.
+        answersUntil = Engine::Time::Now() + time;
+        const float leaving = Kavo::UI::Transition::ITransitionContainerExtension::TweenOutLength(*this);
+        waitRoutine =
+            Routine::WaitForSeconds(std::max(0.0f, time - leaving), Bind(this, &UITutorialMessage::LeaveByItself));
     } else {
         HideIfShown();
     }
@@ -821,7 +827,7 @@ void UITutorialMessage::LeaveByItself() {
 // Words that go by themselves may go just as a child reaches for them: for a moment after they have gone from sight, a
 // tap on their place is still theirs, and reaches nothing beneath, as a tap just after the view has moved by itself.
 void UITutorialMessage::TweenOutInternal(Callback<> onCompleted) {
-    if (!std::exchange(leavesByItself, false)) return DialogBase::TweenOutInternal(std::move(onCompleted));
+    if (!leavesByItself) return DialogBase::TweenOutInternal(std::move(onCompleted));
     const auto linger = [this, onCompleted] {
         if (!QueueIsEmpty()) return onCompleted();
         lingerRoutine = Routine::WaitForSeconds(Camera::CameraController::AimTime, onCompleted);
@@ -836,8 +842,12 @@ void UITutorialMessage::StopLingering() {
     HideImmediately();
 }
 
+bool UITutorialMessage::TakesTaps() const {
+    return !IsHiding() || (leavesByItself && Engine::Time::Now() < answersUntil);
+}
+
 void UITutorialMessage::HandleBackgroundClickEvent() {
-    if (IsHiding()) return;
+    if (!TakesTaps()) return;
     // A copy, since a callback that cancels the messages returns this one to its pool.
     const Callback<> callback = currentMessage->Callback;
     callback();

@@ -167,6 +167,8 @@ private:
     void HideIfShown();
     void LeaveByItself();
     void StopLingering();
+    // While shown, and while words that go by themselves shrink away within their time.
+    bool TakesTaps() const;
     void HandleBackgroundClickEvent();
     void TakePlace(bool asItShows);
     std::optional<Engine::Handle<Engine::Transform>> PlaceOverADialog() const;
@@ -193,6 +195,7 @@ private:
     Job waitRoutine;
     // Words whose time is up keep their place for a moment after they have gone from sight.
     bool leavesByItself = false;
+    float answersUntil = 0;
     Job lingerRoutine;
 };
 
