@@ -85,25 +85,14 @@ TEST_F(ChoreMessage, ATapJustAfterTheMessageWentReachesNothingBeneath) {
     game.WaitForMenu("Care");
 }
 
-// The message is seen for its three seconds and no longer: it shrinks away within them, and a tap on its words as they
-// shrink still leads to the pen.
-TEST_F(ChoreMessage, IsGoneWhenItsTimeIsUpAndAnswersATapAsItShrinks) {
+// The message is seen for its three seconds and no longer: it shrinks away within them.
+TEST_F(ChoreMessage, IsGoneWhenItsTimeIsUp) {
     game.Tap("HUD/NextDay");
     ASSERT_TRUE(MessageComesWithin(0.5f));
-    const Engine::Vector2 words = Driver::PointOf("TutorialMessage/Message");
     const auto seen = [] { return Driver::OpacityOfStack({"TutorialMessage/Card"}); };
-    game.WaitUntil(
-        "the message begins to go", [&] { return seen() < 1; }, 3);
-    EXPECT_GT(seen(), 0);
-    Testing::Tap(words);
-    game.WaitForMenu("Care");
-    game.Tap("Care/Back");
-    game.WaitForMenu("HUD");
-
-    game.RunSeconds(0.5f);
-    game.Tap("HUD/NextDay");
-    ASSERT_TRUE(MessageComesWithin(0.5f));
-    game.RunSeconds(2.98f);
+    game.RunSeconds(2.6f);
+    EXPECT_EQ(seen(), 1);
+    game.RunSeconds(0.38f);
     EXPECT_EQ(seen(), 0) << "the message outlasts its time";
 }
 

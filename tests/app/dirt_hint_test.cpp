@@ -202,9 +202,11 @@ TEST_P(DirtHint, ATapOnPipWhereHeStandsOutOfTheCardLeadsToThePen) {
             game.WaitForMenu("HUD");
         }
         Testing::Tap(Driver::PointOf("HUD/NextDay"));
-        game.RunSeconds(3.1f);
+        game.RunSeconds(2.5f);
+        const Engine::Vector2 pip = PointsOfPipAsideFromTheCard().at(0);
+        game.RunSeconds(0.6f);
         ASSERT_TRUE(Driver::Shows("TutorialMessage/Bubble")) << "it had gone";
-        Testing::Tap(PointsOfPipAsideFromTheCard().at(0));
+        Testing::Tap(pip);
         game.WaitUntilGone("TutorialMessage/Bubble");
         game.RunSeconds(0.5f);
         EXPECT_EQ(OpenPen(), nullptr);

@@ -1471,8 +1471,8 @@ TEST_F(FirstDay, NoLessonTeachesWhatWasDoneAlone) {
     expectNoneOf("at the pen");
 }
 
-// The message that names a chore left takes the taps on its place until it is gone, also while its card shrinks away:
-// none reaches the locked pen beneath, whether it is lifted during the hide or only once the message is gone.
+// The message that names a chore left takes the taps on its place until it is gone, also for a moment after its card
+// has shrunk away: none reaches the locked pen beneath, whether it is lifted then or only once the message is gone.
 TEST_F(FirstDay, TheChoreMessageKeepsItsPlaceUntilItIsGone) {
     Start();
     game->FollowTutorial();
@@ -1486,13 +1486,9 @@ TEST_F(FirstDay, TheChoreMessageKeepsItsPlaceUntilItIsGone) {
         ASSERT_NE(LocalPlayer::Instance().TryCycleDay(), CycleDayError::None);
         game->WaitFor("TutorialMessage/Bubble");
     };
-    const auto waitUntilHiding = [&] {
-        game->WaitUntil("the message hides", [] { return UI::Dialogs::UITutorialMessage::Instance()->IsHiding(); });
-    };
     showMessage();
     const Engine::Rect bubble = OnScreen("TutorialMessage/Bubble");
     const Vector2 usualPlace = OnScreen("TutorialMessage/Place").Center();
-    waitUntilHiding();
     game->WaitUntilGone("TutorialMessage/Bubble");
 
     // Near the end of the message, which its card has left late in the hide.
@@ -1514,8 +1510,8 @@ TEST_F(FirstDay, TheChoreMessageKeepsItsPlaceUntilItIsGone) {
 
     for (const bool isLiftedOnceGone : {false, true}) {
         showMessage();
-        waitUntilHiding();
-        game->RunSeconds(0.2f);
+        game->WaitUntil("the message has gone from sight",
+                        [] { return Testing::Driver::OpacityOfStack({"TutorialMessage/Card"}) == 0; });
         ASSERT_TRUE(Testing::Driver::Shows("TutorialMessage/Bubble"));
         Testing::Press(point);
         if (isLiftedOnceGone) game->WaitUntilGone("TutorialMessage/Bubble");

@@ -818,10 +818,12 @@ void UITutorialMessage::HideIfShown() {
     if (!IsHiding()) Hide();
 }
 
+// They take taps as they shrink away, within their time, and swallow them as they linger.
 void UITutorialMessage::LeaveByItself() {
     if (IsHiding()) return;
     leavesByItself = true;
     Hide();
+    SetInteractable(true);
 }
 
 // Words that go by themselves may go just as a child reaches for them: for a moment after they have gone from sight, a

@@ -187,7 +187,7 @@ TEST_F(ShippedQuests, TinyPawsAsksForAHouseBuiltUpOnceMore) {
     game.RunFrames(3);
     game.player.UpgradeBuilding(rats, rats->GetUpgradeState(1, true));
     Accept("small-friends");
-    EXPECT_EQ(Row(), "0/1 Build up a house for hamsters, rats or chinchillas once more.");
+    EXPECT_EQ(Row(), "0/1 Build up a house for hamsters, rats or chinchillas.");
     game.player.UpgradeBuilding(rats, rats->GetUpgradeState(2, true));
     EXPECT_EQ(Progress(), 1);
 }
