@@ -89,6 +89,7 @@ TEST_F(ChoreMessage, ATapJustAfterTheMessageWentReachesNothingBeneath) {
 TEST_F(ChoreMessage, IsGoneWhenItsTimeIsUp) {
     game.Tap("HUD/NextDay");
     ASSERT_TRUE(MessageComesWithin(0.5f));
+    EXPECT_TRUE(Driver::Shows("TutorialMessage/Go")) << "the words do not say that they lead somewhere";
     const auto seen = [] { return Driver::OpacityOfStack({"TutorialMessage/Card"}); };
     game.RunSeconds(2.6f);
     EXPECT_EQ(seen(), 1);

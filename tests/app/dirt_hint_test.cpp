@@ -6,6 +6,7 @@
 #include "game/model/items/item_settings.hpp"
 #include "game/model/missions/mission_manager.hpp"
 #include "game/model/player/local_player.hpp"
+#include "game/screens/dialogs/tutorial_dialogs.hpp"
 #include "game/screens/dialogs/words_place.hpp"
 #include "game/world/buildings/enclosure.hpp"
 #include "game/world/buildings/enclosure_controller.hpp"
@@ -325,6 +326,23 @@ TEST_P(DirtHint, ItsWordsStayPutWhileTheViewRests) {
             game.WaitUntilGone("TutorialMessage/Bubble");
         }
     }
+}
+
+// Nor do they go back to their usual place as a finger comes to point on the grounds, which keeps them from the foot.
+TEST_P(DirtHint, ItsWordsStayPutAsAFingerComesToPoint) {
+    auto& camera = *Camera::CameraController::Instance();
+    camera.SetCameraState(camera.InitialState());
+    for (const auto& spawnpoint : GameLogic::World::CollectiblesManager::Instance()->Spawnpoints()) {
+        GameLogic::World::CollectiblesManager::SpawnCollectible(player, spawnpoint.Position(), spawnpoint.Rotation(),
+                                                                FindAsset<ItemSettings>("coins"), false);
+    }
+    game.RunFrames(3);
+    Testing::Tap(Driver::PointOf("HUD/NextDay"));
+    game.WaitFor("TutorialMessage/Bubble");
+    ASSERT_TRUE(Thing("TutorialMessage/ClearOfFinds/Bubble").Find()) << "the words are not at the foot";
+    UI::Dialogs::UITutorialFinger::Instance()->Show(Thing("World/Dog/Left").Find(), 0, 10);
+    game.RunSeconds(0.5f);
+    EXPECT_TRUE(Thing("TutorialMessage/ClearOfFinds/Bubble").Find()) << "the words went back to their usual place";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DirtHint, testing::Values(ScreenSize{1024, 768}, ScreenSize{720, 1280}),

@@ -650,7 +650,8 @@ void UITutorialMessage::Describe(Engine::Type<UITutorialMessage>& type) {
         .Field("background", &UITutorialMessage::background, Required)
         .Field("overDialogPlace", &UITutorialMessage::overDialogPlace)
         .Field("overItsDialogPlace", &UITutorialMessage::overItsDialogPlace)
-        .Field("clearOfFindsPlace", &UITutorialMessage::clearOfFindsPlace);
+        .Field("clearOfFindsPlace", &UITutorialMessage::clearOfFindsPlace)
+        .Field("tapSign", &UITutorialMessage::tapSign);
 }
 
 void UITutorialMessage::Show(std::string text, bool localize, float time, bool playSound, bool cancelAll,
@@ -698,6 +699,8 @@ void UITutorialMessage::OnDisable() {
 void UITutorialMessage::UpdateDataInternal() {
     if (!currentMessage) return;
     messageText->SetText(currentMessage->Localize ? Localizer::Get(currentMessage->Text) : currentMessage->Text);
+    // Only words that lead somewhere say that they are for tapping; the others a tap only puts away.
+    if (tapSign) tapSign->SetActive(static_cast<bool>(currentMessage->Callback));
 }
 
 void UITutorialMessage::HandleEscapeEvent() { PointerEventListener::Get(background)->Click(); }
@@ -726,7 +729,6 @@ void UITutorialMessage::ShowNext() {
     if (time > 0) {
         // Words whose time is up are gone by then: they shrink away within it, and answer a tap for as long as they
         // are seen.
-        answersUntil = Engine::Time::Now() + time;
         const float leaving = Kavo::UI::Transition::ITransitionContainerExtension::TweenOutLength(*this);
         waitRoutine =
             Routine::WaitForSeconds(std::max(0.0f, time - leaving), Bind(this, &UITutorialMessage::LeaveByItself));
@@ -774,15 +776,13 @@ bool UITutorialMessage::MayLeaveItsUsualPlace() const {
     return clearOfFindsPlace && IsTheGroundsDisplayShown() && !(finger && finger->IsActive());
 }
 
+// Once shown over the grounds, the words keep their place until they go, whatever comes to lie under them or points
+// elsewhere: words that moved would leave from under the finger that reaches for them.
 Handle<Engine::Transform> UITutorialMessage::PlaceOverTheGrounds(bool asItShows) const {
+    const Handle<Engine::Transform> current = background->GetTransform().Parent();
+    if (!asItShows && (current == usualPlace || current == clearOfFindsPlace)) return current;
     const auto bubble = Engine::RectTransform::Of(&*background);
     if (!bubble || !MayLeaveItsUsualPlace()) return usualPlace;
-    const Handle<Engine::Transform> current = background->GetTransform().Parent();
-    const auto camera = Camera::CameraController::Instance();
-    // Words that jumped as houses glide under them would leave from under the finger that reaches for them.
-    if (!asItShows && camera && !camera->IsSettled() && (current == usualPlace || current == clearOfFindsPlace)) {
-        return current;
-    }
     std::vector<Engine::Rect> subjects;
     if (currentMessage && currentMessage->About) subjects.push_back(SubjectOnScreen(*currentMessage->About));
     return PlaceOnTheGrounds(background->GetTransform(), *bubble, usualPlace, clearOfFindsPlace, subjects,
@@ -844,9 +844,7 @@ void UITutorialMessage::StopLingering() {
     HideImmediately();
 }
 
-bool UITutorialMessage::TakesTaps() const {
-    return !IsHiding() || (leavesByItself && Engine::Time::Now() < answersUntil);
-}
+bool UITutorialMessage::TakesTaps() const { return !IsHiding() || (leavesByItself && !lingerRoutine); }
 
 void UITutorialMessage::HandleBackgroundClickEvent() {
     if (!TakesTaps()) return;

@@ -176,7 +176,7 @@ private:
     bool HasOutlivedWhatItIsAbout(const Message& message) const;
     bool MayLeaveItsUsualPlace() const;
     // The usual place, or the foot of the grounds while that hides less of the finds, of what the words name and then
-    // of the open houses. Once shown, the words keep their place while the view moves.
+    // of the open houses. Once shown, the words keep their place until they go.
     Engine::Handle<Engine::Transform> PlaceOverTheGrounds(bool asItShows) const;
 
     Engine::Handle<Engine::Text> messageText;
@@ -188,6 +188,8 @@ private:
     Engine::Handle<Engine::Transform> usualPlace;
     // Where it lies instead while it would hide less there, so that every find on view can be tapped.
     Engine::Handle<Engine::Transform> clearOfFindsPlace;
+    // Says that a tap on the words leads somewhere.
+    Engine::Handle<Engine::SceneObject> tapSign;
 
     std::shared_ptr<Message> currentMessage;
     Kavo::General::ListQueue<std::shared_ptr<Message>> messageQueue;
@@ -195,7 +197,6 @@ private:
     Job waitRoutine;
     // Words whose time is up keep their place for a moment after they have gone from sight.
     bool leavesByItself = false;
-    float answersUntil = 0;
     Job lingerRoutine;
 };
 

@@ -109,6 +109,7 @@ TEST_F(PlayerMenus, TheWheelOpensOnlyWhenItsWaitIsOver) {
     EXPECT_FALSE(game.Shows("HUD/Wheel/Ready") || game.Shows("PrizeWheel"));
     ASSERT_TRUE(game.Shows("TutorialMessage/Message"));
     EXPECT_EQ(TextOf("TutorialMessage/Message"), Localizer::Get("Menu.Spin.NotYet"));
+    EXPECT_FALSE(game.Shows("TutorialMessage/Go")) << "words that lead nowhere ask for a tap";
     EXPECT_FALSE(Dialogs::OnScreen(Get<Engine::RectTransform>("TutorialMessage/Card"))
                      .Overlaps(Dialogs::DrawnOnScreen(Get<Engine::RectTransform>("HUD/Wheel"))));
     game.Tap("Pen");
