@@ -200,7 +200,7 @@ TEST_F(ShippedQuests, BeamingFacesAsksForPensThatAreNotOverjoyedYet) {
     Cheer(cattery);
     game.player.AddRemoveSatisfaction(kennel, 1);
     EXPECT_EQ(kennel->GetAverageSatisfaction(), AnimalAttributes::MaxSatisfaction);
-    EXPECT_EQ(Row(), "1/2 Make the guests in 2 more pens really happy.");
+    EXPECT_EQ(Row(), "1/2 Make the guests in 2 pens really happy.");
 }
 
 TEST_F(ShippedQuests, AShoppingTripCountsFoodTreatsAndOpeningAHouseButNotBuildingUp) {
